@@ -1,0 +1,79 @@
+// Platform: the one seam between the program and the desktop (clipboard,
+// message boxes, common dialogs, keyboard toggles, free resources, clock).
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "editor/Clipboard.h"
+
+namespace tw {
+
+enum class MsgIcon { Stop, Information, Question, Warning };
+enum class MsgButton { Yes, No, Ok, Cancel };
+
+struct MessageSpec {
+  QString text;                    // shown as it stands
+  QString caption;                 // the box's title
+  MsgIcon icon = MsgIcon::Information;
+  std::vector<MsgButton> buttons;  // in their order on the box
+  MsgButton defaultButton = MsgButton::Ok;  // chosen by Enter
+  MsgButton escapeButton = MsgButton::Ok;   // chosen by Escape and by closing
+};
+
+struct FileDialogSpec {
+  // Filters in the program's own notation: "name|pattern|name|pattern...".
+  QString filter;
+  QString defaultExtension;      // added to a typed name without one; empty: none
+  QString initialName;           // what the name box holds at first
+  bool confirmOverwrite = false; // save dialogs: ask before replacing a file
+  bool mustExist = false;
+};
+
+struct FontChoice {
+  QFont font;
+  QColor colour{Qt::black};
+};
+
+struct KeyToggles {
+  bool capsLock = false;
+  bool numLock = false;
+  bool insert = false;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual Clipboard& SystemClipboard() = 0;
+
+  // Shows a modal message box and returns the button chosen.
+  virtual MsgButton ShowMessage(const MessageSpec& spec) = 0;
+
+  // Common dialogs; nothing when the user cancels.
+  virtual std::optional<QString> OpenFileName(const FileDialogSpec& spec) = 0;
+  virtual std::optional<QString> SaveFileName(const FileDialogSpec& spec) = 0;
+  virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial) = 0;
+  virtual std::optional<QColor> ChooseColour(const QColor& initial) = 0;
+
+  // Readings for the status line.
+  virtual KeyToggles ReadKeyToggles() = 0;
+  virtual int FreeResourcesPercent() = 0;  // 0..100, or outside it when unknown
+  virtual QDateTime CurrentDateTime() = 0;  // local time
+  virtual QString LongTimeText(const QTime& t) = 0;  // the user's long time format
+
+  virtual void Beep() = 0;
+};
+
+// The error box every command handler runs through: message + ".", caption
+// "Tagwright", stop icon, one "OK".
+inline MessageSpec ErrorBox(const QString& message) {
+  return MessageSpec{message + ".", QStringLiteral("Tagwright"), MsgIcon::Stop,
+                     {MsgButton::Ok}, MsgButton::Ok, MsgButton::Ok};
+}
+
+}  // namespace tw

@@ -1,0 +1,54 @@
+// DialogForm: the base of every modeless dialog; created once, shown and
+// hidden, never destroyed before the program ends.
+#pragma once
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <functional>
+
+#include "editor/EditBuffer.h"
+#include "editor/Transfer.h"
+#include "platform/RunCommand.h"
+#include "platform/Platform.h"
+
+namespace tw {
+
+// What a dialog is handed at start-up: the main window's editor and scratch
+// memo, the desktop, and a way back to the main window.
+struct AppContext {
+  EditBuffer& editor;          // Memo1, the document
+  EditBuffer& scratch;         // Memo2, the scratch memo
+  Platform& platform;
+  QWidget* mainWindow;         // Form1
+  std::function<void()> focusEditor;  // brings Form1 to the front, focus in the editor
+
+  TransferTarget Transfer() const { return {editor, scratch, platform.SystemClipboard()}; }
+};
+
+class DialogForm : public QDialog {
+  Q_OBJECT
+ public:
+  DialogForm(const QString& objectName, const QString& caption, const AppContext& ctx,
+             QWidget* parent = nullptr);
+
+  // Shows the dialog modeless, in front, the focus on its first control.
+  void ShowModeless();
+  const AppContext& Context() const { return ctx_; }
+
+  // Runs `handler` through the error box wrapper on every click of `button`.
+  void Wire(QAbstractButton* button, std::function<void()> handler);
+  // Same for any parameterless signal.
+  template <typename Sender, typename Signal>
+  void WireSignal(Sender* sender, Signal signal, std::function<void()> handler) {
+    connect(sender, signal, this, [this, h = std::move(handler)] { RunCommand(h); });
+  }
+  void RunCommand(const std::function<void()>& handler);
+
+ protected:
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  AppContext ctx_;
+};
+
+}  // namespace tw
