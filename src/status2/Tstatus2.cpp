@@ -1,0 +1,164 @@
+// Tstatus2: builds the status line's areas, lays them out and applies each tick.
+#include "status2/Tstatus2.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace tw {
+namespace {
+
+QLabel* MakeArea(const QString& name, Qt::Alignment align, QWidget* parent) {
+  auto* area = new QLabel(parent);
+  area->setObjectName(name);
+  area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  area->setLineWidth(1);
+  area->setAlignment(align | Qt::AlignVCenter);
+  // File names are shown as they are, never read as markup.
+  area->setTextFormat(Qt::PlainText);
+  area->setWordWrap(false);
+  return area;
+}
+
+QString GaugeStyle(GaugeLevel level) {
+  const char* colour = level == GaugeLevel::Red      ? "#ff0000"
+                       : level == GaugeLevel::Yellow ? "#ffff00"
+                                                     : "#00ff00";
+  return QStringLiteral("QProgressBar { border: none; background: palette(window); "
+                        "text-align: center; }"
+                        "QProgressBar::chunk { background: %1; }")
+      .arg(QLatin1String(colour));
+}
+
+}  // namespace
+
+Tstatus2::Tstatus2(Platform& platform, QWidget* parent) : QFrame(parent), platform_(platform) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  setFixedHeight(17);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  setFocusPolicy(Qt::NoFocus);
+  setAutoFillBackground(true);  // so a changed background colour shows
+  setFont(QFont(QStringLiteral("Arial"), 8));
+
+  dateTimePanel_ = MakeArea(QStringLiteral("DateTimePanel"), Qt::AlignHCenter, this);
+  resourcePanel_ = MakeArea(QStringLiteral("ResourcePanel"), Qt::AlignHCenter, this);
+  resourceGauge_ = new QProgressBar(resourcePanel_);
+  resourceGauge_->setObjectName(QStringLiteral("ResourceGauge"));
+  resourceGauge_->setOrientation(Qt::Horizontal);
+  resourceGauge_->setRange(0, 100);
+  resourceGauge_->setValue(0);
+  resourceGauge_->setTextVisible(true);
+  resourceGauge_->setFormat(QStringLiteral("%p%"));
+  resourceGauge_->setAlignment(Qt::AlignCenter);
+  resourceGauge_->setStyleSheet(GaugeStyle(gaugeLevel_));
+  capPanel_ = MakeArea(QStringLiteral("CapPanel"), Qt::AlignHCenter, this);
+  numPanel_ = MakeArea(QStringLiteral("NumPanel"), Qt::AlignHCenter, this);
+  insPanel_ = MakeArea(QStringLiteral("InsPanel"), Qt::AlignHCenter, this);
+  fileNamePanel_ = MakeArea(QStringLiteral("FileNamePanel"), Qt::AlignLeft, this);
+
+  dateTimeWidth_ = TextWidthOf(kInitialDateTimeWidthText);
+  resourceWidth_ = TextWidthOf(kResourceWidthText);
+  capWidth_ = TextWidthOf(kCapText);
+  numWidth_ = TextWidthOf(kNumText);
+  insWidth_ = TextWidthOf(kInsText);
+  LayoutAreas();
+
+  updateTimer_ = new QTimer(this);
+  updateTimer_->setObjectName(QStringLiteral("UpdateTimer"));
+  updateTimer_->setInterval(1000);
+  connect(updateTimer_, &QTimer::timeout, this, &Tstatus2::Tick);
+  updateTimer_->start();
+}
+
+Tstatus2::~Tstatus2() { updateTimer_->stop(); }
+
+void Tstatus2::SetShowDate(bool on) {
+  flags_.showDate = on;
+  flags_.recomputeWidths = true;
+}
+void Tstatus2::SetShowKeys(bool on) {
+  flags_.showKeys = on;
+  flags_.recomputeWidths = true;
+}
+void Tstatus2::SetShowTime(bool on) {
+  flags_.showTime = on;
+  flags_.recomputeWidths = true;
+}
+void Tstatus2::SetShowResources(bool on) {
+  flags_.showResources = on;
+  flags_.recomputeWidths = true;
+}
+
+void Tstatus2::SetCaption(const QString& value) { fileNamePanel_->setText(QLatin1Char(' ') + value); }
+QString Tstatus2::Caption() const { return fileNamePanel_->text(); }
+
+void Tstatus2::Tick() {
+  StatusReadings r;
+  r.now = platform_.CurrentDateTime();
+  r.longTimeText = platform_.LongTimeText(r.now.time());
+  r.toggles = platform_.ReadKeyToggles();
+  r.freeResources = platform_.FreeResourcesPercent();
+
+  const StatusUpdate u =
+      StatusTick(flags_, r, [this](const QString& s) { return TextWidthOf(s); });
+
+  dateTimePanel_->setText(u.dateTimeText);
+  if (u.gauge) {
+    resourceGauge_->setValue(u.gauge->value);
+    ShowGaugeLevel(u.gauge->level);
+  }
+  if (u.numText) numPanel_->setText(*u.numText);
+  if (u.insText) insPanel_->setText(*u.insText);
+  if (u.capText) capPanel_->setText(*u.capText);
+  if (u.dateTimeWidth) dateTimeWidth_ = *u.dateTimeWidth;
+  if (u.resourceWidth) resourceWidth_ = *u.resourceWidth;
+  if (u.numWidth) numWidth_ = *u.numWidth;
+  if (u.insWidth) insWidth_ = *u.insWidth;
+  if (u.capWidth) capWidth_ = *u.capWidth;
+  LayoutAreas();
+}
+
+void Tstatus2::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::FontChange) flags_.recomputeWidths = true;
+  QFrame::changeEvent(e);
+}
+
+void Tstatus2::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  LayoutAreas();
+}
+
+void Tstatus2::LayoutAreas() {
+  if (!fileNamePanel_) return;  // a resize during construction
+  const QRect inner = contentsRect();
+  int right = inner.right() + 1;
+  // Right to left: CapPanel stands at the right end.
+  const struct {
+    QWidget* area;
+    int width;
+  } fromRight[] = {{capPanel_, capWidth_},           {insPanel_, insWidth_},
+                   {numPanel_, numWidth_},           {dateTimePanel_, dateTimeWidth_},
+                   {resourcePanel_, resourceWidth_}};
+  for (const auto& a : fromRight) {
+    right -= a.width;
+    a.area->setGeometry(right, inner.top(), a.width, inner.height());
+  }
+  fileNamePanel_->setGeometry(inner.left(), inner.top(), std::max(0, right - inner.left()),
+                              inner.height());
+  resourceGauge_->setGeometry(resourcePanel_->contentsRect());
+}
+
+void Tstatus2::ShowGaugeLevel(GaugeLevel level) {
+  if (level == gaugeLevel_) return;  // restyling every second would repolish for nothing
+  gaugeLevel_ = level;
+  resourceGauge_->setStyleSheet(GaugeStyle(level));
+}
+
+int Tstatus2::TextWidthOf(const QString& text) const {
+  return QFontMetrics(font()).horizontalAdvance(text);
+}
+
+}  // namespace tw
