@@ -1,20 +1,63 @@
-// Program: owns the fourteen windows, creates them in their fixed order and
-// shows the main window.
+// Program: the desktop binding and the fourteen windows, created once in
+// their fixed order and kept until the program ends.
 #pragma once
 
 #include <memory>
 
 namespace tw {
 
+class Platform;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm7;
+class TForm8;
+class TForm9;
+class TForm10;
+class TForm11;
+class TForm13;
+class TForm14;
+class TForm15;
+class Tform16;
+
 class Program {
  public:
+  // Uses the real desktop.
   Program();
+  // Uses the given desktop (tests pass a scripted one).
+  explicit Program(Platform& platform);
   ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Shows the main window; the caller then runs the event loop.
   void Start();
 
+  // The instances, under their names.
+  TForm1* Form1 = nullptr;
+  TForm2* Form2 = nullptr;
+  TForm5* Form5 = nullptr;
+  TForm7* Form7 = nullptr;
+  TForm8* Form8 = nullptr;
+  TForm10* Form10 = nullptr;
+  TForm11* Form11 = nullptr;
+  TForm13* Form13 = nullptr;
+  TForm3* Form3 = nullptr;
+  Tform16* form16 = nullptr;
+  TForm4* Form4 = nullptr;
+  TForm9* Form9 = nullptr;
+  TForm14* Form14 = nullptr;
+  TForm15* Form15 = nullptr;
+
  private:
-  struct Windows;
-  std::unique_ptr<Windows> w_;
+  void CreateWindows();
+  void ConnectMenus();
+
+  std::unique_ptr<Platform> ownPlatform_;
+  Platform& platform_;
+  std::unique_ptr<TForm1> mainWindow_;
 };
 
 }  // namespace tw

@@ -1,2 +1,57 @@
-#!/bin/sh
-exit 0
+#!/usr/bin/env bash
+# Starts the real program under an Xvfb of its own and drives it with real
+# key events: the window appears, a tag command puts its snippet on the X
+# clipboard and in the editor, and File > Exit closes it.
+set -euo pipefail
+
+APP="$1"
+WORK="$(mktemp -d)"
+trap 'kill "${APP_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+
+fail() { echo "smoke: FAIL: $*" >&2; exit 1; }
+
+# A display number nobody uses.
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
+done
+Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+export DISPLAY=":$DISPLAY_NUM"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+export HOME="$WORK"
+"$APP" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+
+WIN=""
+for _ in $(seq 1 100); do
+  WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
+  [ -n "$WIN" ] && break
+  sleep 0.1
+done
+[ -n "$WIN" ] || fail "no window titled Tagwright"
+xdotool windowfocus --sync "$WIN"
+sleep 0.5
+
+key() { xdotool key --delay 60 "$@"; sleep 0.3; }
+clip() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+# Text > Headings > H1 by the menu's accelerators.
+key alt+x h 1
+[ "$(clip)" = "<h1></h1>" ] || fail "clipboard holds '$(clip)', not <h1></h1>"
+
+# Typing lands between the tags; copy it all back out through the editor.
+xdotool type --delay 40 "Hi"
+sleep 0.3
+key ctrl+Home shift+ctrl+End ctrl+c
+[ "$(clip)" = "<h1>Hi</h1>" ] || fail "editor holds '$(clip)'"
+
+# File > Exit closes the window and ends the program.
+key alt+f x
+for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$APP_PID" 2>/dev/null; then fail "the program did not end on File > Exit"; fi
+wait "$APP_PID" || fail "the program exited with an error"
+echo "smoke: passed"

@@ -1,0 +1,277 @@
+// TForm1: builds the main window and holds its edit and view commands.
+#include "app/TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/MenuMap.h"
+#include "commands/TagCommands.h"
+#include "document/DocumentCommands.h"
+#include "platform/RunCommand.h"
+#include "status2/Tstatus2.h"
+#include "ui/LowerCaseEdit.h"
+#include "ui/MemoView.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kLeft = 231;
+constexpr int kTop = 163;
+constexpr int kOuterWidth = 542;
+constexpr int kOuterHeight = 429;
+constexpr int kMinOuterWidth = 500;
+
+// Hidden memos and the text each starts with; the template memos are
+// filled by the commands that own them.
+constexpr std::pair<int, const char*> kHiddenMemos[] = {
+    {2, "Memo2"}, {3, "Memo3"}, {4, "Memo4"}, {5, ""},  {6, ""},
+    {7, ""},      {9, ""},      {10, ""},     {12, ""}, {13, ""},
+};
+
+// The six snippet panels, invisible until a command shows them.
+constexpr std::pair<const char*, const char*> kPanels[] = {
+    {"GroupBox1", "List Options"}, {"GroupBox2", "Audio"},       {"GroupBox3", "Video"},
+    {"GroupBox4", "Multiple Columns"}, {"GroupBox5", "Quick Time"}, {"GroupBox7", "Spacer"},
+};
+
+}  // namespace
+
+TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Tagwright"));
+  QFont system = font();
+  system.setPixelSize(13);
+  setFont(system);
+  CreateEditor();
+  CreateHiddenControls();
+  CreateMenus();
+  document_ = std::make_unique<DocumentCommands>(
+      memo1_, platform_, [this](const QString& caption) { status_->SetCaption(caption); },
+      [this](bool on) { Item(QStringLiteral("Save1"))->setEnabled(on); });
+  ConnectCommands();
+  move(kLeft, kTop);
+  resize(kOuterWidth, kOuterHeight);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateEditor() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("ClientArea"));
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  memo1_.SetLineWrap(true);
+  memo1View_ = new MemoView(memo1_, platform_.SystemClipboard(), central);
+  memo1View_->setObjectName(QStringLiteral("Memo1"));
+  memo1View_->setFrameShape(QFrame::NoFrame);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPixelSize(16);
+  memo1View_->SetEditorFont(arial);
+  memo1View_->SetTextColour(Qt::white);
+  memo1View_->SetBackgroundColour(QColor(0, 128, 0));
+  memo1View_->onBeep = [this] { platform_.Beep(); };
+  layout->addWidget(memo1View_, 1);
+
+  status_ = new Tstatus2(platform_, central);
+  status_->setObjectName(QStringLiteral("status"));
+  QFont statusFont(QStringLiteral("Arial"));
+  statusFont.setPixelSize(11);
+  status_->setFont(statusFont);
+  status_->setToolTipDuration(-1);
+  status_->SetCaption(QStringLiteral(" new file"));
+  layout->addWidget(status_);
+  setCentralWidget(central);
+  setFocusProxy(memo1View_);
+
+  memo1_.AddListener([this](const BufferEvent& e) {
+    if (e.textChanged) Memo1Change();
+  });
+}
+
+void TForm1::CreateHiddenControls() {
+  for (auto [n, text] : kHiddenMemos) memos_[n] = std::make_unique<EditBuffer>(text);
+
+  QWidget* client = centralWidget();
+  edit11_ = new LowerCaseEdit(client);
+  edit11_->setObjectName(QStringLiteral("Edit11"));
+  edit11_->setGeometry(384, 312, 121, 24);
+  edit11_->setText(QStringLiteral("edit11"));
+  edit11_->hide();
+
+  for (auto [name, title] : kPanels) {
+    auto* box = new QGroupBox(QString::fromLatin1(title), client);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAutoFillBackground(true);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Disabled, QPalette::WindowText));
+    box->setPalette(pal);
+    box->hide();
+    panels_.insert(QString::fromLatin1(name), box);
+  }
+}
+
+void TForm1::CreateMenus() {
+  menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+  for (const MenuEntry& e : MainMenuMap()) {
+    const QString name = QString::fromLatin1(e.name);
+    const QString caption = QString::fromLatin1(e.caption);
+    QMenu* parent = e.parent ? menus_.value(QString::fromLatin1(e.parent)) : nullptr;
+    switch (e.kind) {
+      case MenuKind::Menu:
+      case MenuKind::Submenu: {
+        QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        menus_.insert(name, m);
+        items_.insert(name, m->menuAction());
+        break;
+      }
+      case MenuKind::Separator: {
+        QAction* a = parent->addSeparator();
+        a->setObjectName(name);
+        items_.insert(name, a);
+        break;
+      }
+      case MenuKind::Item: {
+        auto* a = new QAction(caption, this);
+        a->setObjectName(name);
+        a->setEnabled(e.enabled);
+        a->setCheckable(e.checked);
+        a->setChecked(e.checked);
+        parent->addAction(a);
+        items_.insert(name, a);
+        break;
+      }
+    }
+  }
+}
+
+void TForm1::ConnectCommands() {
+  for (const TagCommand& row : TagCommandTable()) {
+    Connect(QString::fromLatin1(row.item.data(), static_cast<qsizetype>(row.item.size())),
+            [this, &row] { RunTagCommand(row, Context().Transfer()); });
+  }
+  Connect(QStringLiteral("Cut1"), [this] { Cut1Click(); });
+  Connect(QStringLiteral("Copy1"), [this] { Copy1Click(); });
+  Connect(QStringLiteral("Paste1"), [this] { Paste1Click(); });
+  Connect(QStringLiteral("Delete1"), [this] { Delete1Click(); });
+  Connect(QStringLiteral("Undo1"), [this] { Undo1Click(); });
+  Connect(QStringLiteral("WordWrap1"), [this] { WordWrap1Click(); });
+  Connect(QStringLiteral("Font1"), [this] { Font1Click(); });
+  Connect(QStringLiteral("PaddockColour1"), [this] { PaddockColour1Click(); });
+  Connect(QStringLiteral("Open1"), [this] { document_->Open1Click(); });
+  Connect(QStringLiteral("Save1"), [this] { document_->Save1Click(); });
+  Connect(QStringLiteral("Saveas1"), [this] { document_->Saveas1Click(); });
+  // Ends at once: nothing is asked and nothing saved.
+  Connect(QStringLiteral("Exit1"), [] { QApplication::quit(); });
+}
+
+EditBuffer& TForm1::Memo(int n) { return *memos_.at(n); }
+
+QGroupBox* TForm1::Panel(const QString& name) const { return panels_.value(name); }
+
+QAction* TForm1::Item(const QString& name) const { return items_.value(name); }
+
+void TForm1::Connect(const QString& item, std::function<void()> handler) {
+  QAction* a = Item(item);
+  Q_ASSERT(a);
+  connect(a, &QAction::triggered, this, [this, h = std::move(handler)] {
+    RunCommand(h);
+    // A command leaves the main window in front with the caret in view.
+    if (isActiveWindow()) memo1View_->setFocus();
+  });
+}
+
+void TForm1::RunCommand(const std::function<void()>& command) { tw::RunCommand(platform_, command); }
+
+AppContext TForm1::Context() {
+  return AppContext{memo1_, Memo(2), platform_, this, [this] { FocusEditor(); }};
+}
+
+void TForm1::FocusEditor() {
+  raise();
+  activateWindow();
+  memo1View_->setFocus(Qt::OtherFocusReason);
+}
+
+// ------------------------------------------------------- edit and view
+
+void TForm1::Cut1Click() { memo1_.CutSelection(platform_.SystemClipboard()); }
+
+void TForm1::Copy1Click() { memo1_.CopySelection(platform_.SystemClipboard()); }
+
+void TForm1::Paste1Click() {
+  if (!memo1_.PasteClipboard(platform_.SystemClipboard())) {
+    auto text = platform_.SystemClipboard().Text();
+    if (text && !text->empty()) platform_.Beep();  // refused at the capacity
+  }
+}
+
+void TForm1::Delete1Click() {
+  memo1_.CutSelection(platform_.SystemClipboard());
+  platform_.SystemClipboard().Clear();
+}
+
+void TForm1::Undo1Click() { memo1_.UndoLast(); }
+
+void TForm1::WordWrap1Click() {
+  QAction* item = Item(QStringLiteral("WordWrap1"));
+  // The item toggles its check mark itself when triggered; the buffer follows it.
+  memo1_.SetLineWrap(item->isChecked());
+}
+
+void TForm1::Font1Click() {
+  auto chosen = platform_.ChooseFont(fontDialog1_);
+  if (!chosen) return;
+  fontDialog1_ = *chosen;
+  memo1_.SelectAllText();
+  memo1View_->SetEditorFont(chosen->font);
+  memo1View_->SetTextColour(chosen->colour);
+}
+
+void TForm1::PaddockColour1Click() {
+  auto chosen = platform_.ChooseColour(colorDialog1_);
+  if (!chosen) return;
+  colorDialog1_ = *chosen;
+  memo1View_->SetBackgroundColour(*chosen);
+}
+
+void TForm1::Memo1Change() { Item(QStringLiteral("Undo1"))->setEnabled(memo1_.CanUndo()); }
+
+// ------------------------------------------------------- window events
+
+void TForm1::FormShow() { memo1_.SetModifiedFlag(false); }
+
+void TForm1::FormResize() {
+  const int frameExtra = frameGeometry().width() - width();
+  setMinimumWidth(kMinOuterWidth - frameExtra);
+  if (frameGeometry().width() < kMinOuterWidth) resize(kMinOuterWidth - frameExtra, height());
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (e->spontaneous()) return;
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    // The stated size is the outer one; take the frame off once it is known.
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isEmpty()) resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  }
+  FormShow();
+  memo1View_->setFocus();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  FormResize();
+}
+
+}  // namespace tw

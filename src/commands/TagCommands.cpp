@@ -1,0 +1,50 @@
+// TagCommands: the table of fixed snippets.
+#include "commands/TagCommands.h"
+
+namespace tw {
+
+namespace {
+
+constexpr std::optional<Pos> kNone = std::nullopt;
+
+const TagCommand kTags[] = {
+    {"H11", "<h1></h1>", 9, 4},
+    {"H21", "<h2></h2>", 9, 4},
+    {"H31", "<h3></h3>", 9, 4},
+    {"H41", "<h4></h4>", 9, 4},
+    {"H51", "<h5></h5>", 9, 4},
+    {"H61", "<h6></h6>", 9, 4},
+    {"N31", "<font size=+3></font>", 21, 14},
+    {"N11", "<font size=+2></font>", 21, 14},
+    {"N21", "<font size=+1></font>", 21, 14},
+    {"N12", "<font size=-1></font>", 21, 14},
+    {"N22", "<font size=-2></font>", 21, 14},
+    {"Bold1", "<b></b>", 7, 3},
+    {"Strong1", "<strong></strong>", 17, 8},
+    {"Emphasized1", "<em></em>", 9, 4},
+    {"Italic1", "<i></i>", 7, 3},
+    {"Underline1", "<u></u>", 7, 3},
+    {"Type1", "<tt></tt>", 9, 4},
+    {"Indent1", "<ul>", 4, 4},
+    {"Preformatted1", "<pre></pre>", 11, 5},
+    {"Citation1", "<cite></cite>", 13, 6},
+    {"address1", "<address></address>", 19, 9},
+    {"Blockquote1", "<blockquote></blockquote>", 25, 12},
+    {"Code1", "<code></code>", 13, 6},
+    {"Blink1", "<blink></blink>", 15, 7},
+    {"NoWordwrap1", "<norb></norb>", 13, 6},
+    {"SourceComment1", "<!--  -->", 9, 5},
+    {"Paragraph1", "<p>", 3, kNone},
+    {"LineBreak1", "<br>", 4, kNone},
+    {"Standard3", "<hr>", 4, kNone},
+};
+
+}  // namespace
+
+std::span<const TagCommand> TagCommandTable() { return kTags; }
+
+void RunTagCommand(const TagCommand& row, const TransferTarget& target) {
+  ScratchTransfer(target, {std::string(row.snippet)}, row.n, row.k);
+}
+
+}  // namespace tw

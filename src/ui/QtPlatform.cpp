@@ -1,0 +1,118 @@
+// QtPlatform: clipboard, message boxes and common dialogs through Qt.
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/Cp1252.h"
+#include "ui/Readings.h"
+
+namespace tw {
+
+std::optional<std::string> QtClipboard::Text() const {
+  const QString text = QGuiApplication::clipboard()->text();
+  if (text.isEmpty()) return std::nullopt;
+  return FromSystemLineEnds(Cp1252Encode(text));
+}
+
+void QtClipboard::SetText(const std::string& bytes) {
+  QGuiApplication::clipboard()->setText(ToSystemLineEnds(Cp1252Decode(bytes)));
+}
+
+void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
+
+QStringList QtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    out << parts[i] + QStringLiteral(" (") + patterns + QStringLiteral(")");
+  }
+  return out;
+}
+
+QWidget* QtPlatform::Parent() const {
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  return fallback_.data();
+}
+
+MsgButton QtPlatform::ShowMessage(const MessageSpec& spec) {
+  QMessageBox box(Parent());
+  box.setWindowTitle(spec.caption);
+  box.setText(spec.text);
+  box.setTextFormat(Qt::PlainText);
+  switch (spec.icon) {
+    case MsgIcon::Stop: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+  }
+  std::vector<std::pair<QPushButton*, MsgButton>> buttons;
+  for (MsgButton b : spec.buttons) {
+    QPushButton* pb = nullptr;
+    switch (b) {
+      case MsgButton::Yes: pb = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole); break;
+      case MsgButton::No: pb = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole); break;
+      case MsgButton::Ok: pb = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole); break;
+      case MsgButton::Cancel: pb = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole); break;
+    }
+    buttons.emplace_back(pb, b);
+    if (b == spec.defaultButton) box.setDefaultButton(pb);
+    if (b == spec.escapeButton) box.setEscapeButton(pb);
+  }
+  box.exec();
+  for (auto& [pb, b] : buttons)
+    if (box.clickedButton() == pb) return b;
+  return spec.escapeButton;  // closed by the title bar
+}
+
+std::optional<QString> QtPlatform::RunFileDialog(const FileDialogSpec& spec, bool save) {
+  QFileDialog dialog(Parent());
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+  dialog.setNameFilters(QtNameFilters(spec.filter));
+  dialog.setDefaultSuffix(spec.defaultExtension);
+  if (!spec.initialName.isEmpty()) dialog.selectFile(spec.initialName);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return files.front();
+}
+
+std::optional<QString> QtPlatform::OpenFileName(const FileDialogSpec& spec) {
+  return RunFileDialog(spec, false);
+}
+
+std::optional<QString> QtPlatform::SaveFileName(const FileDialogSpec& spec) {
+  return RunFileDialog(spec, true);
+}
+
+std::optional<FontChoice> QtPlatform::ChooseFont(const FontChoice& initial) {
+  bool ok = false;
+  QFont f = QFontDialog::getFont(&ok, initial.font, Parent(), QString(),
+                                 QFontDialog::DontUseNativeDialog);
+  if (!ok) return std::nullopt;
+  return FontChoice{f, initial.colour};
+}
+
+std::optional<QColor> QtPlatform::ChooseColour(const QColor& initial) {
+  QColor c = QColorDialog::getColor(initial, Parent(), QString(), QColorDialog::DontUseNativeDialog);
+  if (!c.isValid()) return std::nullopt;
+  return c;
+}
+
+KeyToggles QtPlatform::ReadKeyToggles() { return tw::ReadKeyToggles(); }
+int QtPlatform::FreeResourcesPercent() { return ReadFreeResourcesPercent(); }
+QDateTime QtPlatform::CurrentDateTime() { return QDateTime::currentDateTime(); }
+QString QtPlatform::LongTimeText(const QTime& t) { return tw::LongTimeText(t); }
+void QtPlatform::Beep() { QApplication::beep(); }
+
+}  // namespace tw

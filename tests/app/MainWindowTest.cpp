@@ -1,0 +1,295 @@
+// The main window: start-up state, menu map, tag commands, edit commands.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "status2/Tstatus2.h"
+#include "support/FakePlatform.h"
+#include "ui/MemoView.h"
+
+namespace tw {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = std::make_unique<Program>(platform);
+    program->Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form()));
+  }
+  TForm1* form() { return program->Form1; }
+  EditBuffer& editor() { return form()->Memo1(); }
+  void Trigger(const char* item) {
+    QAction* a = form()->Item(QString::fromLatin1(item));
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
+  }
+  QStringList Captions(const char* menu) {
+    QStringList out;
+    auto* m = form()->findChild<QMenu*>(QString::fromLatin1(menu));
+    for (QAction* a : m->actions()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+  }
+
+  test::FakePlatform platform;
+  std::unique_ptr<Program> program;
+};
+
+TEST_F(MainWindowTest, StartsWithOneLineBreakCleanFlagAndNewFileCaption) {
+  EXPECT_EQ(form()->windowTitle(), "Tagwright");
+  EXPECT_EQ(editor().Text(), "\r\n");
+  EXPECT_EQ(editor().Caret(), 0);
+  EXPECT_FALSE(editor().ModifiedFlag());
+  EXPECT_TRUE(editor().LineWrap());
+  EXPECT_EQ(form()->Status()->Caption(), "  new file");
+  EXPECT_EQ(form()->Memo(2).Text(), "Memo2");
+  EXPECT_EQ(form()->Memo(4).Text(), "Memo4");
+  EXPECT_EQ(form()->Edit11()->text(), "edit11");
+  EXPECT_FALSE(form()->Edit11()->isVisible());
+  for (const char* p : {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox7"}) {
+    ASSERT_NE(form()->Panel(QString::fromLatin1(p)), nullptr) << p;
+    EXPECT_FALSE(form()->Panel(QString::fromLatin1(p))->isVisible()) << p;
+  }
+  auto* view = form()->Memo1View();
+  EXPECT_EQ(view->EditorFont().family(), "Arial");
+  EXPECT_EQ(view->EditorFont().pixelSize(), 16);
+  EXPECT_EQ(view->BackgroundColour(), QColor(0, 128, 0));
+  EXPECT_EQ(view->TextColour(), QColor(Qt::white));
+  EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(MainWindowTest, CreatesTheDialogsInOrderAsChildrenOfTheMainWindow) {
+  QStringList names;
+  for (QObject* o : form()->children())
+    if (auto* d = qobject_cast<QDialog*>(o)) names << d->objectName();
+  EXPECT_EQ(names, QStringList({"Form2", "Form5", "Form7", "Form8", "Form10", "Form11", "Form13",
+                                "Form3", "form16", "Form4", "Form9", "Form14", "Form15"}));
+  for (QObject* o : form()->children())
+    if (auto* d = qobject_cast<QDialog*>(o)) EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
+  QStringList bar;
+  for (QAction* a : form()->menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, QStringList({"&File", "&Edit", "Te&xt", "L&ayout", "Fo&rms", "&Insert", "&Link",
+                              "&Style Sheets", "&Customise", "&About"}));
+  EXPECT_EQ(Captions("FileMenu"), QStringList({"&New", "&Open", "&Save", "S&ave as", "-", "E&xit"}));
+  EXPECT_EQ(Captions("New1"), QStringList({"&Standard", "&Frame Builder"}));
+  EXPECT_EQ(Captions("EditMenu"),
+            QStringList({"&Cut", "C&opy", "&Paste", "&Delete", "&Undo", "-", "&Word Wrap"}));
+  EXPECT_EQ(Captions("Size1"), QStringList({"+3", "+2", "+1", "-1", "-2"}));
+  EXPECT_EQ(Captions("TextMenu"),
+            QStringList({"&Headings", "&Size", "Colour", "&Font Face", "&List", "-", "&Bold", "&Strong",
+                         "&Emphasized", "&Italic", "&Underline", "&Typewriter Font", "-", "&Indent",
+                         "&Preformatted", "&Citation", "&Address", "B&lockquote", "C&ode", "Blink",
+                         "No Wordwrap", "Source Comment"}));
+  EXPECT_EQ(Captions("InsertMenu"),
+            QStringList({"&Image", "Image &Advanced", "&ISMAP (Imagemap)", "-", "&Audio", "&Quick Time",
+                         "&Video", "V&RML", "&Javascript", "&Symbol", "-", "&Paragraph", "&Line Break",
+                         "&Horizontal Rule", "-", "&META Tags"}));
+  EXPECT_EQ(Captions("FormsMenu"), QStringList({"&Form", "-", "T&ext Input", "&Textarea", "&Radio button",
+                                                "&Check box", "C&ombo box"}));
+  EXPECT_EQ(Captions("Templates2"), QStringList({"&Annual Report", "&Product Spec Sheet", "&Newsletter",
+                                                 "&Funky", "A&dvertising"}));
+  EXPECT_EQ(Captions("AboutMenu"), QStringList({"Brindlecote"}));
+}
+
+TEST_F(MainWindowTest, MenuStatesAtStartUp) {
+  struct Case {
+    const char* item;
+    bool enabled;
+    bool checked;
+  } cases[] = {
+      {"Save1", false, false},          {"ISMAPImagemap1", false, false}, {"ProductSpecSheet1", false, false},
+      {"Newsletter1", false, false},    {"Funky1", false, false},         {"Advertising1", false, false},
+      {"WordWrap1", true, true},        {"Undo1", true, false},           {"Open1", true, false},
+      {"AnnualReport1", true, false},
+  };
+  for (const auto& c : cases) {
+    QAction* a = form()->Item(QString::fromLatin1(c.item));
+    ASSERT_NE(a, nullptr) << c.item;
+    EXPECT_EQ(a->isEnabled(), c.enabled) << c.item;
+    EXPECT_EQ(a->isChecked(), c.checked) << c.item;
+    EXPECT_TRUE(a->shortcut().isEmpty()) << c.item;
+  }
+}
+
+// Every one-shot tag command, over a selection: the selection is replaced,
+// the caret lands at P + k (or after the snippet) and the clipboard holds it.
+TEST_F(MainWindowTest, TagCommandsReplaceTheSelectionAndPlaceTheCaret) {
+  struct Case {
+    const char* item;
+    std::string snippet;
+    int caretOffset;  // from P
+  } cases[] = {
+      {"H11", "<h1></h1>", 4},
+      {"H21", "<h2></h2>", 4},
+      {"H31", "<h3></h3>", 4},
+      {"H41", "<h4></h4>", 4},
+      {"H51", "<h5></h5>", 4},
+      {"H61", "<h6></h6>", 4},
+      {"N31", "<font size=+3></font>", 14},
+      {"N11", "<font size=+2></font>", 14},
+      {"N21", "<font size=+1></font>", 14},
+      {"N12", "<font size=-1></font>", 14},
+      {"N22", "<font size=-2></font>", 14},
+      {"Bold1", "<b></b>", 3},
+      {"Strong1", "<strong></strong>", 8},
+      {"Emphasized1", "<em></em>", 4},
+      {"Italic1", "<i></i>", 3},
+      {"Underline1", "<u></u>", 3},
+      {"Type1", "<tt></tt>", 4},
+      {"Indent1", "<ul>", 4},
+      {"Preformatted1", "<pre></pre>", 5},
+      {"Citation1", "<cite></cite>", 6},
+      {"address1", "<address></address>", 9},
+      {"Blockquote1", "<blockquote></blockquote>", 12},
+      {"Code1", "<code></code>", 6},
+      {"Blink1", "<blink></blink>", 7},
+      {"NoWordwrap1", "<norb></norb>", 6},
+      {"SourceComment1", "<!--  -->", 5},
+      {"Paragraph1", "<p>", 3},
+      {"LineBreak1", "<br>", 4},
+      {"Standard3", "<hr>", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    editor().AssignText("0123456789word tail\r\n");
+    editor().SetSelection(10, 14);  // "word"
+    platform.clipboard.SetText("old");
+    Trigger(c.item);
+    EXPECT_EQ(editor().Text(), "0123456789" + c.snippet + " tail\r\n");
+    EXPECT_EQ(editor().Caret(), 10 + c.caretOffset);
+    EXPECT_EQ(editor().SelectionLength(), 0);
+    EXPECT_EQ(platform.clipboard.Text(), c.snippet);
+    EXPECT_TRUE(editor().ModifiedFlag());
+    EXPECT_TRUE(form()->Item(QStringLiteral("Undo1"))->isEnabled());
+    form()->Item(QStringLiteral("Undo1"))->trigger();
+    EXPECT_EQ(editor().Text(), "0123456789word tail\r\n");  // the whole snippet goes at once
+  }
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(MainWindowTest, HeadingAtTheStartAndTypingLandsBetweenTheTags) {
+  Trigger("H31");
+  EXPECT_EQ(editor().Text(), "<h3></h3>\r\n");
+  EXPECT_EQ(editor().Caret(), 4);
+  QTest::keyClicks(form()->Memo1View(), "Title");
+  EXPECT_EQ(editor().Text(), "<h3>Title</h3>\r\n");
+  // Edit > Paste inserts the same snippet again.
+  Trigger("Paste1");
+  EXPECT_EQ(editor().Text(), "<h3>Title<h3></h3></h3>\r\n");
+}
+
+TEST_F(MainWindowTest, EditCommandsWorkOnTheEditorAndTheClipboard) {
+  editor().AssignText("alpha beta");
+  platform.clipboard.SetText("keep");
+  Trigger("Copy1");  // nothing selected: clipboard kept
+  Trigger("Cut1");
+  EXPECT_EQ(platform.clipboard.Text(), "keep");
+  Trigger("Delete1");  // nothing selected: clipboard emptied all the same
+  EXPECT_FALSE(platform.clipboard.Text());
+  Trigger("Paste1");
+  EXPECT_EQ(editor().Text(), "alpha beta");
+
+  editor().SetSelection(0, 6);
+  Trigger("Cut1");
+  EXPECT_EQ(editor().Text(), "beta");
+  EXPECT_EQ(platform.clipboard.Text(), "alpha ");
+  editor().SetSelection(0, 4);
+  Trigger("Delete1");
+  EXPECT_EQ(editor().Text(), "");
+  EXPECT_FALSE(platform.clipboard.Text());
+  Trigger("Undo1");
+  EXPECT_EQ(editor().Text(), "beta");
+  Trigger("Undo1");
+  EXPECT_EQ(editor().Text(), "");
+}
+
+TEST_F(MainWindowTest, UndoItemFollowsTheEditorAndWordWrapDropsTheStep) {
+  QAction* undo = form()->Item(QStringLiteral("Undo1"));
+  QAction* wrap = form()->Item(QStringLiteral("WordWrap1"));
+  EXPECT_TRUE(undo->isEnabled());  // enabled at start-up, though it does nothing
+  Trigger("Undo1");
+  EXPECT_EQ(editor().Text(), "\r\n");
+  Trigger("Bold1");
+  EXPECT_TRUE(undo->isEnabled());
+  editor().SetCaret(3);
+  wrap->trigger();
+  EXPECT_FALSE(wrap->isChecked());
+  EXPECT_FALSE(editor().LineWrap());
+  EXPECT_EQ(editor().Caret(), 0);
+  EXPECT_FALSE(editor().CanUndo());
+  EXPECT_TRUE(editor().ModifiedFlag());
+  EXPECT_EQ(form()->Memo1View()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  wrap->trigger();
+  EXPECT_TRUE(wrap->isChecked());
+  EXPECT_TRUE(editor().LineWrap());
+  EXPECT_EQ(form()->Memo1View()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QTest::keyClicks(form()->Memo1View(), "x");
+  EXPECT_TRUE(undo->isEnabled());
+  editor().AssignText("loaded");
+  EXPECT_FALSE(undo->isEnabled());
+}
+
+TEST_F(MainWindowTest, FontAndPaddockColourChangeTheEditorAndKeepTheChoice) {
+  editor().AssignText("some text");
+  QFont chosen(QStringLiteral("Liberation Mono"));
+  chosen.setPixelSize(20);
+  platform.fontAnswers.push_back(FontChoice{chosen, QColor(Qt::yellow)});
+  Trigger("Font1");
+  EXPECT_EQ(form()->Memo1View()->EditorFont().pixelSize(), 20);
+  EXPECT_EQ(form()->Memo1View()->TextColour(), QColor(Qt::yellow));
+  EXPECT_EQ(editor().SelectionStart(), 0);
+  EXPECT_EQ(editor().SelectionLength(), editor().TextLength());
+  Trigger("Font1");  // cancelled: nothing changes, the dialog opened on the last choice
+  ASSERT_EQ(platform.fontDialogs.size(), 2u);
+  EXPECT_EQ(platform.fontDialogs[1].font.pixelSize(), 20);
+
+  platform.colourAnswers.push_back(QColor(Qt::blue));
+  Trigger("PaddockColour1");
+  EXPECT_EQ(form()->Memo1View()->BackgroundColour(), QColor(Qt::blue));
+  Trigger("PaddockColour1");
+  ASSERT_EQ(platform.colourDialogs.size(), 2u);
+  EXPECT_EQ(platform.colourDialogs[0], QColor(Qt::black));
+  EXPECT_EQ(platform.colourDialogs[1], QColor(Qt::blue));
+  EXPECT_EQ(form()->Memo1View()->BackgroundColour(), QColor(Qt::blue));
+}
+
+TEST_F(MainWindowTest, WindowIsNeverNarrowerThan500) {
+  form()->resize(300, 200);
+  QApplication::processEvents();
+  EXPECT_GE(form()->frameGeometry().width(), 500);
+  EXPECT_EQ(form()->height(), 200);
+}
+
+TEST_F(MainWindowTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
+  form()->Connect(QStringLiteral("Image1"), [] { throw CommandError("Unable to insert a line"); });
+  Trigger("Image1");
+  ASSERT_EQ(platform.messages.size(), 1u);
+  const MessageSpec& box = platform.messages[0];
+  EXPECT_EQ(box.text, "Unable to insert a line.");
+  EXPECT_EQ(box.caption, "Tagwright");
+  EXPECT_EQ(box.icon, MsgIcon::Stop);
+  EXPECT_EQ(box.buttons, std::vector<MsgButton>{MsgButton::Ok});
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsAndClosesWithOk) {
+  Trigger("Brindlecote1");
+  auto* about = form()->findChild<QDialog*>(QStringLiteral("form16"));
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->isVisible());
+  auto* ok = about->findChild<QPushButton*>(QStringLiteral("OKButton"));
+  ASSERT_NE(ok, nullptr);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_FALSE(about->isVisible());
+}
+
+}  // namespace
+}  // namespace tw
