@@ -1,0 +1,123 @@
+// DocumentCommands: Open, Save, Save as, the save-changes prompt and New.
+#include "document/DocumentCommands.h"
+
+#include <utility>
+
+namespace tw {
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("html files|*.htm|text files|*.txt|all files|*.*");
+const QString kSaveFilter = QStringLiteral("HTML Files|*.htm|Text Files|*.txt|All Files|*.*");
+const QString kNewFileCaption = QStringLiteral("new file");
+
+MessageSpec SaveChangesBox() {
+  return MessageSpec{QStringLiteral("Save Changes to file?"), QStringLiteral("Information"),
+                     MsgIcon::Information, {MsgButton::Yes, MsgButton::No, MsgButton::Cancel},
+                     MsgButton::Yes, MsgButton::Cancel};
+}
+
+MessageSpec CutAtNulBox() {
+  return MessageSpec{
+      QStringLiteral("The file holds a NUL character; only the text before it was loaded."),
+      QStringLiteral("Information"), MsgIcon::Information, {MsgButton::Ok}, MsgButton::Ok,
+      MsgButton::Ok};
+}
+
+}  // namespace
+
+DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform, FileWriter& writer,
+                                   CaptionHook setStatusCaption, EnableHook setSaveEnabled)
+    : editor_(editor),
+      platform_(platform),
+      writer_(writer),
+      setStatusCaption_(std::move(setStatusCaption)),
+      setSaveEnabled_(std::move(setSaveEnabled)) {}
+
+DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform,
+                                   CaptionHook setStatusCaption, EnableHook setSaveEnabled)
+    : editor_(editor),
+      platform_(platform),
+      ownWriter_(std::make_unique<SaveFileWriter>()),
+      writer_(*ownWriter_),
+      setStatusCaption_(std::move(setStatusCaption)),
+      setSaveEnabled_(std::move(setSaveEnabled)) {}
+
+DocumentCommands::~DocumentCommands() = default;
+
+std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) {
+  FileDialogSpec spec;
+  spec.filter = filter;
+  spec.defaultExtension = QStringLiteral("htm");
+  spec.initialName = openDialogName_;
+  auto name = platform_.OpenFileName(spec);
+  if (name) openDialogName_ = *name;  // the dialog remembers its choice, loaded or not
+  return name;
+}
+
+std::optional<QString> DocumentCommands::RunSaveDialog() {
+  FileDialogSpec spec;
+  spec.filter = kSaveFilter;
+  spec.initialName = openDialogName_;
+  spec.confirmOverwrite = true;
+  return platform_.SaveFileName(spec);
+}
+
+PromptOutcome DocumentCommands::SaveChangesPrompt() {
+  switch (platform_.ShowMessage(SaveChangesBox())) {
+    case MsgButton::Yes: {
+      auto name = RunSaveDialog();
+      if (!name) return PromptOutcome::NotSaved;
+      SaveDocumentFile(writer_, *name, editor_.Text());
+      currentFileName_ = *name;
+      return PromptOutcome::Saved;
+    }
+    case MsgButton::No:
+      return PromptOutcome::Declined;
+    default:
+      return PromptOutcome::Cancelled;
+  }
+}
+
+void DocumentCommands::Open1Click() {
+  if (editor_.ModifiedFlag()) {
+    auto outcome = SaveChangesPrompt();
+    if (outcome == PromptOutcome::Cancelled || outcome == PromptOutcome::NotSaved) return;
+  }
+  auto name = RunOpenDialog(kOpenFilter);
+  if (!name) return;
+  // Read and check everything first: a failed Open leaves the editor as it was.
+  LoadedDocument doc = LoadDocumentFile(*name);
+  editor_.AssignText(doc.text);
+  currentFileName_ = *name;
+  setStatusCaption_(FileNamePart(*name));
+  setSaveEnabled_(true);
+  editor_.SetModifiedFlag(false);
+  if (doc.cutAtNul) platform_.ShowMessage(CutAtNulBox());
+}
+
+void DocumentCommands::Save1Click() {
+  SaveDocumentFile(writer_, currentFileName_, editor_.Text());
+  editor_.SetModifiedFlag(false);
+  setStatusCaption_(FileNamePart(currentFileName_));
+}
+
+void DocumentCommands::Saveas1Click() {
+  auto name = RunSaveDialog();
+  if (!name) return;
+  SaveDocumentFile(writer_, *name, editor_.Text());
+  currentFileName_ = *name;
+  setSaveEnabled_(true);
+  editor_.SetModifiedFlag(false);
+  setStatusCaption_(FileNamePart(*name));
+}
+
+void DocumentCommands::StartNewPage(const std::function<void()>& showDialog) {
+  if (editor_.ModifiedFlag() && SaveChangesPrompt() == PromptOutcome::Cancelled) return;
+  showDialog();
+  setSaveEnabled_(false);
+  editor_.SetModifiedFlag(false);
+  setStatusCaption_(kNewFileCaption);
+}
+
+}  // namespace tw

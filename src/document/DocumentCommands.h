@@ -1,0 +1,73 @@
+// DocumentCommands: the document's file state and the commands that change
+// it: Open, Save, Save as, the save-changes prompt and starting a new page.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "document/DocumentFile.h"
+#include "editor/EditBuffer.h"
+#include "platform/Platform.h"
+
+namespace tw {
+
+enum class PromptOutcome {
+  Saved,      // Yes, and the text was written under the chosen name
+  NotSaved,   // Yes, but the save dialog was cancelled
+  Declined,   // No
+  Cancelled,  // Cancel
+};
+
+class DocumentCommands {
+ public:
+  using CaptionHook = std::function<void(const QString&)>;  // the status line's file name
+  using EnableHook = std::function<void(bool)>;             // File > Save's enabled state
+
+  DocumentCommands(EditBuffer& editor, Platform& platform, FileWriter& writer,
+                   CaptionHook setStatusCaption, EnableHook setSaveEnabled);
+  // Writes through the real SaveFileWriter.
+  DocumentCommands(EditBuffer& editor, Platform& platform, CaptionHook setStatusCaption,
+                   EnableHook setSaveEnabled);
+  DocumentCommands(const DocumentCommands&) = delete;
+  DocumentCommands& operator=(const DocumentCommands&) = delete;
+  ~DocumentCommands();
+
+  // File menu handlers. Failures throw CommandError after changing nothing
+  // of the document state.
+  void Open1Click();
+  void Save1Click();
+  void Saveas1Click();
+
+  // Asks "Save Changes to file?" and, on Yes, runs the save dialog and writes.
+  // Callers ask it only while the editor's modified flag is set. It changes
+  // neither the flag, the Save item nor the status line.
+  PromptOutcome SaveChangesPrompt();
+
+  // The New commands: settle unsaved changes, show the dialog (which replaces
+  // the text only when confirmed), then mark the document as a new file.
+  void StartNewPage(const std::function<void()>& showDialog);
+
+  // The shared open dialog with the given filter, starting at and keeping
+  // OpenDialogName(); the media browse buttons use it as File > Open does.
+  std::optional<QString> RunOpenDialog(const QString& filter);
+
+  const QString& CurrentFileName() const { return currentFileName_; }
+  const QString& OpenDialogName() const { return openDialogName_; }
+  void SetOpenDialogName(const QString& name) { openDialogName_ = name; }
+
+ private:
+  std::optional<QString> RunSaveDialog();
+
+  EditBuffer& editor_;
+  Platform& platform_;
+  std::unique_ptr<FileWriter> ownWriter_;  // set when no writer was given
+  FileWriter& writer_;
+  CaptionHook setStatusCaption_;
+  EnableHook setSaveEnabled_;
+  QString currentFileName_;  // full name File > Save writes to; empty: none yet
+  QString openDialogName_;   // full name last chosen in the shared open dialog
+};
+
+}  // namespace tw

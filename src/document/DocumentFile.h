@@ -1,0 +1,63 @@
+// DocumentFile: how a document is read from and written to disk, and the
+// name part of a file name.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <string>
+#include <string_view>
+
+class QSaveFile;
+
+namespace tw {
+
+// The longest file Open accepts; its line ends expanded, it still fits the
+// editor (see kEditCapacity).
+inline constexpr qint64 kMaxDocumentFileBytes = 32758;
+
+struct LoadedDocument {
+  std::string text;        // bytes before the first NUL, every line end CR LF
+  bool cutAtNul = false;   // the file held a NUL; what followed it was dropped
+};
+
+// The pure part of reading: cut at the first NUL, then turn CR LF, lone CR and
+// lone LF into CR LF.
+LoadedDocument DecodeDocumentBytes(std::string_view raw);
+
+// Reads the whole file and decodes it. Throws CommandError "Cannot open file
+// <path>" when it cannot be read and "Text greater than 32K" when it is over
+// kMaxDocumentFileBytes. Nothing outside is touched, so a caller can check
+// first and change its state afterwards.
+LoadedDocument LoadDocumentFile(const QString& path);
+
+// The last path component, which is what the status line and tags show; on
+// Linux a name may hold "\" and ":".
+QString FileNamePart(const QString& path);
+
+// Writes a whole file; the seam tests use to make writes fail.
+class FileWriter {
+ public:
+  virtual ~FileWriter() = default;
+  // Replaces the file's content with exactly `bytes`; false on any failure,
+  // in which case an existing file is left as it was where the platform allows.
+  virtual bool WriteWholeFile(const QString& path, std::string_view bytes) = 0;
+};
+
+// The real writer: a temporary file beside the target, renamed over it, so a
+// failed write never leaves a short file. A symbolic link is followed and
+// kept, permission bits of an existing file are kept, and a file in a folder
+// that takes no new files is written in place.
+class SaveFileWriter : public FileWriter {
+ public:
+  bool WriteWholeFile(const QString& path, std::string_view bytes) override;
+
+ protected:
+  // One write of the bytes; returns how many were written, or -1.
+  virtual qint64 WriteBytes(QSaveFile& file, std::string_view bytes);
+};
+
+// Writes through the writer; throws CommandError "Cannot create file <path>"
+// when it fails.
+void SaveDocumentFile(FileWriter& writer, const QString& path, std::string_view text);
+
+}  // namespace tw
