@@ -1,0 +1,407 @@
+// Table builder: the table lines, Table Data and Column Width, and how the
+// two dialogs hand over the column count.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <chrono>
+#include <memory>
+
+#include "dialogs/TableDialog.h"
+#include "support/FakePlatform.h"
+#include "ui/SpinEdit.h"
+
+namespace tw {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Joined(const Lines& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\r\n";
+  return s;
+}
+
+// ------------------------------------------------------------ table lines
+
+TEST(TableLines, BuildsEveryRowAndCellInOrder) {
+  const std::array<std::string, kWidthBoxes> boxes{"40%", "60%", "10", "20", "30"};
+  const std::array<std::string, kWidthBoxes> cleared{};
+  struct Case {
+    const char* what;
+    TableFrame frame;
+    std::vector<std::string> widths;
+    Lines expected;
+  } cases[] = {
+      {"2 x 2, border 1, automatic",
+       {1, 0, 0, 2},
+       AutoWidths(2),
+       {"<table border=1 cellpadding=0 cellspacing=0>", "<tr>", "<td width=auto></td>",
+        "<td width=auto></td>", "</tr>", "<tr>", "<td width=auto></td>", "<td width=auto></td>",
+        "</tr>", "</table>"}},
+      {"2 x 2 manual takes the first two boxes",
+       {1, 0, 0, 2},
+       ManualWidths(2, boxes),
+       {"<table border=1 cellpadding=0 cellspacing=0>", "<tr>", "<td width=40%></td>",
+        "<td width=60%></td>", "</tr>", "<tr>", "<td width=40%></td>", "<td width=60%></td>",
+        "</tr>", "</table>"}},
+      {"untouched dialog", {0, 0, 0, 0}, AutoWidths(0),
+       {"<table border=0 cellpadding=0 cellspacing=0>", "</table>"}},
+      {"no columns, three rows", {0, 0, 0, 3}, AutoWidths(0),
+       {"<table border=0 cellpadding=0 cellspacing=0>", "<tr>", "</tr>", "<tr>", "</tr>", "<tr>",
+        "</tr>", "</table>"}},
+      {"negative numbers are written with their sign", {-3, 12, -40, 1}, AutoWidths(1),
+       {"<table border=-3 cellpadding=12 cellspacing=-40>", "<tr>", "<td width=auto></td>", "</tr>",
+        "</table>"}},
+      {"negative rows build no rows", {0, 0, 0, -2}, AutoWidths(3),
+       {"<table border=0 cellpadding=0 cellspacing=0>", "</table>"}},
+      {"negative columns build rows without cells", {0, 0, 0, 1}, AutoWidths(-4),
+       {"<table border=0 cellpadding=0 cellspacing=0>", "<tr>", "</tr>", "</table>"}},
+      {"cleared boxes give empty widths", {0, 0, 0, 1}, ManualWidths(3, cleared),
+       {"<table border=0 cellpadding=0 cellspacing=0>", "<tr>", "<td width=></td>",
+        "<td width=></td>", "<td width=></td>", "</tr>", "</table>"}},
+      {"more than five columns use the five boxes", {0, 0, 0, 1}, ManualWidths(8, boxes),
+       {"<table border=0 cellpadding=0 cellspacing=0>", "<tr>", "<td width=40%></td>",
+        "<td width=60%></td>", "<td width=10></td>", "<td width=20></td>", "<td width=30></td>",
+        "</tr>", "</table>"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TableLines(c.frame, c.widths), c.expected) << c.what;
+}
+
+TEST(TableLines, LongWidthTextIsNeverCut) {
+  const std::string wide(300, '9');
+  const Lines lines = TableLines({0, 0, 0, 1}, ManualWidths(1, {wide, "", "", "", ""}));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[2], "<td width=" + wide + "></td>");
+}
+
+TEST(TableLines, StopsAtTheFirstLinePastTheLimit) {
+  // 32767 x 32767 cells would be about 22 GB of lines.
+  const auto start = std::chrono::steady_clock::now();
+  const Lines lines = TableLines({0, 0, 0, 32767}, AutoWidths(32767));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  Lines allButLast(lines.begin(), lines.end() - 1);
+  EXPECT_LE(static_cast<Pos>(Joined(allButLast).size()), kEditCapacity);
+  EXPECT_GT(static_cast<Pos>(Joined(lines).size()), kEditCapacity);
+
+  // A table that fits exactly is built whole.
+  const Lines small = TableLines({0, 0, 0, 2}, AutoWidths(2), static_cast<Pos>(Joined(TableLines({0, 0, 0, 2}, AutoWidths(2))).size()));
+  EXPECT_EQ(small.back(), "</table>");
+}
+
+TEST(TableCounts, WrapAsSixteenBitValuesAndForceAutoOutsideZeroToFive) {
+  struct Case {
+    std::int32_t typed;
+    std::int16_t stored;
+    bool forcesAuto;
+  } cases[] = {
+      {0, 0, false},       {5, 5, false},          {6, 6, true},           {-1, -1, true},
+      {32767, 32767, true}, {32768, -32768, true}, {65536, 0, false},      {65537, 1, false},
+      {65544, 8, true},     {-65535, 1, false},    {70000, 4464, true},    {-32769, 32767, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(As16Bit(c.typed), c.stored) << c.typed;
+    EXPECT_EQ(ForcesAutoWidth(As16Bit(c.typed)), c.forcesAuto) << c.typed;
+  }
+}
+
+// ---------------------------------------------------------------- dialogs
+
+class TableDialogs : public ::testing::Test {
+ protected:
+  TableDialogs() {
+    editor.SetCaret(5);  // start of "def"
+    form2 = std::make_unique<TForm2>(ctx);
+    form3 = std::make_unique<TForm3>(ctx, *form2);
+    form2->SetColumnWidthDialog(form3.get());
+  }
+
+  template <typename T>
+  T* Find(QWidget* form, const char* name) {
+    auto* w = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void SetSpin(const char* name, const QString& text) { Find<SpinEdit>(form2.get(), name)->SetText(text); }
+  void SetBox(const char* name, const QString& text) { Find<QLineEdit>(form3.get(), name)->setText(text); }
+  QRadioButton* Radio(const char* name) { return Find<QRadioButton>(form2.get(), name); }
+  void ClickOk() { QTest::mouseClick(Find<QPushButton>(form2.get(), "Bitbtn1"), Qt::LeftButton); }
+  void ClickColumnWidthOk() { QTest::mouseClick(Find<QPushButton>(form3.get(), "Button1"), Qt::LeftButton); }
+  void Open() {
+    form2->ShowModeless();
+    QApplication::processEvents();
+  }
+  // An accelerator clicks its button the way a mouse press would, after a
+  // short press animation.
+  static void Alt(QWidget* form, Qt::Key key) {
+    QTest::keyClick(form, key, Qt::AltModifier);
+    QTest::qWait(200);
+  }
+  std::string Inserted(const Lines& lines) { return "abc\r\n" + Joined(lines) + "def\r\n"; }
+
+  test::FakePlatform platform;
+  EditBuffer editor{"abc\r\ndef\r\n"};
+  EditBuffer scratch{"Memo2"};
+  QWidget mainWindow;
+  int focusCalls = 0;
+  AppContext ctx{editor, scratch, platform, &mainWindow, [this] { ++focusCalls; }};
+  std::unique_ptr<TForm2> form2;
+  std::unique_ptr<TForm3> form3;
+};
+
+TEST_F(TableDialogs, AutoOkInsertsTheTableAtTheCaretAndStaysOpen) {
+  Open();
+  SetSpin("SpinEdit1", "2");
+  SetSpin("SpinEdit2", "2");
+  SetSpin("SpinEdit3", "1");
+  ClickOk();
+
+  const std::string table =
+      "<table border=1 cellpadding=0 cellspacing=0>\r\n<tr>\r\n<td width=auto></td>\r\n"
+      "<td width=auto></td>\r\n</tr>\r\n<tr>\r\n<td width=auto></td>\r\n<td width=auto></td>\r\n"
+      "</tr>\r\n</table>\r\n";
+  EXPECT_EQ(editor.Text(), "abc\r\n" + table + "def\r\n");
+  EXPECT_EQ(editor.Caret(), 5 + static_cast<Pos>(table.size()));
+  EXPECT_EQ(editor.SelectionLength(), 0);
+  EXPECT_TRUE(editor.ModifiedFlag());
+  EXPECT_EQ(platform.clipboard.Text(), table);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(form2->isVisible());
+  EXPECT_FALSE(form3->isVisible());
+  EXPECT_GE(focusCalls, 1);
+  EXPECT_EQ(form2->RememberedColumns(), 2);
+}
+
+TEST_F(TableDialogs, ManualOkShowsTheRowsOfEachColumnCount) {
+  struct Case {
+    int columns;
+    int height;
+  } cases[] = {{1, 123}, {2, 123}, {3, 123}, {4, 156}, {5, 195}, {2, 123}};
+  for (const auto& c : cases) {
+    Open();
+    Radio("Manual")->setChecked(true);
+    SetSpin("SpinEdit1", QString::number(c.columns));
+    ClickOk();
+    EXPECT_FALSE(form2->isVisible()) << c.columns;
+    ASSERT_TRUE(form3->isVisible()) << c.columns;
+    const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
+    const char* boxes[] = {"col1", "Col2", "Col3", "Col4", "col5"};
+    for (int i = 0; i < kWidthBoxes; ++i) {
+      EXPECT_EQ(Find<QLabel>(form3.get(), labels[i])->isVisible(), i < c.columns) << c.columns << " row " << i + 1;
+      EXPECT_EQ(Find<QLineEdit>(form3.get(), boxes[i])->isVisible(), i < c.columns) << c.columns << " row " << i + 1;
+    }
+    EXPECT_EQ(form3->height(), c.height) << c.columns;
+    // Every visible row and both buttons lie inside that height.
+    EXPECT_LE(Find<QLineEdit>(form3.get(), boxes[c.columns - 1])->geometry().bottom(), c.height) << c.columns;
+    EXPECT_LE(Find<QPushButton>(form3.get(), "Button2")->geometry().bottom(), c.height);
+    form3->hide();
+  }
+  EXPECT_EQ(editor.Text(), "abc\r\ndef\r\n");
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(TableDialogs, ColumnWidthOkBuildsFromItsBoxesAndTheCurrentTableData) {
+  Open();
+  Radio("Manual")->setChecked(true);
+  SetSpin("SpinEdit1", "2");
+  SetSpin("SpinEdit2", "1");
+  ClickOk();
+  ASSERT_TRUE(form3->isVisible());
+  SetBox("col1", "40%");
+  SetBox("Col2", "60%");
+  SetBox("Col3", "left over");  // from an earlier use: not a column now
+  SetSpin("SpinEdit3", "2");    // border as it is when the widths are confirmed
+  SetSpin("SpinEdit1", "4");    // not confirmed: the remembered count stays 2
+  ClickColumnWidthOk();
+
+  const Lines expected{"<table border=2 cellpadding=0 cellspacing=0>", "<tr>", "<td width=40%></td>",
+                       "<td width=60%></td>", "</tr>", "</table>"};
+  EXPECT_EQ(editor.Text(), Inserted(expected));
+  EXPECT_EQ(editor.Caret(), 5 + static_cast<Pos>(Joined(expected).size()));
+  EXPECT_EQ(platform.clipboard.Text(), Joined(expected));
+  EXPECT_FALSE(form3->isVisible());
+  EXPECT_FALSE(form2->isVisible());
+}
+
+TEST_F(TableDialogs, EightColumnsInManualModeConfirmsAndBuildsAnAutomaticTable) {
+  Open();
+  Radio("Manual")->setChecked(true);
+  SetSpin("SpinEdit1", "8");
+  SetSpin("SpinEdit2", "1");
+  ClickOk();
+
+  ASSERT_EQ(platform.messages.size(), 1u);
+  const MessageSpec& box = platform.messages[0];
+  EXPECT_EQ(box.text, "Please note all tables with 6 or more columns will be auto width");
+  EXPECT_EQ(box.caption, "Confirm");
+  EXPECT_EQ(box.icon, MsgIcon::Question);
+  EXPECT_EQ(box.buttons, std::vector<MsgButton>{MsgButton::Ok});
+  EXPECT_TRUE(Radio("Auto")->isChecked());
+  EXPECT_FALSE(Radio("Manual")->isChecked());
+  EXPECT_FALSE(form3->isVisible());
+  EXPECT_TRUE(form2->isVisible());
+  std::string row = "<tr>\r\n";
+  for (int i = 0; i < 8; ++i) row += "<td width=auto></td>\r\n";
+  row += "</tr>\r\n";
+  EXPECT_EQ(editor.Text(), "abc\r\n<table border=0 cellpadding=0 cellspacing=0>\r\n" + row + "</table>\r\ndef\r\n");
+}
+
+TEST_F(TableDialogs, ColumnCountIsStoredAsSixteenBits) {
+  struct Case {
+    const char* typed;
+    std::int16_t remembered;
+    bool confirm;      // the auto-width box is shown
+    bool columnWidth;  // the Column Width dialog opens
+    int visibleRows;
+  } cases[] = {
+      {"65537", 1, false, true, 1},  // wraps to one column: a manual table
+      {"65544", 8, true, false, 0},  // wraps to eight: forced to Auto
+      {"32768", -32768, true, false, 0},
+      {"-3", -3, true, false, 0},
+      {"65536", 0, false, false, 0},  // wraps to none: nothing is asked or inserted
+  };
+  for (const auto& c : cases) {
+    platform.messages.clear();
+    form3->hide();
+    Open();
+    Radio("Manual")->setChecked(true);
+    SetSpin("SpinEdit1", QString::fromLatin1(c.typed));
+    ClickOk();
+    EXPECT_EQ(form2->RememberedColumns(), c.remembered) << c.typed;
+    EXPECT_EQ(platform.messages.size(), c.confirm ? 1u : 0u) << c.typed;
+    EXPECT_EQ(form3->isVisible(), c.columnWidth) << c.typed;
+    if (c.columnWidth) {
+      EXPECT_FALSE(Find<QLineEdit>(form3.get(), "Col2")->isVisible()) << c.typed;
+    }
+  }
+  // The negative count inserted a table with no cells in its (zero) rows.
+  EXPECT_EQ(editor.Text().find("<td"), std::string::npos);
+}
+
+TEST_F(TableDialogs, ZeroColumnsInManualModeClosesAndInsertsNothing) {
+  platform.clipboard.SetText("user's copy");
+  Open();
+  Radio("Manual")->setChecked(true);
+  SetSpin("SpinEdit2", "3");
+  ClickOk();
+  EXPECT_FALSE(form2->isVisible());
+  EXPECT_FALSE(form3->isVisible());
+  EXPECT_EQ(editor.Text(), "abc\r\ndef\r\n");
+  EXPECT_EQ(platform.clipboard.Text(), "user's copy");
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(TableDialogs, ClearEmptiesEveryWidthBoxVisibleOrNot) {
+  SetBox("col5", "90%");
+  Open();
+  Radio("Manual")->setChecked(true);
+  SetSpin("SpinEdit1", "3");
+  SetSpin("SpinEdit2", "1");
+  ClickOk();
+  QTest::mouseClick(Find<QPushButton>(form3.get(), "Button2"), Qt::LeftButton);
+  EXPECT_TRUE(form3->isVisible());
+  for (const char* box : {"col1", "Col2", "Col3", "Col4", "col5"})
+    EXPECT_EQ(Find<QLineEdit>(form3.get(), box)->text(), "") << box;
+  ClickColumnWidthOk();
+  EXPECT_EQ(editor.Text(), Inserted({"<table border=0 cellpadding=0 cellspacing=0>", "<tr>", "<td width=></td>",
+                                     "<td width=></td>", "<td width=></td>", "</tr>", "</table>"}));
+}
+
+TEST_F(TableDialogs, ColumnWidthUsesTheCountOfTheLatestTableDataOk) {
+  Open();
+  Radio("Manual")->setChecked(true);
+  SetSpin("SpinEdit1", "2");
+  SetSpin("SpinEdit2", "1");
+  ClickOk();
+  ASSERT_TRUE(form3->isVisible());
+
+  // An automatic table meanwhile leaves the Column Width dialog open.
+  Open();
+  Radio("Auto")->setChecked(true);
+  SetSpin("SpinEdit1", "4");
+  ClickOk();
+  EXPECT_TRUE(form3->isVisible());
+  const std::string afterAuto = editor.Text();
+
+  editor.SetCaret(0);
+  ClickColumnWidthOk();
+  const Lines manual{"<table border=0 cellpadding=0 cellspacing=0>", "<tr>", "<td width=Auto></td>",
+                     "<td width=Auto></td>", "<td width=Auto></td>", "<td width=Auto></td>", "</tr>",
+                     "</table>"};
+  EXPECT_EQ(editor.Text(), Joined(manual) + afterAuto);
+}
+
+TEST_F(TableDialogs, ATableTooBigForTheScratchMemoFailsWithoutTouchingTheEditor) {
+  platform.clipboard.SetText("user's copy");
+  Open();
+  SetSpin("SpinEdit1", "300");  // auto width is forced; the box is answered first
+  SetSpin("SpinEdit2", "300");
+  ClickOk();
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[1].text, "Unable to insert a line.");
+  EXPECT_EQ(platform.messages[1].icon, MsgIcon::Stop);
+  EXPECT_EQ(editor.Text(), "abc\r\ndef\r\n");
+  EXPECT_FALSE(editor.ModifiedFlag());
+  EXPECT_EQ(platform.clipboard.Text(), "user's copy");
+}
+
+TEST_F(TableDialogs, CancelHidesAndKeepsEveryValue) {
+  Open();
+  SetSpin("SpinEdit4", "7");
+  Radio("Manual")->setChecked(true);
+  QTest::mouseClick(Find<QPushButton>(form2.get(), "BitBtn2"), Qt::LeftButton);
+  EXPECT_FALSE(form2->isVisible());
+  EXPECT_EQ(editor.Text(), "abc\r\ndef\r\n");
+  Open();
+  EXPECT_EQ(Find<SpinEdit>(form2.get(), "SpinEdit4")->Value(), 7);
+  EXPECT_TRUE(Radio("Manual")->isChecked());
+}
+
+TEST_F(TableDialogs, WorksFromTheKeyboard) {
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form2.get()));
+  auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+  EXPECT_EQ(focused(), "SpinEdit1");
+  QStringList visited;
+  for (int i = 0; i < 7; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << focused();
+  }
+  // The radio pair is one stop.
+  EXPECT_EQ(visited, QStringList({"SpinEdit2", "Auto", "SpinEdit3", "SpinEdit4", "SpinEdit5", "Bitbtn1", "BitBtn2"}));
+
+  Radio("Auto")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Radio("Auto"), Qt::Key_Right);
+  EXPECT_TRUE(Radio("Manual")->isChecked());
+  QTest::keyClick(Radio("Manual"), Qt::Key_Left);
+  EXPECT_TRUE(Radio("Auto")->isChecked());
+
+  // Alt+O is OK: the untouched table goes in.
+  Alt(form2.get(), Qt::Key_O);
+  EXPECT_EQ(editor.Text(), Inserted({"<table border=0 cellpadding=0 cellspacing=0>", "</table>"}));
+  Alt(form2.get(), Qt::Key_C);
+  EXPECT_FALSE(form2->isVisible());
+
+  // Column Width: boxes top to bottom, then OK and Clear; Alt+C clears.
+  Open();
+  Radio("Manual")->setChecked(true);
+  Find<SpinEdit>(form2.get(), "SpinEdit1")->SetText("2");
+  Alt(form2.get(), Qt::Key_O);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form3.get()));
+  EXPECT_EQ(focused(), "col1");
+  visited.clear();
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << focused();
+  }
+  EXPECT_EQ(visited, QStringList({"Col2", "Button1", "Button2"}));
+  Alt(form3.get(), Qt::Key_C);
+  EXPECT_EQ(Find<QLineEdit>(form3.get(), "col1")->text(), "");
+}
+
+}  // namespace
+}  // namespace tw
