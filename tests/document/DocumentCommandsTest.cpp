@@ -54,6 +54,7 @@ class DocumentCommandsTest : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(dir.path()));
     WriteRaw("doc.htm", "old\r\n");
     WriteRaw("in.htm", "in\nfile\n");
+    WriteRaw("empty.htm", "");
     editor.AssignText("\r\n");
     writer.shortWrites = false;
     caption = QStringLiteral(" new file");  // written by the main window at start-up
@@ -146,10 +147,15 @@ TEST_F(DocumentCommandsTest, CommandsFollowTheAnswersAndTheStateTable) {
     int prompts, saveDialogs, openDialogs, shown;
     std::map<QString, std::string> files;
   } cases[] = {
+      // name, start, command, answers, save dialog, open dialog ->
+      //   text, flag, CurrentFileName, O, caption, Save item, prompts, save and
+      //   open dialogs run, new-page dialog shown, files afterwards
       {"openAtStartUpAsksNothing", Start::StartUp, Command::Open, {}, none, "in.htm",
        "in\r\nfile\r\n", false, "in.htm", "in.htm", "in.htm", true, 0, 0, 1, 0, {}},
       {"openCancelledAtStartUp", Start::StartUp, Command::Open, {}, none, none,
        "\r\n", false, "", "", " new file", false, 0, 0, 1, 0, {}},
+      {"openEmptyFileNamesIt", Start::StartUp, Command::Open, {}, none, "empty.htm",
+       "", false, "empty.htm", "empty.htm", "empty.htm", true, 0, 0, 1, 0, {}},
       {"openCancelKeepsEverything", Start::Edited, Command::Open, {MsgButton::Cancel}, none, "in.htm",
        "edited\r\n", true, "doc.htm", "doc.htm", "doc.htm", true, 1, 0, 0, 0, {{"doc.htm", "old\r\n"}}},
       {"openYesCancelledSaveOpensNothing", Start::Edited, Command::Open, {MsgButton::Yes}, none, "in.htm",
