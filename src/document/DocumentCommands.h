@@ -34,8 +34,8 @@ class DocumentCommands {
   DocumentCommands& operator=(const DocumentCommands&) = delete;
   ~DocumentCommands();
 
-  // File menu handlers. Failures throw CommandError after changing nothing
-  // of the document state.
+  // File menu handlers. A failed read or write throws CommandError and changes
+  // nothing of the document state; a save made in the prompt before it stays.
   void Open1Click();
   void Save1Click();
   void Saveas1Click();
