@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/Program.h"
 #include "app/TForm1.h"
 #include "status2/Tstatus2.h"
 #include "support/FakePlatform.h"
+#include "ui/LowerCaseEdit.h"
 #include "ui/MemoView.h"
 
 namespace tw {
@@ -227,7 +229,7 @@ TEST_F(MainWindowTest, UndoItemFollowsTheEditorAndWordWrapDropsTheStep) {
   EXPECT_EQ(editor().Caret(), 0);
   EXPECT_FALSE(editor().CanUndo());
   EXPECT_TRUE(editor().ModifiedFlag());
-  EXPECT_EQ(form()->Memo1View()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_EQ(form()->Memo1View()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   wrap->trigger();
   EXPECT_TRUE(wrap->isChecked());
   EXPECT_TRUE(editor().LineWrap());
