@@ -47,10 +47,10 @@ TForm5::TForm5(const AppContext& ctx, QWidget* parent)
   constexpr int customY = y0 + dy * rows + 6;
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setGeometry(10, customY, 98, 24);
+  Edit1->setGeometry(10, customY, 88, 24);
   auto* custom = new QRadioButton(QStringLiteral("Custom Colour"), this);
   custom->setObjectName(QStringLiteral("RadioButton17"));
-  custom->setGeometry(115, customY, 105, 24);
+  custom->setGeometry(104, customY, 117, 24);
   radios_[kCustomChoice - 1] = custom;
   Button1 = new QPushButton(QStringLiteral("&OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));

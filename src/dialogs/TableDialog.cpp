@@ -86,7 +86,7 @@ TForm2::TForm2(const AppContext& ctx, QWidget* parent)
   resize(277, 292);
   // Labels on the left, their fields in one column on the right, 32 pixels
   // a row.
-  constexpr int fx = 150, y0 = 16, dy = 32;
+  constexpr int fx = 145, y0 = 16, dy = 32;
   MakeLabel(this, "Label1", QStringLiteral("Number of Columns: "), 16, y0 + 4);
   SpinEdit1 = MakeSpin(this, "SpinEdit1", fx, y0);
   MakeLabel(this, "Label2", QStringLiteral("Number of Rows:"), 16, y0 + dy + 4);
@@ -96,11 +96,11 @@ TForm2::TForm2(const AppContext& ctx, QWidget* parent)
   // here, so they form one exclusive group.
   Auto = new QRadioButton(QStringLiteral("Auto"), this);
   Auto->setObjectName(QStringLiteral("Auto"));
-  Auto->setGeometry(fx, y0 + 2 * dy, 55, 24);
+  Auto->setGeometry(fx, y0 + 2 * dy, 56, 24);
   Auto->setChecked(true);
   Manual = new QRadioButton(QStringLiteral("Manual"), this);
   Manual->setObjectName(QStringLiteral("Manual"));
-  Manual->setGeometry(fx + 55, y0 + 2 * dy, 70, 24);
+  Manual->setGeometry(fx + 56, y0 + 2 * dy, 72, 24);
   MakeLabel(this, "Label4", QStringLiteral("Border:"), 16, y0 + 3 * dy + 4);
   SpinEdit3 = MakeSpin(this, "SpinEdit3", fx, y0 + 3 * dy);
   MakeLabel(this, "Label5", QStringLiteral("Cell Padding:"), 16, y0 + 4 * dy + 4);
