@@ -1,0 +1,784 @@
+// MemoView: painting, scrolling and the keyboard, mouse and input-method
+// bindings of an EditBuffer.
+#include "ui/MemoView.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Cp1252.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kLeftMargin = 2;   // pixels between the viewport edge and the text
+constexpr int kRightMargin = 3;  // pixels kept free on the right, caret included
+constexpr int kCaretWidth = 1;   // pixels
+constexpr int kAutoScrollMs = 50;
+
+enum class CharClass { Blank, Word, Other };
+
+CharClass ClassOf(unsigned char c) {
+  if (c == ' ' || c == '\t') return CharClass::Blank;
+  QChar u(Cp1252ToUnicode(c));
+  if (u.isLetterOrNumber() || c == '_') return CharClass::Word;
+  return CharClass::Other;
+}
+
+bool IsControl(char16_t u) { return u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0); }
+
+bool IsTypeable(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (QChar ch : text)
+    if (IsControl(ch.unicode())) return false;
+  return true;
+}
+
+}  // namespace
+
+MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      buffer_(buffer),
+      clipboard_(clipboard),
+      self_(std::make_shared<MemoView*>(this)),
+      textColour_(palette().color(QPalette::Text)),
+      backgroundColour_(palette().color(QPalette::Base)) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  viewport()->setCursor(Qt::IBeamCursor);
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+
+  // The buffer may outlive the view and has no way to drop a listener.
+  buffer_.AddListener([weak = std::weak_ptr<MemoView*>(self_)](const BufferEvent& e) {
+    if (auto self = weak.lock(); self && *self) (*self)->OnBufferEvent(e);
+  });
+  SetEditorFont(font());
+}
+
+MemoView::~MemoView() { *self_ = nullptr; }
+
+// ------------------------------------------------------------ presentation
+
+void MemoView::SetEditorFont(const QFont& font) {
+  font_ = font;
+  font_.setKerning(false);
+  font_.setStyleStrategy(QFont::StyleStrategy(font_.styleStrategy() | QFont::PreferNoShaping));
+  raw_ = QRawFont::fromFont(font_);
+  const QFontMetricsF fm(font_);
+  lineHeight_ = std::max(1.0, std::ceil(fm.lineSpacing()));
+  baseline_ = std::ceil(fm.leading() / 2 + fm.ascent());
+  const double box = std::max(4.0, std::ceil(fm.ascent() * 0.5));
+  double letters = 0;
+  for (char c = 'a'; c <= 'z'; ++c)
+    letters += fm.horizontalAdvance(QChar(c)) + fm.horizontalAdvance(QChar(c - 'a' + 'A'));
+  const double average = letters / 52;
+
+  for (int b = 0; b < 256; ++b) {
+    const char16_t u = Cp1252ToUnicode(static_cast<unsigned char>(b));
+    auto& kind = kind_[static_cast<std::size_t>(b)];
+    auto& advance = metrics_.advance[static_cast<std::size_t>(b)];
+    glyph_[static_cast<std::size_t>(b)] = 0;
+    if (b == '\t') {
+      kind = GlyphKind::Blank;
+      advance = fm.horizontalAdvance(QChar(' '));
+    } else if (IsControl(u)) {
+      kind = GlyphKind::Box;
+      advance = box;
+    } else {
+      advance = fm.horizontalAdvance(QChar(u));
+      if (b == ' ') {
+        kind = GlyphKind::Blank;
+      } else if (raw_.isValid() && raw_.supportsCharacter(QChar(u))) {
+        kind = GlyphKind::Glyph;
+        glyph_[static_cast<std::size_t>(b)] = raw_.glyphIndexesForString(QString(QChar(u))).value(0);
+      } else {
+        kind = GlyphKind::Fallback;
+      }
+    }
+  }
+  // Tab stops every eight average letters, as a plain edit control has them.
+  metrics_.tabStop = std::max(1.0, std::round(8 * average));
+  breakWidth_ = std::max(2.0, metrics_.advance[' ']);
+  scrollStep_ = std::max(1, static_cast<int>(std::ceil(average)));
+  ApplyMetrics(true);
+  viewport()->update();
+  UpdateInputMethod();
+}
+
+void MemoView::SetTextColour(const QColor& colour) {
+  textColour_ = colour;
+  viewport()->update();
+}
+
+void MemoView::SetBackgroundColour(const QColor& colour) {
+  backgroundColour_ = colour;
+  viewport()->update();
+}
+
+// The wrap width follows the viewport; the byte at the top stays at the top.
+void MemoView::ApplyMetrics(bool force) {
+  const double width = std::max(0, viewport()->width() - kLeftMargin - kRightMargin);
+  if (!force && width == buffer_.Metrics().width) return;
+  metrics_.width = width;
+  const Pos top = buffer_.LineOffset(FirstVisibleLine()).value_or(0);
+  buffer_.SetWrapMetrics(metrics_);  // relays out (and notifies) only with wrap on
+  if (!buffer_.LineWrap()) RebuildWidths();
+  UpdateScrollBars();
+  verticalScrollBar()->setValue(static_cast<int>(buffer_.LineFromPosition(top)));
+}
+
+// ---------------------------------------------------------------- geometry
+
+double MemoView::Advance(unsigned char c, double x) const {
+  // The same rule as the buffer's line breaking, so both agree to the bit.
+  if (c == '\t' && metrics_.tabStop > 0)
+    return (std::floor(x / metrics_.tabStop) + 1) * metrics_.tabStop - x;
+  return metrics_.advance[c];
+}
+
+double MemoView::XOf(LineNo line, Pos p) const {
+  const Pos start = buffer_.LineOffset(line).value_or(0);
+  const Pos end = std::clamp(p, start, buffer_.LineEnd(line));
+  const char* t = buffer_.Text().data();
+  double x = 0;
+  for (Pos i = start; i < end; ++i) x += Advance(static_cast<unsigned char>(t[i]), x);
+  return x;
+}
+
+bool MemoView::IsWrapPoint(LineNo line) const {
+  auto next = buffer_.LineOffset(line + 1);
+  return next && *next == buffer_.LineEnd(line);
+}
+
+MemoView::Hit MemoView::PosAtX(LineNo line, double x) const {
+  const Pos start = buffer_.LineOffset(line).value_or(0);
+  const Pos end = buffer_.LineEnd(line);
+  const char* t = buffer_.Text().data();
+  double cx = 0;
+  for (Pos i = start; i < end; ++i) {
+    const double a = Advance(static_cast<unsigned char>(t[i]), cx);
+    if (x < cx + a / 2) return {i, false};
+    cx += a;
+  }
+  return {end, IsWrapPoint(line)};
+}
+
+Pos MemoView::CharAtX(LineNo line, double x) const {
+  const Pos start = buffer_.LineOffset(line).value_or(0);
+  const Pos end = buffer_.LineEnd(line);
+  const char* t = buffer_.Text().data();
+  double cx = 0;
+  for (Pos i = start; i < end; ++i) {
+    cx += Advance(static_cast<unsigned char>(t[i]), cx);
+    if (x < cx) return i;
+  }
+  return end;
+}
+
+LineNo MemoView::CaretLine() const {
+  const Pos caret = buffer_.Caret();
+  const LineNo line = buffer_.LineFromPosition(caret);
+  if (wrapEnd_ && line > 0 && buffer_.LineOffset(line) == caret && IsWrapPoint(line - 1))
+    return line - 1;
+  return line;
+}
+
+LineNo MemoView::LineAtY(double y) const {
+  return FirstVisibleLine() + static_cast<LineNo>(std::floor(y / lineHeight_));
+}
+
+int MemoView::VisibleLines() const {
+  return std::max(1, static_cast<int>(viewport()->height() / lineHeight_));
+}
+
+int MemoView::HScroll() const { return buffer_.LineWrap() ? 0 : horizontalScrollBar()->value(); }
+
+LineNo MemoView::FirstVisibleLine() const { return verticalScrollBar()->value(); }
+
+QRect MemoView::CaretRect() const {
+  const LineNo line = CaretLine();
+  const double x = kLeftMargin + XOf(line, buffer_.Caret()) - HScroll();
+  const double y = static_cast<double>(line - FirstVisibleLine()) * lineHeight_;
+  return QRect(static_cast<int>(std::floor(x)), static_cast<int>(y), kCaretWidth,
+               static_cast<int>(lineHeight_));
+}
+
+// ------------------------------------------------------------- word motion
+
+Pos MemoView::WordRight(Pos p) const {
+  const std::string& t = buffer_.Text();
+  const auto n = static_cast<Pos>(t.size());
+  auto crlfAt = [&](Pos i) { return i + 1 < n && t[i] == '\r' && t[i + 1] == '\n'; };
+  if (p >= n) return n;
+  if (crlfAt(p)) return p + 2;
+  if (p > 0 && t[p] == '\n' && t[p - 1] == '\r') return p + 1;
+  const CharClass k = ClassOf(static_cast<unsigned char>(t[p]));
+  if (k != CharClass::Blank)
+    while (p < n && !crlfAt(p) && ClassOf(static_cast<unsigned char>(t[p])) == k) ++p;
+  while (p < n && ClassOf(static_cast<unsigned char>(t[p])) == CharClass::Blank) ++p;
+  return p;
+}
+
+Pos MemoView::WordLeft(Pos p) const {
+  const std::string& t = buffer_.Text();
+  const auto n = static_cast<Pos>(t.size());
+  auto crlfEndsAt = [&](Pos i) { return i >= 2 && t[i - 2] == '\r' && t[i - 1] == '\n'; };
+  if (p <= 0) return 0;
+  if (crlfEndsAt(p)) return p - 2;
+  if (p < n && t[p] == '\n' && t[p - 1] == '\r') return p - 1;
+  while (p > 0 && ClassOf(static_cast<unsigned char>(t[p - 1])) == CharClass::Blank) --p;
+  if (p == 0 || crlfEndsAt(p)) return p;
+  const CharClass k = ClassOf(static_cast<unsigned char>(t[p - 1]));
+  while (p > 0 && !crlfEndsAt(p) && ClassOf(static_cast<unsigned char>(t[p - 1])) == k) --p;
+  return p;
+}
+
+// The run of one class around the character at p, within its display line.
+std::pair<Pos, Pos> MemoView::WordAt(Pos p) const {
+  const std::string& t = buffer_.Text();
+  const LineNo line = buffer_.LineFromPosition(p);
+  const Pos start = buffer_.LineOffset(line).value_or(0);
+  const Pos end = buffer_.LineEnd(line);
+  if (start == end) return {p, p};
+  p = std::clamp(p, start, end - 1);
+  const CharClass k = ClassOf(static_cast<unsigned char>(t[p]));
+  Pos a = p, b = p + 1;
+  while (a > start && ClassOf(static_cast<unsigned char>(t[a - 1])) == k) --a;
+  while (b < end && ClassOf(static_cast<unsigned char>(t[b])) == k) ++b;
+  return {a, b};
+}
+
+// ---------------------------------------------------------------- keyboard
+
+MemoView::KeyAction MemoView::Classify(const QKeyEvent* e) {
+  const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                      Qt::AltModifier | Qt::MetaModifier);
+  const bool plain = (mods & ~Qt::ShiftModifier) == Qt::NoModifier;  // Shift extends
+  const bool ctrl = (mods & ~Qt::ShiftModifier) == Qt::ControlModifier;
+  const bool none = mods == Qt::NoModifier;
+  const bool ctrlOnly = mods == Qt::ControlModifier;
+  const bool shiftOnly = mods == Qt::ShiftModifier;
+  switch (e->key()) {
+    case Qt::Key_Left: return plain ? KeyAction::Left : ctrl ? KeyAction::WordLeft : KeyAction::None;
+    case Qt::Key_Right: return plain ? KeyAction::Right : ctrl ? KeyAction::WordRight : KeyAction::None;
+    case Qt::Key_Up: return plain ? KeyAction::Up : KeyAction::None;
+    case Qt::Key_Down: return plain ? KeyAction::Down : KeyAction::None;
+    case Qt::Key_Home: return plain ? KeyAction::Home : ctrl ? KeyAction::DocHome : KeyAction::None;
+    case Qt::Key_End: return plain ? KeyAction::End : ctrl ? KeyAction::DocEnd : KeyAction::None;
+    case Qt::Key_PageUp: return plain ? KeyAction::PageUp : KeyAction::None;
+    case Qt::Key_PageDown: return plain ? KeyAction::PageDown : KeyAction::None;
+    case Qt::Key_Backspace: return plain ? KeyAction::Backspace : KeyAction::None;
+    case Qt::Key_Delete:
+      return none ? KeyAction::Delete : shiftOnly ? KeyAction::Cut : KeyAction::None;
+    case Qt::Key_Insert:
+      return none ? KeyAction::Insert
+             : ctrlOnly ? KeyAction::Copy
+             : shiftOnly ? KeyAction::Paste
+                         : KeyAction::None;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return plain ? KeyAction::Enter : KeyAction::None;
+    case Qt::Key_C: if (ctrlOnly) return KeyAction::Copy; break;
+    case Qt::Key_X: if (ctrlOnly) return KeyAction::Cut; break;
+    case Qt::Key_V: if (ctrlOnly) return KeyAction::Paste; break;
+    case Qt::Key_Z: if (ctrlOnly) return KeyAction::Undo; break;
+    case Qt::Key_A: if (ctrlOnly) return KeyAction::SelectAll; break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return KeyAction::None;  // focus moves on
+    default: break;
+  }
+  if (plain && IsTypeable(e->text())) return KeyAction::Type;
+  return KeyAction::None;
+}
+
+// Editing keys belong to the editor even where a menu item claims them.
+bool MemoView::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride &&
+      Classify(static_cast<QKeyEvent*>(e)) != KeyAction::None) {
+    e->accept();
+    return true;
+  }
+  return QAbstractScrollArea::event(e);
+}
+
+void MemoView::keyPressEvent(QKeyEvent* e) {
+  const KeyAction action = Classify(e);
+  const bool shift = e->modifiers() & Qt::ShiftModifier;
+  switch (action) {
+    case KeyAction::None: e->ignore(); return;
+    case KeyAction::Backspace: buffer_.DeleteBackward(); break;
+    case KeyAction::Delete: buffer_.DeleteForward(); break;
+    case KeyAction::Enter: TypeBytes("\r\n"); break;
+    case KeyAction::Type: TypeBytes(Cp1252Encode(e->text())); break;
+    case KeyAction::Copy: buffer_.CopySelection(clipboard_); break;
+    case KeyAction::Cut: buffer_.CutSelection(clipboard_); break;
+    case KeyAction::Paste: Paste(); break;
+    case KeyAction::Undo: buffer_.UndoLast(); break;
+    case KeyAction::SelectAll: buffer_.SelectAllText(); break;
+    case KeyAction::Insert: emit insertKeyPressed(); break;
+    default: Navigate(action, shift); break;
+  }
+  e->accept();
+}
+
+void MemoView::Refused() {
+  if (onBeep)
+    onBeep();
+  else
+    QApplication::beep();
+}
+
+void MemoView::TypeBytes(const std::string& bytes) {
+  if (!bytes.empty() && !buffer_.TypeText(bytes)) Refused();
+}
+
+void MemoView::Paste() {
+  auto text = clipboard_.Text();
+  if (text && !text->empty() && !buffer_.PasteClipboard(clipboard_)) Refused();
+}
+
+void MemoView::Select(Pos anchor, Hit caret, bool keepGoal) {
+  pendingWrapEnd_ = caret.wrapEnd;
+  pendingKeepGoal_ = keepGoal;
+  buffer_.SetSelection(anchor, caret.pos, ScrollRequest::ShowCaret);
+  pendingWrapEnd_ = pendingKeepGoal_ = false;
+}
+
+void MemoView::Navigate(KeyAction action, bool extend) {
+  const std::string& t = buffer_.Text();
+  const Pos caret = buffer_.Caret();
+  const Pos n = buffer_.TextLength();
+  const bool collapse = !extend && buffer_.SelectionLength() > 0;
+  Hit to{caret};
+  switch (action) {
+    case KeyAction::Left:
+      if (collapse) to.pos = buffer_.SelectionStart();
+      else if (caret >= 2 && t.compare(static_cast<std::size_t>(caret - 2), 2, "\r\n") == 0) to.pos = caret - 2;
+      else to.pos = std::max<Pos>(0, caret - 1);
+      break;
+    case KeyAction::Right:
+      if (collapse) to.pos = buffer_.SelectionEnd();
+      else if (t.compare(static_cast<std::size_t>(caret), 2, "\r\n") == 0) to.pos = caret + 2;
+      else to.pos = std::min(n, caret + 1);
+      break;
+    case KeyAction::Up: MoveVertically(-1, extend, false); return;
+    case KeyAction::Down: MoveVertically(1, extend, false); return;
+    case KeyAction::PageUp: MoveVertically(-VisibleLines(), extend, true); return;
+    case KeyAction::PageDown: MoveVertically(VisibleLines(), extend, true); return;
+    case KeyAction::Home: to.pos = buffer_.LineOffset(CaretLine()).value_or(0); break;
+    case KeyAction::End: {
+      const LineNo line = CaretLine();
+      to = {buffer_.LineEnd(line), IsWrapPoint(line)};
+      break;
+    }
+    case KeyAction::DocHome: to.pos = 0; break;
+    case KeyAction::DocEnd: to.pos = n; break;
+    case KeyAction::WordLeft: to.pos = WordLeft(caret); break;
+    case KeyAction::WordRight: to.pos = WordRight(caret); break;
+    default: return;
+  }
+  Select(extend ? buffer_.Anchor() : to.pos, to);
+}
+
+// Up and Down keep the x where vertical movement began.
+void MemoView::MoveVertically(LineNo delta, bool extend, bool page) {
+  const LineNo line = CaretLine();
+  const double goal = goalX_.value_or(XOf(line, buffer_.Caret()));
+  const LineNo last = buffer_.RawLineCount() - 1;
+  LineNo target = line + delta;
+  if (page) target = std::clamp<LineNo>(target, 0, last);
+  Hit to;
+  if (target < 0)
+    to = {0, false};
+  else if (target > last)
+    to = {buffer_.TextLength(), false};
+  else
+    to = PosAtX(target, goal);
+  if (page) {
+    auto* bar = verticalScrollBar();
+    bar->setValue(bar->value() + static_cast<int>(delta));
+  }
+  Select(extend ? buffer_.Anchor() : to.pos, to, true);
+  goalX_ = goal;
+}
+
+// ----------------------------------------------------------- input methods
+
+void MemoView::inputMethodEvent(QInputMethodEvent* e) {
+  if (e->replacementLength() > 0) {
+    const Pos from = std::clamp<Pos>(buffer_.Caret() + e->replacementStart(), 0, buffer_.TextLength());
+    buffer_.SetSelection(from, from + e->replacementLength(), ScrollRequest::ShowCaret);
+    if (e->commitString().isEmpty()) buffer_.ReplaceSelection({});
+  }
+  TypeBytes(Cp1252Encode(e->commitString()));
+  preedit_ = e->preeditString();
+  viewport()->update();
+  e->accept();
+}
+
+QVariant MemoView::inputMethodQuery(Qt::InputMethodQuery query) const {
+  const LineNo line = CaretLine();
+  const Pos start = buffer_.LineOffset(line).value_or(0);
+  const Pos end = buffer_.LineEnd(line);
+  switch (query) {
+    case Qt::ImEnabled: return true;
+    case Qt::ImHints: return static_cast<int>(Qt::ImhMultiLine);
+    case Qt::ImFont: return font_;
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle: return CaretRect().translated(viewport()->pos());
+    case Qt::ImCursorPosition: return static_cast<int>(std::clamp(buffer_.Caret(), start, end) - start);
+    case Qt::ImAnchorPosition: return static_cast<int>(std::clamp(buffer_.Anchor(), start, end) - start);
+    case Qt::ImSurroundingText:
+      return Cp1252Decode(std::string_view(buffer_.Text()).substr(
+          static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+    case Qt::ImCurrentSelection: return Cp1252Decode(buffer_.SelectedText());
+    case Qt::ImMaximumTextLength: return static_cast<int>(buffer_.Capacity());
+    default: return QAbstractScrollArea::inputMethodQuery(query);
+  }
+}
+
+void MemoView::UpdateInputMethod() {
+  if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+}
+
+// ------------------------------------------------------------------- mouse
+
+void MemoView::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) {
+    e->ignore();
+    return;
+  }
+  const QPoint at = e->position().toPoint();
+  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.RawLineCount() - 1);
+  const Hit hit = PosAtX(line, at.x() - kLeftMargin + HScroll());
+  const bool extend = e->modifiers() & Qt::ShiftModifier;
+  Select(extend ? buffer_.Anchor() : hit.pos, hit);
+  dragging_ = true;
+  wordDrag_ = false;
+  lastMouse_ = at;
+}
+
+void MemoView::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) {
+    e->ignore();
+    return;
+  }
+  const QPoint at = e->position().toPoint();
+  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.RawLineCount() - 1);
+  dragWord_ = WordAt(CharAtX(line, at.x() - kLeftMargin + HScroll()));
+  Select(dragWord_.first, {dragWord_.second, false});
+  dragging_ = wordDrag_ = true;
+  lastMouse_ = at;
+}
+
+void MemoView::mouseMoveEvent(QMouseEvent* e) {
+  if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return;
+  lastMouse_ = e->position().toPoint();
+  DragTo(lastMouse_);
+  if (viewport()->rect().contains(lastMouse_))
+    autoScroll_.stop();
+  else if (!autoScroll_.isActive())
+    autoScroll_.start(kAutoScrollMs, this);
+}
+
+void MemoView::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  dragging_ = wordDrag_ = false;
+  autoScroll_.stop();
+}
+
+// Outside the viewport the drag reaches one line past the edge, so the view
+// scrolls a line per tick of the auto-scroll timer.
+void MemoView::DragTo(QPoint at) {
+  const LineNo first = FirstVisibleLine();
+  LineNo line = std::clamp<LineNo>(LineAtY(at.y()), first - 1, first + VisibleLines());
+  line = std::clamp<LineNo>(line, 0, buffer_.RawLineCount() - 1);
+  const double x = at.x() - kLeftMargin + HScroll();
+  if (wordDrag_) {
+    const auto word = WordAt(CharAtX(line, x));
+    if (word.first < dragWord_.first)
+      Select(dragWord_.second, {word.first, false});
+    else
+      Select(dragWord_.first, {std::max(word.second, dragWord_.second), false});
+    return;
+  }
+  Select(buffer_.Anchor(), PosAtX(line, x));
+}
+
+// ------------------------------------------------------- focus and blinking
+
+void MemoView::focusInEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusInEvent(e);
+  RestartBlink();
+  viewport()->update();
+}
+
+void MemoView::focusOutEvent(QFocusEvent* e) {
+  QAbstractScrollArea::focusOutEvent(e);
+  blink_.stop();
+  caretOn_ = false;
+  dragging_ = wordDrag_ = false;
+  autoScroll_.stop();
+  viewport()->update();
+}
+
+void MemoView::RestartBlink() {
+  blink_.stop();
+  caretOn_ = hasFocus();
+  const int flash = QApplication::cursorFlashTime();
+  if (caretOn_ && flash > 0) blink_.start(flash / 2, this);
+}
+
+void MemoView::timerEvent(QTimerEvent* e) {
+  if (e->timerId() == blink_.timerId()) {
+    caretOn_ = !caretOn_;
+    viewport()->update(CaretRect().adjusted(-1, 0, 1, 0));
+  } else if (e->timerId() == autoScroll_.timerId()) {
+    DragTo(lastMouse_);
+  } else {
+    QAbstractScrollArea::timerEvent(e);
+  }
+}
+
+// --------------------------------------------------- buffer events, scrolling
+
+void MemoView::OnBufferEvent(const BufferEvent& e) {
+  const bool ours = !e.textChanged && !e.layoutChanged;
+  wrapEnd_ = pendingWrapEnd_ && ours;
+  if (!(pendingKeepGoal_ && ours)) goalX_.reset();
+  if (e.layoutChanged) {
+    setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    RebuildWidths();
+  } else if (e.textChanged) {
+    UpdateWidths(e);
+  }
+  UpdateScrollBars();
+  if (e.scroll == ScrollRequest::ShowCaret) {
+    EnsureCaretVisible();
+  } else if (e.scroll == ScrollRequest::Top) {
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+  }
+  RestartBlink();
+  viewport()->update();
+  UpdateInputMethod();
+}
+
+void MemoView::RebuildWidths() {
+  widths_.clear();
+  contentWidth_ = 0;
+  if (buffer_.LineWrap()) return;  // no sideways scrolling to measure for
+  const LineNo n = buffer_.RawLineCount();
+  widths_.resize(static_cast<std::size_t>(n));
+  for (LineNo i = 0; i < n; ++i) {
+    widths_[static_cast<std::size_t>(i)] = XOf(i, buffer_.LineEnd(i));
+    contentWidth_ = std::max(contentWidth_, widths_[static_cast<std::size_t>(i)]);
+  }
+}
+
+// Only the lines an edit touched are measured again: from the one before the
+// edit (an edit can make or break a CR LF at either edge) to the one after it.
+void MemoView::UpdateWidths(const BufferEvent& e) {
+  if (buffer_.LineWrap()) return;
+  const auto total = buffer_.RawLineCount();
+  const auto oldTotal = static_cast<LineNo>(widths_.size());
+  const LineNo first = buffer_.LineFromPosition(std::max<Pos>(e.at - 1, 0));
+  const LineNo last = buffer_.LineFromPosition(e.at + e.inserted + 1);
+  const LineNo oldCount = oldTotal - first - (total - 1 - last);
+  if (first > oldTotal || oldCount < 0 || first + oldCount > oldTotal) {
+    RebuildWidths();
+    return;
+  }
+  const auto from = widths_.begin() + first;
+  const bool lostWidest = std::any_of(from, from + oldCount, [&](double w) { return w >= contentWidth_; });
+  std::vector<double> fresh;
+  for (LineNo i = first; i <= last; ++i) fresh.push_back(XOf(i, buffer_.LineEnd(i)));
+  widths_.erase(from, from + oldCount);
+  widths_.insert(widths_.begin() + first, fresh.begin(), fresh.end());
+  const double widest = fresh.empty() ? 0 : *std::max_element(fresh.begin(), fresh.end());
+  if (widest >= contentWidth_)
+    contentWidth_ = widest;
+  else if (lostWidest)
+    contentWidth_ = *std::max_element(widths_.begin(), widths_.end());
+}
+
+void MemoView::UpdateScrollBars() {
+  const int visible = VisibleLines();
+  auto* vbar = verticalScrollBar();
+  vbar->setRange(0, std::max(0, static_cast<int>(buffer_.RawLineCount()) - visible));
+  vbar->setPageStep(visible);
+  vbar->setSingleStep(1);
+  auto* hbar = horizontalScrollBar();
+  if (buffer_.LineWrap()) {
+    hbar->setRange(0, 0);
+    return;
+  }
+  const int width = viewport()->width();
+  const int needed = static_cast<int>(std::ceil(contentWidth_)) + kLeftMargin + kRightMargin;
+  hbar->setRange(0, std::max(0, needed - width));
+  hbar->setPageStep(std::max(1, width));
+  hbar->setSingleStep(scrollStep_);
+}
+
+void MemoView::EnsureCaretVisible() {
+  const LineNo line = CaretLine();
+  const int visible = VisibleLines();
+  auto* vbar = verticalScrollBar();
+  if (line < vbar->value())
+    vbar->setValue(static_cast<int>(line));
+  else if (line >= vbar->value() + visible)
+    vbar->setValue(static_cast<int>(line) - visible + 1);
+  if (buffer_.LineWrap()) return;
+  // Sideways the view jumps by a quarter of its width, so typing at the
+  // edge does not scroll on every key.
+  auto* hbar = horizontalScrollBar();
+  const double x = XOf(line, buffer_.Caret());
+  const int room = std::max(1, viewport()->width() - kLeftMargin - kRightMargin);
+  if (x < hbar->value())
+    hbar->setValue(std::max(0, static_cast<int>(x) - room / 4));
+  else if (x > hbar->value() + room)
+    hbar->setValue(static_cast<int>(std::ceil(x)) - room + room / 4);
+}
+
+void MemoView::scrollContentsBy(int, int) {
+  viewport()->update();
+  UpdateInputMethod();
+}
+
+void MemoView::resizeEvent(QResizeEvent*) {
+  ApplyMetrics(false);
+  UpdateScrollBars();
+}
+
+// ---------------------------------------------------------------- painting
+
+void MemoView::paintEvent(QPaintEvent* e) {
+  QPainter p(viewport());
+  const QRect area = e->rect();
+  p.fillRect(area, backgroundColour_);
+  const LineNo first = FirstVisibleLine();
+  const LineNo from = first + static_cast<LineNo>(std::floor(area.top() / lineHeight_));
+  const LineNo to = std::min(buffer_.RawLineCount(),
+                             first + static_cast<LineNo>(std::floor(area.bottom() / lineHeight_)) + 1);
+  const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+  const QColor highlight = palette().color(group, QPalette::Highlight);
+  const QColor highlightText = palette().color(group, QPalette::HighlightedText);
+  for (LineNo line = from; line < to; ++line)
+    PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText);
+
+  const QRect caret = CaretRect();
+  if (!preedit_.isEmpty()) {
+    // Uncommitted input-method text, shown over the text at the caret.
+    const QFontMetricsF fm(font_);
+    const QRectF box(caret.x(), caret.y(), fm.horizontalAdvance(preedit_) + 1, lineHeight_);
+    p.fillRect(box, backgroundColour_);
+    p.setPen(textColour_);
+    p.setFont(font_);
+    p.drawText(QPointF(box.x(), box.y() + baseline_), preedit_);
+    p.drawLine(QLineF(box.left(), box.bottom() - 1, box.right(), box.bottom() - 1));
+  }
+  if (caretOn_) p.fillRect(caret, textColour_);
+}
+
+// Each byte goes at the x the advance table gives it, starting with the
+// first byte that reaches into the viewport and stopping at its right edge.
+void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highlight,
+                         const QColor& highlightText) const {
+  const std::string& t = buffer_.Text();
+  const Pos start = buffer_.LineOffset(line).value_or(0);
+  const Pos end = buffer_.LineEnd(line);
+  const Pos selStart = buffer_.SelectionStart();
+  const Pos selEnd = buffer_.SelectionEnd();
+  const double left = HScroll() - kLeftMargin;  // line x at the viewport's left edge
+  const double right = left + viewport()->width();
+  const double baseline = y + baseline_;
+
+  Pos i = start;
+  double x = 0;
+  for (; i < end; ++i) {
+    const double a = Advance(static_cast<unsigned char>(t[static_cast<std::size_t>(i)]), x);
+    if (x + a >= left) break;
+    x += a;
+  }
+
+  QList<quint32> glyphs[2];
+  QList<QPointF> positions[2];
+  struct Box { QRectF rect; bool selected; };
+  struct Single { QPointF at; QChar ch; bool selected; };
+  std::vector<Box> boxes;
+  std::vector<Single> singles;
+  double selLeft = -1, selRight = -1;
+  const double boxHeight = std::max(3.0, std::round(baseline_ * 0.6));
+  for (; i < end && x < right; ++i) {
+    const auto c = static_cast<unsigned char>(t[static_cast<std::size_t>(i)]);
+    const double a = Advance(c, x);
+    const bool sel = i >= selStart && i < selEnd;
+    const double vx = x - left;
+    if (sel) {
+      if (selLeft < 0) selLeft = vx;
+      selRight = vx + a;
+    }
+    switch (kind_[c]) {
+      case GlyphKind::Glyph:
+        glyphs[sel].append(glyph_[c]);
+        positions[sel].append(QPointF(vx, baseline));
+        break;
+      case GlyphKind::Box:
+        boxes.push_back({QRectF(vx + 1, baseline - boxHeight, std::max(1.0, a - 3), boxHeight), sel});
+        break;
+      case GlyphKind::Fallback:
+        singles.push_back({QPointF(vx, baseline), QChar(Cp1252ToUnicode(c)), sel});
+        break;
+      case GlyphKind::Blank: break;
+    }
+    x += a;
+  }
+  // A selected line break shows as a little highlight past the line's end.
+  const bool breakSelected = i == end && selStart <= end && selEnd > end &&
+                             t.compare(static_cast<std::size_t>(end), 2, "\r\n") == 0;
+  if (breakSelected) {
+    if (selLeft < 0) selLeft = x - left;
+    selRight = x - left + breakWidth_;
+  }
+  if (selLeft >= 0) p.fillRect(QRectF(selLeft, y, selRight - selLeft, lineHeight_), highlight);
+
+  const QColor colours[2] = {textColour_, highlightText};
+  for (int s = 0; s < 2; ++s) {
+    if (glyphs[s].isEmpty()) continue;
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs[s]);
+    run.setPositions(positions[s]);
+    p.setPen(colours[s]);
+    p.drawGlyphRun(QPointF(0, 0), run);
+  }
+  if (!boxes.empty()) {
+    p.setBrush(Qt::NoBrush);
+    for (const Box& b : boxes) {
+      p.setPen(colours[b.selected]);
+      p.drawRect(b.rect);
+    }
+  }
+  if (!singles.empty()) {
+    p.setFont(font_);
+    for (const Single& s : singles) {
+      p.setPen(colours[s.selected]);
+      p.drawText(s.at, QString(s.ch));
+    }
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,166 @@
+// MemoView: the widget that paints an EditBuffer and turns keyboard, mouse
+// and input-method events into its operations; it owns no text.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRawFont>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "editor/Clipboard.h"
+#include "editor/EditBuffer.h"
+
+namespace tw {
+
+class MemoView : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  MemoView(EditBuffer& buffer, Clipboard& clipboard, QWidget* parent = nullptr);
+  ~MemoView() override;
+
+  EditBuffer& Buffer() const { return buffer_; }
+
+  // Presentation. The font is used with kerning and shaping off, so every
+  // byte has one advance and the buffer's display lines are what is drawn.
+  void SetEditorFont(const QFont& font);
+  QFont EditorFont() const { return font_; }
+  void SetTextColour(const QColor& colour);
+  QColor TextColour() const { return textColour_; }
+  void SetBackgroundColour(const QColor& colour);
+  QColor BackgroundColour() const { return backgroundColour_; }
+
+  // Called when an edit is refused because the buffer is full; without it
+  // the desktop's bell sounds.
+  std::function<void()> onBeep;
+
+  // The caret's rectangle in viewport coordinates (logical pixels).
+  QRect CaretRect() const;
+  // Display line shown at the top of the viewport.
+  LineNo FirstVisibleLine() const;
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+ signals:
+  // The editor has no overwrite mode; the status line keeps the Insert toggle.
+  void insertKeyPressed();
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void timerEvent(QTimerEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  enum class KeyAction {
+    None, Left, Right, Up, Down, Home, End, DocHome, DocEnd, PageUp, PageDown,
+    WordLeft, WordRight, Backspace, Delete, Enter, Copy, Cut, Paste, Undo,
+    SelectAll, Insert, Type,
+  };
+  enum class GlyphKind : std::uint8_t {
+    Glyph,     // drawn from the raw font at the table's x
+    Blank,     // nothing to draw
+    Box,       // control character: a hollow box
+    Fallback,  // the raw font lacks it: drawn with font fallback
+  };
+  // A position the mouse or a vertical move lands on; wrapEnd shows a caret
+  // at a wrap point at the end of the upper display line.
+  struct Hit {
+    Pos pos = 0;        // byte index
+    bool wrapEnd = false;
+  };
+
+  static KeyAction Classify(const QKeyEvent* e);
+  void Navigate(KeyAction action, bool extend);
+  void MoveVertically(LineNo delta, bool extend, bool page);
+  void Select(Pos anchor, Hit caret, bool keepGoal = false);
+  void Refused();
+  void TypeBytes(const std::string& bytes);
+  void Paste();
+
+  // Geometry: x in pixels from the start of a display line.
+  double Advance(unsigned char c, double x) const;
+  double XOf(LineNo line, Pos p) const;
+  Hit PosAtX(LineNo line, double x) const;
+  Pos CharAtX(LineNo line, double x) const;
+  LineNo CaretLine() const;
+  LineNo LineAtY(double y) const;
+  int VisibleLines() const;
+  int HScroll() const;
+  bool IsWrapPoint(LineNo line) const;
+
+  // Word motion: blanks, word characters and other characters form runs;
+  // a CR LF pair is a stop of its own.
+  Pos WordLeft(Pos p) const;
+  Pos WordRight(Pos p) const;
+  std::pair<Pos, Pos> WordAt(Pos p) const;
+  void DragTo(QPoint viewportPos);
+
+  void OnBufferEvent(const BufferEvent& e);
+  void ApplyMetrics(bool force);
+  void RebuildWidths();
+  void UpdateWidths(const BufferEvent& e);
+  void UpdateScrollBars();
+  void EnsureCaretVisible();
+  void RestartBlink();
+  void UpdateInputMethod();
+
+  void PaintLine(class QPainter& p, LineNo line, double y, const QColor& highlight,
+                 const QColor& highlightText) const;
+
+  EditBuffer& buffer_;
+  Clipboard& clipboard_;
+  std::shared_ptr<MemoView*> self_;  // lets the buffer's listener outlive the view
+
+  QFont font_;
+  QColor textColour_;
+  QColor backgroundColour_;
+  QRawFont raw_;
+  WrapMetrics metrics_;                       // advance table, tab stop, wrap width (pixels)
+  std::array<quint32, 256> glyph_{};          // raw-font glyph index per byte value
+  std::array<GlyphKind, 256> kind_{};         // how each byte value is drawn
+  double lineHeight_ = 1;                     // pixels
+  double baseline_ = 0;                       // pixels below a line's top
+  double breakWidth_ = 4;                     // pixels shown for a selected line break
+  int scrollStep_ = 8;                        // pixels per horizontal scroll step
+
+  // Wrap off only: width of each display line and the widest, for the
+  // horizontal scroll range.
+  std::vector<double> widths_;                // pixels, one per display line
+  double contentWidth_ = 0;                   // pixels
+
+  std::optional<double> goalX_;               // pixels; kept by Up/Down/PgUp/PgDn
+  bool wrapEnd_ = false;                      // caret shown at the end of the upper line
+  bool pendingWrapEnd_ = false;               // set around our own SetSelection calls
+  bool pendingKeepGoal_ = false;
+
+  bool caretOn_ = false;                      // blink phase
+  QBasicTimer blink_;
+  bool dragging_ = false;
+  bool wordDrag_ = false;                     // a double-click drag extends by words
+  std::pair<Pos, Pos> dragWord_;              // byte range of the double-clicked word
+  QPoint lastMouse_;                          // viewport coordinates
+  QBasicTimer autoScroll_;
+  QString preedit_;                           // input-method text not yet committed
+};
+
+}  // namespace tw
