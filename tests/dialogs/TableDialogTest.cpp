@@ -89,8 +89,8 @@ TEST(TableLines, StopsAtTheFirstLinePastTheLimit) {
   EXPECT_GT(static_cast<Pos>(Joined(lines).size()), kEditCapacity);
 
   // A table that fits exactly is built whole.
-  const Lines small = TableLines({0, 0, 0, 2}, AutoWidths(2), static_cast<Pos>(Joined(TableLines({0, 0, 0, 2}, AutoWidths(2))).size()));
-  EXPECT_EQ(small.back(), "</table>");
+  const Lines whole = TableLines({0, 0, 0, 2}, AutoWidths(2));
+  EXPECT_EQ(TableLines({0, 0, 0, 2}, AutoWidths(2), static_cast<Pos>(Joined(whole).size())), whole);
 }
 
 TEST(TableCounts, WrapAsSixteenBitValuesAndForceAutoOutsideZeroToFive) {
@@ -250,26 +250,31 @@ TEST_F(TableDialogs, EightColumnsInManualModeConfirmsAndBuildsAnAutomaticTable) 
   EXPECT_EQ(editor.Text(), "abc\r\n<table border=0 cellpadding=0 cellspacing=0>\r\n" + row + "</table>\r\ndef\r\n");
 }
 
-TEST_F(TableDialogs, ColumnCountIsStoredAsSixteenBits) {
+TEST_F(TableDialogs, CountsAreStoredAsSixteenBits) {
+  const Lines twoEmptyRows{"<table border=0 cellpadding=0 cellspacing=0>", "<tr>", "</tr>", "<tr>", "</tr>",
+                           "</table>"};
   struct Case {
     const char* typed;
     std::int16_t remembered;
-    bool confirm;      // the auto-width box is shown
-    bool columnWidth;  // the Column Width dialog opens
-    int visibleRows;
+    bool confirm;       // the auto-width box is shown
+    bool columnWidth;   // the Column Width dialog opens, with one row
+    Lines inserted;     // none when nothing goes in
   } cases[] = {
-      {"65537", 1, false, true, 1},  // wraps to one column: a manual table
-      {"65544", 8, true, false, 0},  // wraps to eight: forced to Auto
-      {"32768", -32768, true, false, 0},
-      {"-3", -3, true, false, 0},
-      {"65536", 0, false, false, 0},  // wraps to none: nothing is asked or inserted
+      {"65537", 1, false, true, {}},  // one column: a manual table, widths asked for
+      {"65544", 8, true, false, TableLines({0, 0, 0, 2}, AutoWidths(8))},  // eight: forced to Auto
+      {"32768", -32768, true, false, twoEmptyRows},
+      {"-3", -3, true, false, twoEmptyRows},
+      {"65536", 0, false, false, {}},  // no columns: nothing is asked or inserted
   };
   for (const auto& c : cases) {
     platform.messages.clear();
     form3->hide();
+    editor.AssignText("abc\r\ndef\r\n");
+    editor.SetCaret(5);
     Open();
     Radio("Manual")->setChecked(true);
     SetSpin("SpinEdit1", QString::fromLatin1(c.typed));
+    SetSpin("SpinEdit2", "65538");  // two rows
     ClickOk();
     EXPECT_EQ(form2->RememberedColumns(), c.remembered) << c.typed;
     EXPECT_EQ(platform.messages.size(), c.confirm ? 1u : 0u) << c.typed;
@@ -277,9 +282,8 @@ TEST_F(TableDialogs, ColumnCountIsStoredAsSixteenBits) {
     if (c.columnWidth) {
       EXPECT_FALSE(Find<QLineEdit>(form3.get(), "Col2")->isVisible()) << c.typed;
     }
+    EXPECT_EQ(editor.Text(), c.inserted.empty() ? "abc\r\ndef\r\n" : Inserted(c.inserted)) << c.typed;
   }
-  // The negative count inserted a table with no cells in its (zero) rows.
-  EXPECT_EQ(editor.Text().find("<td"), std::string::npos);
 }
 
 TEST_F(TableDialogs, ZeroColumnsInManualModeClosesAndInsertsNothing) {
