@@ -97,12 +97,12 @@ constexpr int kRowTop[3] = {114, 142, 170};
 constexpr int kRowHeight = 24;
 constexpr int kButtonsBelowTwoRows = 174;
 constexpr int kButtonsBelowThreeRows = 202;
-constexpr int kSourceX = 8, kSourceW = 118;
-constexpr int kBrowseX = 128, kBrowseW = 24;
-constexpr int kNameX = 156, kNameW = 88;
-constexpr int kWidthX = 250, kSizeW = 40;
-constexpr int kHeightX = 296;
-constexpr int kScrollX = 342, kScrollW = 72;
+constexpr int kSourceX = 8, kSourceW = 112;
+constexpr int kBrowseX = 122, kBrowseW = 24;
+constexpr int kNameX = 150, kNameW = 86;
+constexpr int kWidthX = 242, kSizeW = 44;
+constexpr int kHeightX = 292;
+constexpr int kScrollX = 344, kScrollW = 72;
 constexpr int kNoResizeX = 422, kNoResizeW = 90;
 
 int PictureX(int i) { return 24 + i * 128; }
@@ -218,7 +218,7 @@ TForm8::TForm8(const AppContext& ctx, QWidget* parent)
   Label12 = Heading(this, "Label12", QStringLiteral("Source"), kSourceX, kHeadingTop, kSourceW);
   Label13 = Heading(this, "Label13", QStringLiteral("Name"), kNameX, kHeadingTop, kNameW);
   Label14 = Heading(this, "Label14", QStringLiteral("Width"), kWidthX, kHeadingTop, kSizeW + 6);
-  Label15 = Heading(this, "Label15", QStringLiteral("Height"), kHeightX, kHeadingTop, kSizeW + 6);
+  Label15 = Heading(this, "Label15", QStringLiteral("Height"), kHeightX, kHeadingTop, kScrollX - kHeightX);
   Label16 = Heading(this, "Label16", QStringLiteral("Scrolling"), kScrollX, kHeadingTop, kScrollW);
 
   const QStringList names = {QStringLiteral("_blank"), QStringLiteral("_self"),

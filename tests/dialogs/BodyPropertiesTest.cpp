@@ -190,6 +190,17 @@ TEST_F(BodyPropertiesWindow, typingIntoAListChangesNoEditAndAddsNoItem) {
   EXPECT_EQ(editor.Text(), "old text\r\nsecond line");
 }
 
+TEST_F(BodyPropertiesWindow, enterInAFieldPressesNoButton) {
+  Open();
+  for (const char* e : {"Edit1", "Edit2", "Edit5"}) {
+    Control<QLineEdit>(e)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  EXPECT_TRUE(platform.openDialogs.empty());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(editor.Text(), "old text\r\nsecond line");
+}
+
 TEST_F(BodyPropertiesWindow, edit1TakesSevenCharactersTheOthersAny) {
   QTest::keyClicks(Control<QLineEdit>("Edit1"), "#1234567890");
   EXPECT_EQ(Control<QLineEdit>("Edit1")->text(), "#123456");

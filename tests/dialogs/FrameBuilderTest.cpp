@@ -205,9 +205,8 @@ TEST_F(FrameBuilderWindow, startValuesAndCoolBananasWithoutALayout) {
     EXPECT_EQ(Control<QComboBox>(n)->currentText(), "Auto") << n;
   for (int i = 1; i <= 4; ++i)
     EXPECT_FALSE(Control<QRadioButton>(("RadioButton" + std::to_string(i)).c_str())->isChecked());
-  for (QWidget* w : form.findChildren<QWidget*>()) {
-    if (w->parentWidget() == &form) EXPECT_TRUE(w->isVisibleTo(&form)) << w->objectName().toStdString();
-  }
+  for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(w->isVisibleTo(&form)) << w->objectName().toStdString();
 
   Click("Button1");
   EXPECT_EQ(editor.Text(), Joined(Doc({})));
@@ -310,6 +309,17 @@ TEST_F(FrameBuilderWindow, browseFillsItsSourceBoxWithTheLowerCaseNamePart) {
   EXPECT_EQ(editor.LineText(5), R"(<FRAME SRC="top.htm" NAME="" SCROLLING="No" NORESIZE>)");
   EXPECT_EQ(editor.LineText(7), R"(<FRAME SRC="main page.htm" NAME="" SCROLLING="Auto" NORESIZE>)");
   EXPECT_EQ(editor.LineText(8), R"(<FRAME SRC="keep.htm" NAME="_self" SCROLLING="Auto">)");
+}
+
+TEST_F(FrameBuilderWindow, enterInABoxPressesNoButton) {
+  Open();
+  Choose(1);
+  for (const char* e : {"Edit1", "Edit3", "Edit5"}) {
+    Edit(e)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(editor.Text(), "old page\r\nkept until confirmed");
 }
 
 TEST_F(FrameBuilderWindow, letMeOutKeepsTheOldTextAndShowingAgainKeepsEverything) {
