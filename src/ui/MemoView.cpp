@@ -589,13 +589,13 @@ void MemoView::RebuildWidths() {
   }
 }
 
-// Only the lines an edit touched are measured again: from the one before the
-// edit (an edit can make or break a CR LF at either edge) to the one after it.
+// Only the lines an edit touched are measured again: from the edit's line to
+// the one after its end, since an edit can make a CR LF whose LF follows it.
 void MemoView::UpdateWidths(const BufferEvent& e) {
   if (buffer_.LineWrap()) return;
   const auto total = buffer_.RawLineCount();
   const auto oldTotal = static_cast<LineNo>(widths_.size());
-  const LineNo first = buffer_.LineFromPosition(std::max<Pos>(e.at - 1, 0));
+  const LineNo first = buffer_.LineFromPosition(e.at);
   const LineNo last = buffer_.LineFromPosition(e.at + e.inserted + 1);
   const LineNo oldCount = oldTotal - first - (total - 1 - last);
   if (first > oldTotal || oldCount < 0 || first + oldCount > oldTotal) {

@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "editor/EditBuffer.h"
@@ -400,6 +401,50 @@ TEST_F(MemoViewTest, scrollRequestsAndTheWheelMoveTheView) {
   EXPECT_EQ(buffer_->Caret(), 0);  // the wheel moves the view, not the caret
 }
 
+// The sideways range is kept per edited line; it must equal a fresh view's.
+TEST_F(MemoViewTest, horizontalRangeFollowsEditsOfTheWidestLine) {
+  Open(Lines(5) + std::string(200, 'w') + "\r\n" + Lines(5));
+  auto freshRange = [&] {
+    EditBuffer copy(buffer_->Text());
+    MemoView fresh(copy, clipboard_);
+    fresh.SetEditorFont(Mono());
+    fresh.setFixedSize(view_->size());
+    fresh.show();
+    return fresh.horizontalScrollBar()->maximum();
+  };
+  const int wide = view_->horizontalScrollBar()->maximum();
+  ASSERT_GT(wide, 0);
+  EXPECT_EQ(wide, freshRange());
+
+  const Pos start = *buffer_->LineOffset(5);
+  buffer_->SetSelection(start, *buffer_->LineOffset(6));
+  Keys({Qt::Key_Delete});
+  EXPECT_EQ(view_->horizontalScrollBar()->maximum(), 0);
+  Keys({Ctrl | Qt::Key_Z});
+  EXPECT_EQ(view_->horizontalScrollBar()->maximum(), wide);
+
+  // A CR before a lone LF in the widest line splits it in two halves.
+  buffer_->AssignText(std::string(90, 'm') + "\n" + std::string(90, 'm') + "\r\nshort");
+  const int joined = view_->horizontalScrollBar()->maximum();
+  buffer_->SetCaret(90);
+  buffer_->TypeText("\r");
+  EXPECT_LT(view_->horizontalScrollBar()->maximum(), joined);
+  EXPECT_EQ(view_->horizontalScrollBar()->maximum(), freshRange());
+  buffer_->DeleteBackward();  // and taking the CR away joins them again
+  EXPECT_EQ(view_->horizontalScrollBar()->maximum(), joined);
+
+  // Edits that join, split and make or break CR LF pairs at their edges.
+  const std::string pieces[] = {"", "\r", "\n", "\r\n", "\t", std::string(90, 'm')};
+  std::mt19937 random(5);
+  for (int step = 0; step < 60; ++step) {
+    const auto n = static_cast<unsigned>(buffer_->TextLength() + 1);
+    const Pos a = random() % n, b = std::min<Pos>(a + random() % 12, buffer_->TextLength());
+    buffer_->SetSelection(a, b);
+    buffer_->ReplaceSelection(pieces[random() % std::size(pieces)]);
+    ASSERT_EQ(view_->horizontalScrollBar()->maximum(), freshRange()) << step;
+  }
+}
+
 TEST_F(MemoViewTest, aSixtyThousandByteLinePaintsAndMovesQuickly) {
   std::string line;
   while (line.size() < 60000) line += "<p>tag and text\t";
@@ -475,12 +520,13 @@ TEST_F(MemoViewTest, paintedTextEndsWhereTheCaretSaysWithAProportionalFont) {
   const QRect caret = view_->CaretRect();
   sibling_->setFocus();
   const QImage image = view_->viewport()->grab().toImage();
+  const double scale = image.devicePixelRatio();  // the picture is in device pixels
   int rightmost = -1;
-  for (int y = 0; y < caret.height(); ++y)
+  for (int y = 0; y < caret.height() * scale; ++y)
     for (int x = 0; x < image.width(); ++x)
       if (image.pixelColor(x, y).red() > 128) rightmost = std::max(rightmost, x);
-  EXPECT_GE(rightmost, caret.x() - 3);
-  EXPECT_LE(rightmost, caret.x() + 1);
+  EXPECT_GE(rightmost / scale, caret.x() - 3);
+  EXPECT_LE(rightmost / scale, caret.x() + 1);
 }
 
 TEST_F(MemoViewTest, mouseClicksDragsAndDoubleClicksSelect) {
@@ -491,7 +537,9 @@ TEST_F(MemoViewTest, mouseClicksDragsAndDoubleClicksSelect) {
   const double lh = view_->CaretRect().height();
   auto cell = [&](double col, double line) { return At(x0 + col * cw, (line + 0.5) * lh); };
 
+  sibling_->setFocus();
   QTest::mouseClick(Port(), Qt::LeftButton, {}, cell(3.3, 1));
+  EXPECT_TRUE(view_->hasFocus());
   EXPECT_EQ(buffer_->Caret(), 8 + 3);
   EXPECT_EQ(buffer_->SelectionLength(), 0);
   QTest::mouseClick(Port(), Qt::LeftButton, {}, cell(2.7, 2));  // nearer the next gap
