@@ -1,0 +1,280 @@
+// EditBufferFuzz: reads its input as a sequence of EditBuffer operations and
+// checks the buffer's invariants after every one of them.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "editor/Clipboard.h"
+#include "editor/CommandError.h"
+#include "editor/EditBuffer.h"
+
+namespace {
+
+using tw::EditBuffer;
+using tw::LineNo;
+using tw::Pos;
+
+[[noreturn]] void Fail(const char* what, const EditBuffer& b) {
+  std::fprintf(stderr, "invariant broken: %s (length %td, selection %td..%td, wrap %d, width %g)\n",
+               what, b.TextLength(), b.SelectionStart(), b.SelectionEnd(), b.LineWrap() ? 1 : 0,
+               b.Metrics().width);
+  std::abort();
+}
+
+#define CHECK(cond, b)           \
+  do {                           \
+    if (!(cond)) Fail(#cond, b); \
+  } while (0)
+
+// Text as the program hands it to a buffer: typing, the clipboard edge and the
+// loader never give a NUL, so none goes in here either. Line breaks are made
+// likely, since the line map is where the bugs hide.
+std::string Bytes(FuzzedDataProvider& in, std::size_t maxLen) {
+  std::string s = in.ConsumeRandomLengthString(maxLen);
+  for (char& c : s) {
+    switch (static_cast<unsigned char>(c) % 16) {
+      case 0: c = '\r'; break;
+      case 1: c = '\n'; break;
+      case 2: c = ' '; break;
+      case 3: c = '\t'; break;
+      default: break;
+    }
+    if (c == '\0') c = 'x';
+  }
+  return s;
+}
+
+// A position that lands inside the text most of the time, sometimes outside.
+Pos Position(FuzzedDataProvider& in, const EditBuffer& b) {
+  return in.ConsumeIntegralInRange<Pos>(-2, b.TextLength() + 2);
+}
+
+tw::WrapMetrics Metrics(FuzzedDataProvider& in) {
+  tw::WrapMetrics m;
+  m.width = in.ConsumeIntegralInRange<int>(0, 400) / (in.ConsumeBool() ? 1.0 : 4.0);
+  const int kind = in.ConsumeIntegralInRange<int>(0, 3);
+  const double base = in.ConsumeIntegralInRange<int>(0, 40) / 4.0;
+  for (std::size_t c = 0; c < m.advance.size(); ++c) {
+    switch (kind) {
+      case 0: m.advance[c] = base; break;                                   // fixed pitch
+      case 1: m.advance[c] = base + static_cast<double>(c % 7) * 0.75; break;  // proportional
+      case 2: m.advance[c] = (c % 5 == 0) ? 0 : base; break;                // some zero-width
+      default: m.advance[c] = in.ConsumeIntegralInRange<int>(0, 200) / 8.0; break;
+    }
+  }
+  m.tabStop = in.ConsumeIntegralInRange<int>(0, 3) * 16.0;
+  return m;
+}
+
+void CheckInvariants(const EditBuffer& b) {
+  const Pos len = b.TextLength();
+  CHECK(0 <= b.SelectionStart(), b);
+  CHECK(b.SelectionStart() <= b.SelectionEnd(), b);
+  CHECK(b.SelectionEnd() <= len, b);
+  CHECK(len <= b.Capacity(), b);
+  CHECK(b.Text().find('\0') == std::string::npos, b);
+
+  // The display-line map: starts strictly increase from 0, and the position
+  // queries agree with them everywhere.
+  const LineNo raw = b.RawLineCount();
+  CHECK(raw >= 1, b);
+  CHECK(b.LineOffset(0) == Pos{0}, b);
+  CHECK(!b.LineOffset(raw).has_value(), b);
+  CHECK(!b.LineOffset(-1).has_value(), b);
+  for (LineNo i = 0; i < raw; ++i) {
+    const Pos start = *b.LineOffset(i);
+    CHECK(start <= len, b);
+    CHECK(b.LineFromPosition(start) == i, b);
+    CHECK(b.LineEnd(i) >= start, b);
+    if (i + 1 < raw) {
+      CHECK(*b.LineOffset(i + 1) > start, b);
+      CHECK(b.LineEnd(i) <= *b.LineOffset(i + 1), b);
+    }
+  }
+  for (Pos p = 0; p <= len; ++p) {
+    const LineNo line = b.LineFromPosition(p);
+    CHECK(line >= 0 && line < raw, b);
+    CHECK(*b.LineOffset(line) <= p, b);
+    CHECK(line + 1 == raw || *b.LineOffset(line + 1) > p, b);
+  }
+  CHECK(b.LineCount() == (b.LineOffset(raw - 1) == len ? raw - 1 : raw), b);
+
+  // The incrementally kept lines are what a fresh layout of the same text gives.
+  EditBuffer fresh(b.Text(), b.Capacity());
+  fresh.SetLineWrap(b.LineWrap());
+  fresh.SetWrapMetrics(b.Metrics());
+  CHECK(fresh.RawLineCount() == raw, b);
+  for (LineNo i = 0; i < raw; ++i) CHECK(fresh.LineOffset(i) == b.LineOffset(i), b);
+}
+
+// TW_FUZZ_TRACE=1 prints the operations, to read a finding step by step.
+bool Trace() {
+  static const bool on = std::getenv("TW_FUZZ_TRACE") != nullptr;
+  return on;
+}
+
+enum class Op : std::uint8_t {
+  SetCaret, SetSelection, SetSelectionLength, SelectAllText, ReplaceSelection, TypeText,
+  DeleteBackward, DeleteForward, Cut, Copy, Paste, UndoLast, UndoTwice, ClearText,
+  AssignText, AppendLine, InsertLine, SetLineWrap, SetWrapMetrics, SetClipboard,
+  ClearClipboard, SetModifiedFlag, kMaxValue = SetModifiedFlag,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  // A small capacity now and then, so refusals at the limit get exercised.
+  const Pos capacity = in.ConsumeBool() ? in.ConsumeIntegralInRange<Pos>(0, 96) : tw::kEditCapacity;
+  std::string initial = Bytes(in, 128);
+  EditBuffer b(initial, capacity);
+  tw::MemoryClipboard clip;
+  CheckInvariants(b);
+
+  // The text before the last edit that made the undo step, when that is
+  // known from outside (a typed run may grow its step, so typing forgets it).
+  std::optional<std::string> beforeStep;
+
+  for (int steps = 0; steps < 64 && in.remaining_bytes() > 0; ++steps) {
+    const std::string before = b.Text();
+    const bool couldUndo = b.CanUndo();
+    // An edit that did something (even put back the same bytes) is the undo step now.
+    bool edited = false;
+    const Op op = in.ConsumeEnum<Op>();
+    if (Trace()) std::fprintf(stderr, "op %d on %zu bytes, selection %td..%td\n", static_cast<int>(op),
+                              before.size(), b.SelectionStart(), b.SelectionEnd());
+    switch (op) {
+      case Op::SetCaret: b.SetCaret(Position(in, b)); break;
+      case Op::SetSelection: {
+        Pos anchor = Position(in, b);
+        b.SetSelection(anchor, Position(in, b));
+        break;
+      }
+      case Op::SetSelectionLength: b.SetSelectionLength(in.ConsumeIntegralInRange<Pos>(-3, 300)); break;
+      case Op::SelectAllText: b.SelectAllText(); break;
+      case Op::ReplaceSelection: {
+        std::string t = Bytes(in, 64);
+        Pos start = b.SelectionStart();
+        bool something = b.SelectionLength() > 0 || !t.empty();
+        if (b.ReplaceSelection(t)) {
+          CHECK(b.Caret() == start + static_cast<Pos>(t.size()) && b.SelectionLength() == 0, b);
+          edited = something;
+        } else {
+          CHECK(b.Text() == before, b);
+        }
+        break;
+      }
+      case Op::TypeText: {
+        std::string t = Bytes(in, 4);
+        if (!b.TypeText(t)) CHECK(b.Text() == before, b);
+        beforeStep.reset();
+        break;
+      }
+      case Op::DeleteBackward: edited = b.DeleteBackward(); break;
+      case Op::DeleteForward: edited = b.DeleteForward(); break;
+      case Op::Cut: {
+        std::string sel = b.SelectedText();
+        auto old = clip.Text();
+        b.CutSelection(clip);
+        CHECK(clip.Text() == (sel.empty() ? old : std::optional<std::string>(sel)), b);
+        edited = !sel.empty();
+        break;
+      }
+      case Op::Copy: {
+        std::string sel = b.SelectedText();
+        auto old = clip.Text();
+        b.CopySelection(clip);
+        CHECK(b.Text() == before, b);
+        CHECK(clip.Text() == (sel.empty() ? old : std::optional<std::string>(sel)), b);
+        break;
+      }
+      case Op::Paste: edited = b.PasteClipboard(clip); break;
+      case Op::UndoLast: {
+        b.UndoLast();
+        if (couldUndo) {
+          if (beforeStep) CHECK(b.Text() == *beforeStep, b);
+          CHECK(b.ModifiedFlag() && b.CanUndo(), b);
+          beforeStep = before;  // the undone change is the new step
+        } else {
+          CHECK(b.Text() == before, b);
+        }
+        break;
+      }
+      case Op::UndoTwice: {
+        b.UndoLast();
+        CheckInvariants(b);
+        b.UndoLast();
+        CHECK(b.Text() == before, b);
+        break;
+      }
+      case Op::ClearText:
+        b.ClearText();
+        CHECK(b.TextLength() == 0 && !b.ModifiedFlag() && !b.CanUndo(), b);
+        beforeStep.reset();
+        break;
+      case Op::AssignText: {
+        std::string t = Bytes(in, 256);
+        b.AssignText(t);
+        if (static_cast<Pos>(t.size()) <= capacity) {
+          CHECK(b.Text() == t, b);
+          CHECK(b.Caret() == 0 && b.Anchor() == 0 && !b.ModifiedFlag() && !b.CanUndo(), b);
+          beforeStep.reset();
+        } else {
+          CHECK(b.Text() == before, b);  // too long: refused whole, nothing changes
+        }
+        break;
+      }
+      case Op::AppendLine: {
+        std::string s = Bytes(in, 32);
+        try {
+          b.AppendLine(s);
+          // At the very end, whatever the wrap: after a CR LF (or on nothing)
+          // the line and its break, else a break and the line.
+          std::string expected = before;
+          if (before.empty() || before.ends_with("\r\n")) expected.append(s).append("\r\n");
+          else expected.append("\r\n").append(s);
+          CHECK(b.Text() == expected, b);
+          CHECK(b.Caret() == b.TextLength() && b.SelectionLength() == 0, b);
+          edited = true;
+        } catch (const tw::CommandError&) {
+          CHECK(b.Text() == before, b);
+        }
+        break;
+      }
+      case Op::InsertLine: {
+        LineNo i = in.ConsumeIntegralInRange<LineNo>(-1, b.RawLineCount() + 1);
+        std::string s = Bytes(in, 32);
+        try {
+          b.InsertLine(i, s);
+          CHECK(b.Text().size() == before.size() || b.Text().size() == before.size() + s.size() + 2, b);
+          edited = b.Text() != before;
+        } catch (const tw::CommandError&) {
+          CHECK(b.Text() == before, b);
+        }
+        break;
+      }
+      case Op::SetLineWrap: {
+        bool modified = b.ModifiedFlag();
+        b.SetLineWrap(in.ConsumeBool());
+        CHECK(b.Text() == before && b.ModifiedFlag() == modified && !b.CanUndo(), b);
+        CHECK(b.Caret() == 0 && b.Anchor() == 0, b);
+        beforeStep.reset();
+        break;
+      }
+      case Op::SetWrapMetrics: b.SetWrapMetrics(Metrics(in)); break;
+      case Op::SetClipboard: clip.SetText(Bytes(in, 64)); break;
+      case Op::ClearClipboard: clip.Clear(); break;
+      case Op::SetModifiedFlag: b.SetModifiedFlag(in.ConsumeBool()); break;
+    }
+    if (edited) {
+      CHECK(b.ModifiedFlag() && b.CanUndo(), b);
+      beforeStep = before;
+    }
+    CheckInvariants(b);
+  }
+  return 0;
+}
