@@ -45,7 +45,10 @@ constexpr std::pair<const char*, const char*> kPanels[] = {
 TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tagwright"));
-  QFont system = font();
+  // The window font is 13-pixel "System"; Linux has no such face, so it
+  // stands in as the Arial twin, which also keeps all ten menus on the bar.
+  QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("Liberation Sans"));
+  QFont system(QStringLiteral("System"));
   system.setPixelSize(13);
   setFont(system);
   CreateEditor();
@@ -185,8 +188,12 @@ void TForm1::Connect(const QString& item, std::function<void()> handler) {
   Q_ASSERT(a);
   connect(a, &QAction::triggered, this, [this, h = std::move(handler)] {
     RunCommand(h);
-    // A command leaves the main window in front with the caret in view.
-    if (isActiveWindow()) memo1View_->setFocus();
+    // A modal box or dialog the command ran leaves no window active when it
+    // closes (no window manager does it for us, at least); take it back.
+    if (!QApplication::activeWindow() || isActiveWindow()) {
+      if (!QApplication::activeWindow()) activateWindow();
+      memo1View_->setFocus();
+    }
   });
 }
 

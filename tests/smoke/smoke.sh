@@ -49,6 +49,31 @@ sleep 0.3
 key ctrl+Home shift+ctrl+End ctrl+c
 [ "$(clip)" = "<h1>Hi</h1>" ] || fail "editor holds '$(clip)'"
 
+# File > Save as through the real dialog writes exactly the typed bytes.
+key ctrl+End
+xdotool type --delay 40 "Body"
+key Return
+xdotool type --delay 40 "End"
+key alt+f a
+sleep 1
+xdotool type --delay 20 "$WORK/saved.htm"
+key Return
+for _ in $(seq 1 50); do [ -s "$WORK/saved.htm" ] && break; sleep 0.1; done
+printf '<h1>Hi</h1>\r\nBody\r\nEnd' >"$WORK/want.htm"
+cmp -s "$WORK/saved.htm" "$WORK/want.htm" || fail "saved file differs: $(od -c "$WORK/saved.htm" | head -5)"
+
+# File > Open of a file with LF line ends, then File > Save, writes CR LF.
+printf 'one\ntwo\n' >"$WORK/lf.txt"
+key alt+f o
+sleep 1
+xdotool type --delay 20 "$WORK/lf.txt"
+key Return
+sleep 0.5
+key alt+f s
+sleep 0.5
+printf 'one\r\ntwo\r\n' >"$WORK/want.txt"
+cmp -s "$WORK/lf.txt" "$WORK/want.txt" || fail "re-saved file differs: $(od -c "$WORK/lf.txt" | head -5)"
+
 # File > Exit closes the window and ends the program.
 key alt+f x
 for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
