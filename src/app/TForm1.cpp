@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -62,7 +63,12 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
   resize(kOuterWidth, kOuterHeight);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The dialogs and the editor's view refer to the memos, which are members
+  // and so die before the children would: take the children first.
+  for (QDialog* d : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) delete d;
+  delete centralWidget();
+}
 
 void TForm1::CreateEditor() {
   auto* central = new QWidget(this);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/Program.h"
@@ -291,6 +292,77 @@ TEST_F(MainWindowTest, AboutBoxShowsAndClosesWithOk) {
   ASSERT_NE(ok, nullptr);
   QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_FALSE(about->isVisible());
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// The File menu through the window: Save's state and the status line's name
+// follow Open, Save as and New.
+TEST_F(MainWindowTest, FileCommandsDriveTheSaveItemAndTheStatusLine) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("page.htm"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("<p>\nline\n");
+  f.close();
+  QAction* save = form()->Item(QStringLiteral("Save1"));
+
+  platform.openAnswers.push_back(path);
+  Trigger("Open1");  // the flag was cleared at start-up: no question
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(editor().Text(), "<p>\r\nline\r\n");
+  EXPECT_TRUE(save->isEnabled());
+  EXPECT_EQ(form()->Status()->Caption(), " page.htm");
+
+  QTest::keyClicks(form()->Memo1View(), "x");
+  const QString other = dir.filePath(QStringLiteral("other.htm"));
+  platform.saveAnswers.push_back(other);
+  Trigger("Saveas1");
+  EXPECT_FALSE(editor().ModifiedFlag());
+  EXPECT_EQ(form()->Status()->Caption(), " other.htm");
+  QFile saved(other);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray("x<p>\r\nline\r\n"));
+
+  Trigger("Standard1");  // no unsaved changes: straight to the dialog
+  EXPECT_FALSE(save->isEnabled());
+  EXPECT_EQ(form()->Status()->Caption(), " new file");
+  EXPECT_TRUE(form()->findChild<QDialog*>(QStringLiteral("Form7"))->isVisible());
+  EXPECT_EQ(editor().Text(), "x<p>\r\nline\r\n");  // replaced only when the dialog is confirmed
+}
+
+TEST_F(MainWindowTest, AFailedOpenShowsTheErrorAndKeepsTheDocument) {
+  QTest::keyClicks(form()->Memo1View(), "kept");
+  platform.messageAnswers.push_back(MsgButton::No);  // do not save the changes
+  platform.openAnswers.push_back(QStringLiteral("/nonexistent/dir/missing.htm"));
+  Trigger("Open1");
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[0].text, "Save Changes to file?");
+  EXPECT_EQ(platform.messages[1].text, "Cannot open file /nonexistent/dir/missing.htm.");
+  EXPECT_EQ(platform.messages[1].caption, "Tagwright");
+  EXPECT_EQ(editor().Text(), "kept\r\n");
+  EXPECT_TRUE(editor().ModifiedFlag());
+  EXPECT_FALSE(form()->Item(QStringLiteral("Save1"))->isEnabled());
+  EXPECT_EQ(form()->Status()->Caption(), "  new file");
+}
+
+TEST_F(MainWindowTest, TableColourAndFrameBuilderItemsShowTheirDialogs) {
+  struct Case {
+    const char* item;
+    const char* dialog;
+  } cases[] = {{"Table2", "Form2"}, {"Colour1", "Form5"}, {"FrameBuilder1", "Form8"}, {"Standard1", "Form7"}};
+  for (const auto& c : cases) {
+    Trigger(c.item);
+    auto* d = form()->findChild<QDialog*>(QString::fromLatin1(c.dialog));
+    ASSERT_NE(d, nullptr) << c.dialog;
+    EXPECT_TRUE(d->isVisible()) << c.item;
+    EXPECT_FALSE(d->isModal()) << c.item;
+    d->hide();
+  }
 }
 
 }  // namespace
