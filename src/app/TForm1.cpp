@@ -52,6 +52,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
   QFont system(QStringLiteral("System"));
   system.setPixelSize(13);
   setFont(system);
+  fontDialog1_ = FontChoice{system, palette().color(QPalette::WindowText)};
   CreateEditor();
   CreateHiddenControls();
   CreateMenus();
