@@ -73,8 +73,11 @@ TEST_F(MainWindowTest, CreatesTheDialogsInOrderAsChildrenOfTheMainWindow) {
     if (auto* d = qobject_cast<QDialog*>(o)) names << d->objectName();
   EXPECT_EQ(names, QStringList({"Form2", "Form5", "Form7", "Form8", "Form10", "Form11", "Form13",
                                 "Form3", "form16", "Form4", "Form9", "Form14", "Form15"}));
-  for (QObject* o : form()->children())
-    if (auto* d = qobject_cast<QDialog*>(o)) EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+  for (QObject* o : form()->children()) {
+    if (auto* d = qobject_cast<QDialog*>(o)) {
+      EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
