@@ -22,28 +22,39 @@ Program::Program() : ownPlatform_(std::make_unique<QtPlatform>()), platform_(*ow
 
 Program::Program(Platform& platform) : platform_(platform) { CreateWindows(); }
 
-Program::~Program() = default;
+Program::~Program() {
+  // The dialogs refer to the main window's memos: they go first, newest first.
+  while (!dialogs_.empty()) dialogs_.pop_back();
+}
+
+template <typename T>
+T* Program::Own(T* dialog) {
+  dialogs_.emplace_back(dialog);
+  windows_.push_back(dialog);
+  return dialog;
+}
 
 void Program::CreateWindows() {
-  // Every dialog is a child of the main window, so it stays over it and
-  // lives exactly as long.
+  // Dialogs are windows of their own, so the main window can come to the
+  // front over one that stays open; those that must stay on top say so.
   mainWindow_ = std::make_unique<TForm1>(platform_);
   Form1 = mainWindow_.get();
+  windows_.push_back(Form1);
   const AppContext ctx = Form1->Context();
-  Form2 = new TForm2(ctx, Form1);
-  Form5 = new TForm5(ctx, Form1);
-  Form7 = new TForm7(ctx, Form1);
-  Form8 = new TForm8(ctx, Form1);
-  Form10 = new TForm10(ctx, Form1);
-  Form11 = new TForm11(ctx, Form1);
-  Form13 = new TForm13(ctx, Form1);
-  Form3 = new TForm3(ctx, *Form2, Form1);
+  Form2 = Own(new TForm2(ctx, nullptr));
+  Form5 = Own(new TForm5(ctx, nullptr));
+  Form7 = Own(new TForm7(ctx, nullptr));
+  Form8 = Own(new TForm8(ctx, nullptr));
+  Form10 = Own(new TForm10(ctx, nullptr));
+  Form11 = Own(new TForm11(ctx, nullptr));
+  Form13 = Own(new TForm13(ctx, nullptr));
+  Form3 = Own(new TForm3(ctx, *Form2, nullptr));
   Form2->SetColumnWidthDialog(Form3);
-  form16 = new Tform16(ctx, Form1);
-  Form4 = new TForm4(ctx, Form1);
-  Form9 = new TForm9(ctx, Form1);
-  Form14 = new TForm14(ctx, Form1);
-  Form15 = new TForm15(ctx, Form1);
+  form16 = Own(new Tform16(ctx, nullptr));
+  Form4 = Own(new TForm4(ctx, nullptr));
+  Form9 = Own(new TForm9(ctx, nullptr));
+  Form14 = Own(new TForm14(ctx, nullptr));
+  Form15 = Own(new TForm15(ctx, nullptr));
   ConnectMenus();
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 namespace tw {
 
@@ -35,6 +38,9 @@ class Program {
   // Shows the main window; the caller then runs the event loop.
   void Start();
 
+  // Every window in the order start-up created it.
+  const std::vector<QWidget*>& Windows() const { return windows_; }
+
   // The instances, under their names.
   TForm1* Form1 = nullptr;
   TForm2* Form2 = nullptr;
@@ -54,10 +60,14 @@ class Program {
  private:
   void CreateWindows();
   void ConnectMenus();
+  template <typename T>
+  T* Own(T* dialog);
 
   std::unique_ptr<Platform> ownPlatform_;
   Platform& platform_;
   std::unique_ptr<TForm1> mainWindow_;
+  std::vector<std::unique_ptr<QWidget>> dialogs_;
+  std::vector<QWidget*> windows_;
 };
 
 }  // namespace tw

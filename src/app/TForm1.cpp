@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -281,6 +282,13 @@ void TForm1::showEvent(QShowEvent* e) {
   }
   FormShow();
   memo1View_->setFocus();
+}
+
+// Closing the main window ends the program, whatever dialogs are open;
+// nothing is asked.
+void TForm1::closeEvent(QCloseEvent* e) {
+  QMainWindow::closeEvent(e);
+  QCoreApplication::quit();
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {

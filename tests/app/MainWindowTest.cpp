@@ -33,6 +33,11 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_NE(a, nullptr) << item;
     a->trigger();
   }
+  QDialog* Dialog(const char* name) {
+    for (QWidget* w : program->Windows())
+      if (w->objectName() == QLatin1String(name)) return qobject_cast<QDialog*>(w);
+    return nullptr;
+  }
   QStringList Captions(const char* menu) {
     QStringList out;
     auto* m = form()->findChild<QMenu*>(QString::fromLatin1(menu));
@@ -67,16 +72,13 @@ TEST_F(MainWindowTest, StartsWithOneLineBreakCleanFlagAndNewFileCaption) {
   EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
-TEST_F(MainWindowTest, CreatesTheDialogsInOrderAsChildrenOfTheMainWindow) {
+TEST_F(MainWindowTest, CreatesTheFourteenWindowsInTheirOrderAndShowsOnlyTheMain) {
   QStringList names;
-  for (QObject* o : form()->children())
-    if (auto* d = qobject_cast<QDialog*>(o)) names << d->objectName();
-  EXPECT_EQ(names, QStringList({"Form2", "Form5", "Form7", "Form8", "Form10", "Form11", "Form13",
+  for (QWidget* w : program->Windows()) names << w->objectName();
+  EXPECT_EQ(names, QStringList({"Form1", "Form2", "Form5", "Form7", "Form8", "Form10", "Form11", "Form13",
                                 "Form3", "form16", "Form4", "Form9", "Form14", "Form15"}));
-  for (QObject* o : form()->children()) {
-    if (auto* d = qobject_cast<QDialog*>(o)) {
-      EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
-    }
+  for (QWidget* w : program->Windows()) {
+    EXPECT_EQ(w->isVisible(), w == form()) << w->objectName().toStdString();
   }
 }
 
@@ -288,7 +290,7 @@ TEST_F(MainWindowTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
 
 TEST_F(MainWindowTest, AboutBoxShowsAndClosesWithOk) {
   Trigger("Brindlecote1");
-  auto* about = form()->findChild<QDialog*>(QStringLiteral("form16"));
+  auto* about = Dialog("form16");
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->isVisible());
   auto* ok = about->findChild<QPushButton*>(QStringLiteral("OKButton"));
@@ -334,7 +336,7 @@ TEST_F(MainWindowTest, FileCommandsDriveTheSaveItemAndTheStatusLine) {
   Trigger("Standard1");  // no unsaved changes: straight to the dialog
   EXPECT_FALSE(save->isEnabled());
   EXPECT_EQ(form()->Status()->Caption(), " new file");
-  EXPECT_TRUE(form()->findChild<QDialog*>(QStringLiteral("Form7"))->isVisible());
+  EXPECT_TRUE(Dialog("Form7")->isVisible());
   EXPECT_EQ(editor().Text(), "x<p>\r\nline\r\n");  // replaced only when the dialog is confirmed
 }
 
@@ -360,7 +362,7 @@ TEST_F(MainWindowTest, TableColourAndFrameBuilderItemsShowTheirDialogs) {
   } cases[] = {{"Table2", "Form2"}, {"Colour1", "Form5"}, {"FrameBuilder1", "Form8"}, {"Standard1", "Form7"}};
   for (const auto& c : cases) {
     Trigger(c.item);
-    auto* d = form()->findChild<QDialog*>(QString::fromLatin1(c.dialog));
+    auto* d = Dialog(c.dialog);
     ASSERT_NE(d, nullptr) << c.dialog;
     EXPECT_TRUE(d->isVisible()) << c.item;
     EXPECT_FALSE(d->isModal()) << c.item;
