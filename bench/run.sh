@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (Release, build-bench/) and runs them all offscreen,
+# each repeated; prints for every pair the two medians and ours / peer.
+#   bench/run.sh [REPETITIONS] [extra benchmark flags, e.g. --benchmark_filter=Type]
+# Exits 1 when a ratio misses its target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+reps=${1:-7}
+shift || true
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF >/dev/null
+cmake --build build-bench -j"$(nproc)" --target tw_bench >/dev/null
+out=build-bench/bench.json
+# The offscreen platform talks about what it cannot do; that is not a result.
+build-bench/bench/tw_bench --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
+  --benchmark_out="$out" --benchmark_out_format=json "$@" 2>/dev/null >/dev/null
+python3 - "$out" <<'PY'
+import json, sys
+ctx = json.load(open(sys.argv[1]))["context"]
+for k in ("host_name", "num_cpus", "mhz_per_cpu", "editor font", "editor viewport", "menu bar"):
+    if k in ctx: print(f"{k}: {ctx[k]}")
+print()
+PY
+python3 bench/report.py "$out"
