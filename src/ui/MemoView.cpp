@@ -573,8 +573,45 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
     horizontalScrollBar()->setValue(0);
   }
   RestartBlink();
-  viewport()->update();
+  // A typed key must not repaint the whole viewport: only the lines the
+  // edit can have changed (scrolling repaints everything by itself).
+  const QRect edited = EditedRect(e);
+  if (edited.isNull())
+    viewport()->update();
+  else
+    viewport()->update(edited);
+  shownLines_ = buffer_.RawLineCount();
+  shownCaret_ = buffer_.Caret();
+  shownSelection_ = buffer_.SelectionLength() > 0;
   UpdateInputMethod();
+}
+
+// From the edit's display line to the end of the last hard line it touched,
+// or to the bottom when the number of display lines changed; with the old
+// caret's line, and the line above each (a caret at a wrap point may show at
+// the end of the upper line). Null: everything.
+QRect MemoView::EditedRect(const BufferEvent& e) const {
+  if (!e.textChanged || e.layoutChanged || shownSelection_ || !preedit_.isEmpty()) return {};
+  const std::string& t = buffer_.Text();
+  const Pos delta = e.inserted - e.removed;
+  const Pos oldCaret = shownCaret_ < e.at ? shownCaret_
+                       : shownCaret_ > e.at + e.removed ? shownCaret_ + delta
+                                                        : e.at;
+  LineNo first = std::min(buffer_.LineFromPosition(e.at), buffer_.LineFromPosition(oldCaret)) - 1;
+  LineNo last = 0;
+  if (buffer_.RawLineCount() != shownLines_) {
+    last = FirstVisibleLine() + VisibleLines();
+  } else {
+    const auto brk = t.find("\r\n", static_cast<std::size_t>(e.at + e.inserted));
+    last = buffer_.LineFromPosition(brk == std::string::npos ? buffer_.TextLength() : static_cast<Pos>(brk));
+    last = std::max(last, buffer_.LineFromPosition(oldCaret));
+  }
+  first = std::max(first, FirstVisibleLine());
+  if (last < first) return {};
+  const double top = static_cast<double>(first - FirstVisibleLine()) * lineHeight_;
+  const double bottom = static_cast<double>(last + 1 - FirstVisibleLine()) * lineHeight_;
+  return QRect(0, static_cast<int>(std::floor(top)), viewport()->width(),
+               static_cast<int>(std::ceil(bottom - std::floor(top))));
 }
 
 void MemoView::RebuildWidths() {

@@ -116,6 +116,7 @@ class MemoView : public QAbstractScrollArea {
   void DragTo(QPoint viewportPos);
 
   void OnBufferEvent(const BufferEvent& e);
+  QRect EditedRect(const BufferEvent& e) const;
   void ApplyMetrics(bool force);
   void RebuildWidths();
   void UpdateWidths(const BufferEvent& e);
@@ -161,6 +162,12 @@ class MemoView : public QAbstractScrollArea {
   QPoint lastMouse_;                          // viewport coordinates
   QBasicTimer autoScroll_;
   QString preedit_;                           // input-method text not yet committed
+
+  // What the viewport showed after the last buffer event, so an edit can
+  // repaint only what it changed.
+  LineNo shownLines_ = 0;                     // display lines
+  Pos shownCaret_ = 0;                        // byte index
+  bool shownSelection_ = true;                // a highlight may be anywhere: repaint all
 };
 
 }  // namespace tw

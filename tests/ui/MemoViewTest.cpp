@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -527,6 +528,63 @@ TEST_F(MemoViewTest, paintedTextEndsWhereTheCaretSaysWithAProportionalFont) {
       if (image.pixelColor(x, y).red() > 128) rightmost = std::max(rightmost, x);
   EXPECT_GE(rightmost / scale, caret.x() - 3);
   EXPECT_LE(rightmost / scale, caret.x() + 1);
+}
+
+// An edit repaints only the lines it can have changed; what the window then
+// shows must be what a repaint of the whole viewport shows.
+TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);  // a caret that stays on, in every picture
+  std::string page;
+  for (int i = 0; i < 6; ++i)
+    page += "<p>words that wrap across the width of the view, line " + std::to_string(i) +
+            " of the page with more words</p>\r\n";
+  Open(page, true, Arial());
+  auto shown = [&] {
+    QApplication::processEvents();
+    return window_->screen()->grabWindow(window_->winId()).toImage();
+  };
+  const Pos secondHard = static_cast<Pos>(page.find("\r\n") + 2);
+  // A word just too wide to follow "xxxxx " on the first display line; four
+  // letters fewer and it moves up.
+  const double room = buffer_->Metrics().width;
+  const auto k = static_cast<std::size_t>(room / buffer_->Metrics().advance['m']) - 1;
+  const std::string pulled = "xxxxx " + std::string(k, 'm') + " tail\r\n" + page;
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // set-up, painted in full
+    std::function<void()> edit;
+  } cases[] = {
+      {"typing pushes a word down", [&] { buffer_->SetCaret(10); }, [&] { QTest::keyClicks(view_, "xxxxx"); }},
+      {"backspace pulls a word up",
+       [&] {
+         buffer_->AssignText(pulled);
+         ASSERT_EQ(buffer_->LineOffset(1), 6);
+         buffer_->SetCaret(static_cast<Pos>(6 + k));
+       },
+       [&] {
+         Keys({Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace});
+         ASSERT_NE(buffer_->LineOffset(1), 6);
+       }},
+      {"backspace joins two lines", [&] { buffer_->SetCaret(secondHard); }, [&] { Keys({Qt::Key_Backspace}); }},
+      {"enter splits a line", [&] { buffer_->SetCaret(20); }, [&] { Keys({Qt::Key_Return}); }},
+      {"undo after the caret moved", [&] { QTest::keyClicks(view_, "abc"); buffer_->SetCaret(secondHard + 30); },
+       [&] { Keys({Ctrl | Qt::Key_Z}); }},
+      {"paste over a selection", [&] { clipboard_.SetText("one\r\ntwo"); buffer_->SetSelection(5, 70); },
+       [&] { Keys({Ctrl | Qt::Key_V}); }},
+      {"delete at the end", [&] { buffer_->SetCaret(buffer_->TextLength() - 3); }, [&] { Keys({Qt::Key_Delete}); }},
+  };
+  for (const auto& c : cases) {
+    buffer_->AssignText(page);
+    c.before();
+    view_->viewport()->repaint();
+    (void)shown();
+    c.edit();
+    const QImage afterEdit = shown();
+    view_->viewport()->repaint();
+    EXPECT_TRUE(afterEdit == shown()) << c.name;
+  }
+  QApplication::setCursorFlashTime(flash);
 }
 
 TEST_F(MemoViewTest, mouseClicksDragsAndDoubleClicksSelect) {
