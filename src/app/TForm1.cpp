@@ -88,7 +88,10 @@ void TForm1::CreateEditor() {
   memo1View_->SetEditorFont(arial);
   memo1View_->SetTextColour(Qt::white);
   memo1View_->SetBackgroundColour(QColor(0, 128, 0));
-  memo1View_->onBeep = [this] { platform_.Beep(); };
+  // Every refusal at the capacity beeps once, whichever command asked; the
+  // view leaves that to the buffer.
+  memo1_.onRefused = [this] { platform_.Beep(); };
+  memo1View_->onBeep = [] {};
   layout->addWidget(memo1View_, 1);
 
   status_ = new Tstatus2(platform_, central);
@@ -223,12 +226,7 @@ void TForm1::Cut1Click() { memo1_.CutSelection(platform_.SystemClipboard()); }
 
 void TForm1::Copy1Click() { memo1_.CopySelection(platform_.SystemClipboard()); }
 
-void TForm1::Paste1Click() {
-  if (!memo1_.PasteClipboard(platform_.SystemClipboard())) {
-    auto text = platform_.SystemClipboard().Text();
-    if (text && !text->empty()) platform_.Beep();  // refused at the capacity
-  }
-}
+void TForm1::Paste1Click() { memo1_.PasteClipboard(platform_.SystemClipboard()); }
 
 void TForm1::Delete1Click() {
   memo1_.CutSelection(platform_.SystemClipboard());

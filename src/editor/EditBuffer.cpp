@@ -94,7 +94,10 @@ void EditBuffer::SelectAllText() { SetSelection(0, TextLength(), ScrollRequest::
 bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
                          ScrollRequest scroll) {
   auto ins = static_cast<Pos>(t.size());
-  if (TextLength() - len + ins > capacity_) return false;
+  if (TextLength() - len + ins > capacity_) {
+    if (onRefused) onRefused();
+    return false;
+  }
   typingRun_ = false;
   if (len == 0 && ins == 0) {
     anchor_ = caret_ = at;
@@ -223,9 +226,9 @@ void EditBuffer::InsertLine(LineNo i, std::string_view s) {
   } else {
     return;
   }
-  anchor_ = caret_ = at;
-  Replace(at, 0, ins, true, ScrollRequest::None);
-  if (caret_ != at + static_cast<Pos>(s.size()) + 2) throw CommandError("Unable to insert a line");
+  // A refusal at the capacity changes nothing, the selection included.
+  if (!Replace(at, 0, ins, true, ScrollRequest::None) || caret_ != at + static_cast<Pos>(s.size()) + 2)
+    throw CommandError("Unable to insert a line");
 }
 
 // --------------------------------------------------------------- word wrap

@@ -118,6 +118,10 @@ class EditBuffer {
   // Recomputes the display lines; text, selection, flag and undo stay.
   void SetWrapMetrics(const WrapMetrics& m);
 
+  // Called whenever an edit is refused because it would pass the capacity,
+  // whoever asked for it (typing, a paste, a snippet, a line insertion).
+  std::function<void()> onRefused;
+
   // Listeners are called after every change, in the order added.
   void AddListener(Listener l) { listeners_.push_back(std::move(l)); }
 

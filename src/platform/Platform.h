@@ -23,6 +23,7 @@ struct MessageSpec {
   std::vector<MsgButton> buttons;  // in their order on the box
   MsgButton defaultButton = MsgButton::Ok;  // chosen by Enter
   MsgButton escapeButton = MsgButton::Ok;   // chosen by Escape and by closing
+  QString okCaption = QStringLiteral("&OK");  // the error box's reads "OK"
 };
 
 struct FileDialogSpec {
@@ -72,8 +73,8 @@ class Platform {
 // The error box every command handler runs through: message + ".", caption
 // "Tagwright", stop icon, one "OK".
 inline MessageSpec ErrorBox(const QString& message) {
-  return MessageSpec{message + ".", QStringLiteral("Tagwright"), MsgIcon::Stop,
-                     {MsgButton::Ok}, MsgButton::Ok, MsgButton::Ok};
+  return MessageSpec{message + ".",  QStringLiteral("Tagwright"), MsgIcon::Stop, {MsgButton::Ok},
+                     MsgButton::Ok,    MsgButton::Ok,              QStringLiteral("OK")};
 }
 
 }  // namespace tw

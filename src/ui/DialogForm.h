@@ -46,6 +46,7 @@ class DialogForm : public QDialog {
 
  protected:
   void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   AppContext ctx_;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "ui/Cp1252.h"
+#include "ui/FontColourDialog.h"
 #include "ui/Readings.h"
 
 namespace tw {
@@ -55,13 +56,16 @@ MsgButton QtPlatform::ShowMessage(const MessageSpec& spec) {
   }
   std::vector<std::pair<QPushButton*, MsgButton>> buttons;
   for (MsgButton b : spec.buttons) {
-    QPushButton* pb = nullptr;
+    // One role for all, so the buttons stand in the order given whatever the
+    // desktop's own convention for yes/no/cancel.
+    QString caption;
     switch (b) {
-      case MsgButton::Yes: pb = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole); break;
-      case MsgButton::No: pb = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole); break;
-      case MsgButton::Ok: pb = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole); break;
-      case MsgButton::Cancel: pb = box.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole); break;
+      case MsgButton::Yes: caption = QStringLiteral("&Yes"); break;
+      case MsgButton::No: caption = QStringLiteral("&No"); break;
+      case MsgButton::Ok: caption = spec.okCaption; break;
+      case MsgButton::Cancel: caption = QStringLiteral("&Cancel"); break;
     }
+    QPushButton* pb = box.addButton(caption, QMessageBox::ActionRole);
     buttons.emplace_back(pb, b);
     if (b == spec.defaultButton) box.setDefaultButton(pb);
     if (b == spec.escapeButton) box.setEscapeButton(pb);
@@ -96,11 +100,9 @@ std::optional<QString> QtPlatform::SaveFileName(const FileDialogSpec& spec) {
 }
 
 std::optional<FontChoice> QtPlatform::ChooseFont(const FontChoice& initial) {
-  bool ok = false;
-  QFont f = QFontDialog::getFont(&ok, initial.font, Parent(), QString(),
-                                 QFontDialog::DontUseNativeDialog);
-  if (!ok) return std::nullopt;
-  return FontChoice{f, initial.colour};
+  FontColourDialog dialog(initial, Parent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
 }
 
 std::optional<QColor> QtPlatform::ChooseColour(const QColor& initial) {

@@ -140,6 +140,21 @@ TEST(EditBufferLines, InsertLineBeyondCapacityFailsAndChangesNothing) {
   EXPECT_EQ(b.Text(), "abc\r\nxyz");
 }
 
+TEST(EditBufferCapacity, ARefusalLeavesTheSelectionTellsNoListenerAndIsReported) {
+  EditBuffer b("abcdef", 8);
+  b.SetSelection(1, 3);
+  int events = 0;
+  int refusals = 0;
+  b.AddListener([&](const BufferEvent&) { ++events; });
+  b.onRefused = [&] { ++refusals; };
+  EXPECT_THROW(b.AppendLine("xyz"), CommandError);
+  EXPECT_FALSE(b.ReplaceSelection("12345"));
+  EXPECT_EQ(b.Anchor(), 1);
+  EXPECT_EQ(b.Caret(), 3);
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(refusals, 2);
+}
+
 TEST(EditBufferSelection, SetCaretLengthAndSelectAllClip) {
   EditBuffer b("hello world");  // 11 characters
   b.SelectAllText();
