@@ -10,6 +10,7 @@
 
 #include "dialogs/NamedColours.h"
 #include "ui/Cp1252.h"
+#include "ui/TypedComboText.h"
 
 namespace tw {
 
@@ -54,6 +55,7 @@ QComboBox* ColourList(QWidget* parent, const char* name, const QString& caption)
   c->setEditable(true);
   // What is typed into the list's own field never becomes an item.
   c->setInsertPolicy(QComboBox::NoInsert);
+  KeepTypedText(c);
   for (int i = 0; i < static_cast<int>(NamedColours.size()); ++i)
     c->addItem(QString::fromLatin1(NamedColourAtListIndex(i)->name.data(),
                                    static_cast<int>(NamedColourAtListIndex(i)->name.size())));
@@ -131,7 +133,7 @@ TForm7::TForm7(const AppContext& ctx, QWidget* parent)
     r.list->setGeometry(88, r.y, 150, 24);
     r.edit->setGeometry(246, r.y, 85, 24);
   }
-  CheckBox1->setGeometry(88, 40, 130, 24);
+  CheckBox1->setGeometry(88, 40, 116, 24);
   Button1->setGeometry(206, 40, 125, 24);
   Button2->setGeometry(8, 199, 103, 28);
   Button3->setGeometry(118, 199, 103, 28);

@@ -14,6 +14,7 @@
 
 #include "ui/Cp1252.h"
 #include "ui/LowerCaseEdit.h"
+#include "ui/TypedComboText.h"
 
 namespace tw {
 
@@ -132,6 +133,7 @@ QComboBox* ListBox(QWidget* parent, const char* name, const QStringList& items,
   c->setObjectName(QString::fromLatin1(name));
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
+  KeepTypedText(c);
   c->addItems(items);
   c->setCurrentIndex(-1);
   c->setEditText(text);

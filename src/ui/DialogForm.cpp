@@ -4,11 +4,18 @@
 #include <QApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
 #include <QRadioButton>
 
 #include "platform/RunCommand.h"
 
 namespace tw {
+
+namespace {
+constexpr int kQtDefaultMaxLength = 32767;
+}  // namespace
 
 DialogForm::DialogForm(const QString& objectName, const QString& caption, const AppContext& ctx,
                        QWidget* parent)
@@ -19,9 +26,6 @@ DialogForm::DialogForm(const QString& objectName, const QString& caption, const 
 }
 
 void DialogForm::ShowModeless() {
-  // Arrows in a radio group check the button they reach, also while none of
-  // the group is checked yet (Qt would only move the focus then).
-  for (QRadioButton* r : findChildren<QRadioButton*>()) r->installEventFilter(this);
   show();
   raise();
   activateWindow();
@@ -40,8 +44,39 @@ void DialogForm::Wire(QAbstractButton* button, std::function<void()> handler) {
 
 void DialogForm::RunCommand(const std::function<void()>& handler) { tw::RunCommand(ctx_.platform, handler); }
 
+void DialogForm::showEvent(QShowEvent* e) {
+  if (!prepared_) {
+    prepared_ = true;
+    // Enter in a field presses no button: there is no default button.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+      b->setAutoDefault(false);
+      b->setDefault(false);
+    }
+    // Fields without a limit of their own take what the editor can hold.
+    for (QLineEdit* l : findChildren<QLineEdit*>())
+      if (l->maxLength() == kQtDefaultMaxLength) l->setMaxLength(static_cast<int>(kEditCapacity));
+    for (QRadioButton* r : findChildren<QRadioButton*>()) r->installEventFilter(this);
+  }
+  QDialog::showEvent(e);
+}
+
+// Tab enters a radio group at its checked button; arrows check the button
+// they reach, also while none of the group is checked yet (Qt would only
+// move the focus then).
 bool DialogForm::eventFilter(QObject* watched, QEvent* e) {
   auto* radio = qobject_cast<QRadioButton*>(watched);
+  if (radio && e->type() == QEvent::FocusIn && !radio->isChecked()) {
+    const auto reason = static_cast<QFocusEvent*>(e)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+      for (QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != radio && other->isChecked() && other->autoExclusive() && other->isVisible()) {
+          QMetaObject::invokeMethod(other, [other, reason] { other->setFocus(reason); }, Qt::QueuedConnection);
+          break;
+        }
+      }
+    }
+    return QDialog::eventFilter(watched, e);
+  }
   if (!radio || e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
   auto* key = static_cast<QKeyEvent*>(e);
   const int k = key->key();

@@ -45,11 +45,13 @@ class DialogForm : public QDialog {
   void RunCommand(const std::function<void()>& handler);
 
  protected:
+  void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   AppContext ctx_;
+  bool prepared_ = false;  // the first show sets up keys and limits once
 };
 
 }  // namespace tw
