@@ -60,12 +60,26 @@ void Program::CreateWindows() {
 
 void Program::ConnectMenus() {
   TForm1& f = *Form1;
-  f.Connect(QStringLiteral("Table2"), [this] { Form2->ShowModeless(); });
-  f.Connect(QStringLiteral("Colour1"), [this] { Form5->ShowModeless(); });
-  f.Connect(QStringLiteral("Standard1"), [this] { Form1->Document().StartNewPage([this] { Form7->ShowModeless(); }); });
-  f.Connect(QStringLiteral("FrameBuilder1"), [this] { Form1->Document().StartNewPage([this] { Form8->ShowModeless(); }); });
-  f.Connect(QStringLiteral("Brindlecote1"), [this] { form16->ShowModeless(); });
+  f.Connect(QStringLiteral("Table2"), [this] { Table2Click(); });
+  f.Connect(QStringLiteral("Colour1"), [this] { Colour1Click(); });
+  f.Connect(QStringLiteral("Standard1"), [this] { Standard1Click(); });
+  f.Connect(QStringLiteral("FrameBuilder1"), [this] { FrameBuilder1Click(); });
+  f.Connect(QStringLiteral("Brindlecote1"), [this] { Brindlecote1Click(); });
 }
+
+void Program::Table2Click() { Form2->ShowModeless(); }
+
+void Program::Colour1Click() { Form5->ShowModeless(); }
+
+void Program::Standard1Click() {
+  Form1->Document().StartNewPage([this] { Form7->ShowModeless(); });
+}
+
+void Program::FrameBuilder1Click() {
+  Form1->Document().StartNewPage([this] { Form8->ShowModeless(); });
+}
+
+void Program::Brindlecote1Click() { form16->ShowModeless(); }
 
 void Program::Start() { Form1->show(); }
 

@@ -38,6 +38,13 @@ class Program {
   // Shows the main window; the caller then runs the event loop.
   void Start();
 
+  // Main-window commands that show the dialogs this object owns.
+  void Table2Click();
+  void Colour1Click();
+  void Standard1Click();
+  void FrameBuilder1Click();
+  void Brindlecote1Click();
+
   // Every window in the order start-up created it.
   const std::vector<QWidget*>& Windows() const { return windows_; }
 

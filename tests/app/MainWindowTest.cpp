@@ -72,6 +72,14 @@ TEST_F(MainWindowTest, StartsWithOneLineBreakCleanFlagAndNewFileCaption) {
   EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+TEST(MainWindowStart, ShowingTheWindowClearsTheModifiedFlag) {
+  test::FakePlatform platform;
+  Program program(platform);
+  program.Form1->Memo1().SetModifiedFlag(true);
+  program.Start();
+  EXPECT_FALSE(program.Form1->Memo1().ModifiedFlag());
+}
+
 TEST_F(MainWindowTest, CreatesTheFourteenWindowsInTheirOrderAndShowsOnlyTheMain) {
   QStringList names;
   for (QWidget* w : program->Windows()) names << w->objectName();
@@ -106,6 +114,17 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
   EXPECT_EQ(Captions("Templates2"), QStringList({"&Annual Report", "&Product Spec Sheet", "&Newsletter",
                                                  "&Funky", "A&dvertising"}));
   EXPECT_EQ(Captions("AboutMenu"), QStringList({"Brindlecote"}));
+  EXPECT_EQ(Captions("Headings1"), QStringList({"H&1", "H&2", "H&3", "H&4", "H&5", "H&6"}));
+  EXPECT_EQ(Captions("List1"), QStringList({"Unordered", "Ordered", "Directory", "Menu"}));
+  EXPECT_EQ(Captions("LayoutMenu"), QStringList({"Table", "Multiple Columns", "Spacer"}));
+  EXPECT_EQ(Captions("LinkMenu"), QStringList({"&Standard", "Anchor &HREF", "Anchor &Name", "Auto Redirect"}));
+  EXPECT_EQ(Captions("StyleSheetsMenu"), QStringList({"In-line", "&Templates"}));
+  EXPECT_EQ(Captions("Corporate1"), QStringList({"&Body", "&Paragraph", "&Span Style", "&Div Style"}));
+  EXPECT_EQ(Captions("CustomiseMenu"), QStringList({"&Font", "&Paddock Colour"}));
+  EXPECT_EQ(Captions("Audio1"), QStringList({"&Embedded", "&Background (IE)"}));
+  EXPECT_EQ(Captions("Javascript1"),
+            QStringList({"Date and Time", "Browser Detect", "Scrolling Message", "Scrolling Banner"}));
+  EXPECT_EQ(Captions("HorizontalRule1"), QStringList({"Standard", "Custom"}));
 }
 
 TEST_F(MainWindowTest, MenuStatesAtStartUp) {

@@ -26,6 +26,9 @@ TEST(Cp1252, CharactersItCannotHoldBecomeCharacterReferences) {
       {QString::fromUtf8("\u00e9\u20ac"), "\xe9\x80"},
       {QString::fromUtf8("\U0001F600"), "&#128512;"},  // outside the BMP: one reference, not two
       {QString::fromUtf8("x\u0000y", 3), "xy"},
+      // C1 code points other than the five unassigned bytes are not bytes.
+      {QString(QChar(0x80)), "&#128;"},
+      {QString(QChar(0x81)), "\x81"},
   };
   for (const auto& c : cases) EXPECT_EQ(Cp1252Encode(c.in), c.out) << c.in.toStdString();
 }
