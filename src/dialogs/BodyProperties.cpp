@@ -70,19 +70,7 @@ QLineEdit* ColourEdit(QWidget* parent, const char* name) {
   return e;
 }
 
-QLabel* RowLabel(QWidget* parent, const char* name, const QString& caption) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
 
-QPushButton* PushButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  // Enter in a field must not press whichever button Qt would make the default.
-  b->setAutoDefault(false);
-  return b;
-}
 
 }  // namespace
 
@@ -94,28 +82,28 @@ TForm7::TForm7(const AppContext& ctx, QWidget* parent)
   setFixedSize(339, 235);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
-  Label1 = RowLabel(this, "Label1", QStringLiteral("Background "));
+  Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Background "));
   ComboBox5 = ColourList(this, "ComboBox5", QStringLiteral("Background Colour"));
   Edit1 = ColourEdit(this, "Edit1");
   Edit1->setMaxLength(7);
   CheckBox1 = new QCheckBox(QStringLiteral("Fixed Background"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  Button1 = PushButton(this, "Button1", QStringLiteral("&Background Image"));
-  Label2 = RowLabel(this, "Label2", QStringLiteral("Text"));
+  Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("&Background Image"));
+  Label2 = Named<QLabel>(this, "Label2", QStringLiteral("Text"));
   ComboBox4 = ColourList(this, "ComboBox4", QStringLiteral("Text Colour"));
   Edit2 = ColourEdit(this, "Edit2");
-  Label3 = RowLabel(this, "Label3", QStringLiteral("Link"));
+  Label3 = Named<QLabel>(this, "Label3", QStringLiteral("Link"));
   ComboBox3 = ColourList(this, "ComboBox3", QStringLiteral("Link Colour"));
   Edit3 = ColourEdit(this, "Edit3");
-  Label4 = RowLabel(this, "Label4", QStringLiteral("Visited Link"));
+  Label4 = Named<QLabel>(this, "Label4", QStringLiteral("Visited Link"));
   ComboBox2 = ColourList(this, "ComboBox2", QStringLiteral("Visited Link Colour"));
   Edit4 = ColourEdit(this, "Edit4");
-  Label5 = RowLabel(this, "Label5", QStringLiteral("Active Link"));
+  Label5 = Named<QLabel>(this, "Label5", QStringLiteral("Active Link"));
   ComboBox1 = ColourList(this, "ComboBox1", QStringLiteral("Active Link Colour"));
   Edit5 = ColourEdit(this, "Edit5");
-  Button2 = PushButton(this, "Button2", QStringLiteral("&Oky Dokey"));
-  Button3 = PushButton(this, "Button3", QStringLiteral("&Let's try again"));
-  button4 = PushButton(this, "button4", QStringLiteral("&Forget it"));
+  Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("&Oky Dokey"));
+  Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("&Let's try again"));
+  button4 = Named<QPushButton>(this, "button4", QStringLiteral("&Forget it"));
 
   // Rows read label, list, edit; the check box and image button sit under
   // the background row; the push buttons along the bottom.

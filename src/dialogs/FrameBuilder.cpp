@@ -140,13 +140,6 @@ QComboBox* ListBox(QWidget* parent, const char* name, const QStringList& items,
   return c;
 }
 
-QPushButton* PushButton(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  // Enter in a box must not press whichever button Qt would make the default.
-  b->setAutoDefault(false);
-  return b;
-}
 
 // One rectangle of a layout picture, carrying its frame number.
 void PictureCell(QWidget* picture, const QString& number, const QRect& r) {
@@ -281,9 +274,9 @@ TForm8::TForm8(const AppContext& ctx, QWidget* parent)
   CheckBox2 = rows_[1].noResize;
   CheckBox3 = rows_[2].noResize;
 
-  Button1 = PushButton(this, "Button1", QStringLiteral("&Cool Bananas"));
-  Button2 = PushButton(this, "Button2", QStringLiteral("&No Chance"));
-  Button3 = PushButton(this, "Button3", QStringLiteral("&Let me out"));
+  Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("&Cool Bananas"));
+  Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("&No Chance"));
+  Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("&Let me out"));
   PlaceButtons(kButtonsBelowThreeRows);
 
   std::vector<QWidget*> order = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};

@@ -58,8 +58,7 @@ int ColumnWidthHeight(int columns) {
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(QString::fromLatin1(name));
+  auto* l = Named<QLabel>(parent, name, caption);
   l->move(x, y);
   l->adjustSize();
   return l;
@@ -73,8 +72,7 @@ SpinEdit* MakeSpin(QWidget* parent, const char* name, int x, int y) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect r) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QString::fromLatin1(name));
+  auto* b = Named<QPushButton>(parent, name, caption);
   b->setGeometry(r);
   return b;
 }

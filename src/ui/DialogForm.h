@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <functional>
+#include <utility>
 
 #include "editor/EditBuffer.h"
 #include "editor/Transfer.h"
@@ -12,6 +13,15 @@
 #include "platform/Platform.h"
 
 namespace tw {
+
+// Creates a control of kind W under its object name, with the given
+// constructor arguments before the parent.
+template <typename W, typename... Args>
+W* Named(QWidget* parent, const char* name, Args&&... args) {
+  auto* w = new W(std::forward<Args>(args)..., parent);
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
 
 // What a dialog is handed at start-up: the main window's editor and scratch
 // memo, the desktop, and a way back to the main window.
