@@ -6,8 +6,8 @@
 set -euo pipefail
 
 APP="$1"
-WORK="$(mktemp -d)"
-trap 'kill "${APP_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+# shellcheck source=tests/smoke/xsession.sh
+. "$(dirname "$0")/xsession.sh"
 failures=0
 fail() { echo "dialogs: FAIL: $*" >&2; shot; exit 1; }
 
@@ -18,26 +18,9 @@ shot() {
   return 0
 }
 
-for n in $(seq 191 240); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-done
-Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NUM" QT_QPA_PLATFORM=xcb HOME="$WORK"
-unset WAYLAND_DISPLAY
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_display 191 240
 
-"$APP" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-WIN=""
-for _ in $(seq 1 100); do
-  WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
-  [ -n "$WIN" ] && break
-  sleep 0.1
-done
-[ -n "$WIN" ] || fail "no window titled Tagwright"
-xdotool windowfocus --sync "$WIN"
-sleep 0.5
+start_app "$APP"
 
 # Keys one at a time: menus and dialogs need a moment between them.
 key() { for k in "$@"; do xdotool key "$k"; sleep 0.25; done; }

@@ -5,30 +5,13 @@
 set -euo pipefail
 
 APP="$1"
-WORK="$(mktemp -d)"
-trap 'kill "${APP_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+# shellcheck source=tests/smoke/xsession.sh
+. "$(dirname "$0")/xsession.sh"
 fail() { echo "keyboard-tags: FAIL: $*" >&2; exit 1; }
 
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-done
-Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NUM" QT_QPA_PLATFORM=xcb HOME="$WORK"
-unset WAYLAND_DISPLAY
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_display 141 190
 
-"$APP" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-WIN=""
-for _ in $(seq 1 100); do
-  WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
-  [ -n "$WIN" ] && break
-  sleep 0.1
-done
-[ -n "$WIN" ] || fail "no window titled Tagwright"
-xdotool windowfocus --sync "$WIN"
-sleep 0.5
+start_app "$APP"
 
 # Keys that reach the item, as a user types them (where two items share a
 # letter, a second press or the arrows reach the later one), then the text

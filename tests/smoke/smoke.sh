@@ -5,36 +5,14 @@
 set -euo pipefail
 
 APP="$1"
-WORK="$(mktemp -d)"
-trap 'kill "${APP_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+# shellcheck source=tests/smoke/xsession.sh
+. "$(dirname "$0")/xsession.sh"
 
 fail() { echo "smoke: FAIL: $*" >&2; exit 1; }
 
-# A display number nobody uses.
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-done
-Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-export DISPLAY=":$DISPLAY_NUM"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+start_display 90 140
 
-export HOME="$WORK"
-"$APP" >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-
-WIN=""
-for _ in $(seq 1 100); do
-  WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
-  [ -n "$WIN" ] && break
-  sleep 0.1
-done
-[ -n "$WIN" ] || fail "no window titled Tagwright"
-xdotool windowfocus --sync "$WIN"
-sleep 0.5
+start_app "$APP"
 
 key() { xdotool key --delay 60 "$@"; sleep 0.3; }
 clip() { xclip -o -selection clipboard 2>/dev/null || true; }

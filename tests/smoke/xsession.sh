@@ -1,0 +1,38 @@
+# Sourced by the scripts here: an Xvfb display of the script's own and the
+# real program started on it, found by its window title.
+# Sets WORK (a scratch folder, removed at exit), DISPLAY, APP_PID and WIN.
+
+WORK="$(mktemp -d)"
+trap 'kill "${APP_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+
+# start_display FIRST LAST: the first free display number in the range.
+start_display() {
+  local n
+  DISPLAY_NUM=""
+  for n in $(seq "$1" "$2"); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
+  done
+  [ -n "$DISPLAY_NUM" ] || { echo "no free display in $1..$2" >&2; exit 1; }
+  Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$DISPLAY_NUM" QT_QPA_PLATFORM=xcb HOME="$WORK"
+  unset WAYLAND_DISPLAY
+  for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "Xvfb did not start" >&2
+  exit 1
+}
+
+# start_app APP: runs it and waits for its "Tagwright" window, then focuses it.
+start_app() {
+  "$1" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  WIN=""
+  for _ in $(seq 1 100); do
+    WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
+    [ -n "$WIN" ] && break
+    sleep 0.1
+  done
+  [ -n "$WIN" ] || { echo "no window titled Tagwright" >&2; exit 1; }
+  xdotool windowfocus --sync "$WIN"
+  sleep 0.5
+}
