@@ -27,6 +27,20 @@ sleep 0.3
 key ctrl+Home shift+ctrl+End ctrl+c
 [ "$(clip)" = "<h1>Hi</h1>" ] || fail "editor holds '$(clip)'"
 
+# The editor's own keys, as in any edit control: Shift+arrows select,
+# Ctrl+C copies, Ctrl+V pastes over the selection, Ctrl+Z undoes it.
+key ctrl+End
+xdotool type --delay 40 "abc"
+key shift+Left shift+Left ctrl+c
+[ "$(clip)" = "bc" ] || fail "Shift+Left twice and Ctrl+C copied '$(clip)'"
+key End shift+Home ctrl+v
+key ctrl+Home shift+ctrl+End ctrl+c
+[ "$(clip)" = "<h1>Hi</h1>"$'\n'"bc" ] || fail "after Ctrl+V the editor holds '$(clip)'"
+key ctrl+z
+key ctrl+Home shift+ctrl+End ctrl+c
+[ "$(clip)" = "<h1>Hi</h1>"$'\n'"abc" ] || fail "after Ctrl+Z the editor holds '$(clip)'"
+key ctrl+End shift+Home Delete
+
 # File > Save as through the real dialog writes exactly the typed bytes.
 key ctrl+End
 xdotool type --delay 40 "Body"
