@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 reps=${1:-7}
 shift || true
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target tw_bench >/dev/null
+cmake --build build-bench -j"$(nproc)" --target tw_bench >build-bench/build.log 2>&1 ||
+  { cat build-bench/build.log; exit 1; }
 out=build-bench/bench.json
 # The offscreen platform talks about what it cannot do; that is not a result.
 build-bench/bench/tw_bench --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
