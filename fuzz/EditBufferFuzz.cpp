@@ -133,6 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string initial = Bytes(in, 128);
   EditBuffer b(initial, capacity);
   tw::MemoryClipboard clip;
+  long refusals = 0;
+  b.onRefused = [&] { ++refusals; };
   CheckInvariants(b);
 
   // The text before the last edit that made the undo step, when that is
@@ -141,6 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   for (int steps = 0; steps < 64 && in.remaining_bytes() > 0; ++steps) {
     const std::string before = b.Text();
+    const Pos anchorBefore = b.Anchor(), caretBefore = b.Caret();
+    const long refusalsBefore = refusals;
     const bool couldUndo = b.CanUndo();
     // An edit that did something (even put back the same bytes) is the undo step now.
     bool edited = false;
@@ -164,13 +168,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           CHECK(b.Caret() == start + static_cast<Pos>(t.size()) && b.SelectionLength() == 0, b);
           edited = something;
         } else {
-          CHECK(b.Text() == before, b);
+          CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
+          CHECK(b.Anchor() == anchorBefore && b.Caret() == caretBefore, b);
         }
         break;
       }
       case Op::TypeText: {
         std::string t = Bytes(in, 4);
-        if (!b.TypeText(t)) CHECK(b.Text() == before, b);
+        if (!b.TypeText(t)) CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
         beforeStep.reset();
         break;
       }
@@ -241,7 +246,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           CHECK(b.Caret() == b.TextLength() && b.SelectionLength() == 0, b);
           edited = true;
         } catch (const tw::CommandError&) {
-          CHECK(b.Text() == before, b);
+          // Refused whole: nothing changes, the selection included.
+          CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
+          CHECK(b.Anchor() == anchorBefore && b.Caret() == caretBefore, b);
         }
         break;
       }
@@ -253,7 +260,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           CHECK(b.Text().size() == before.size() || b.Text().size() == before.size() + s.size() + 2, b);
           edited = b.Text() != before;
         } catch (const tw::CommandError&) {
-          CHECK(b.Text() == before, b);
+          CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
+          CHECK(b.Anchor() == anchorBefore && b.Caret() == caretBefore, b);
         }
         break;
       }
@@ -270,6 +278,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case Op::ClearClipboard: clip.Clear(); break;
       case Op::SetModifiedFlag: b.SetModifiedFlag(in.ConsumeBool()); break;
     }
+    // A refusal is reported once, and only by an edit that changed nothing.
+    CHECK(refusals == refusalsBefore || (refusals == refusalsBefore + 1 && b.Text() == before), b);
     if (edited) {
       CHECK(b.ModifiedFlag() && b.CanUndo(), b);
       beforeStep = before;
