@@ -1,5 +1,5 @@
-// MemoView: painting, scrolling and the keyboard, mouse and input-method
-// bindings of an EditBuffer.
+// MemoView: scrolling and the keyboard, mouse and input-method bindings of
+// an EditBuffer (geometry and painting are in MemoViewPaint.cpp).
 #include "ui/MemoView.h"
 
 #include <QApplication>
@@ -17,14 +17,14 @@
 #include <cmath>
 
 #include "ui/Cp1252.h"
+#include "ui/MemoViewLayout.h"
 
 namespace tw {
 
+using namespace memoview;
+
 namespace {
 
-constexpr int kLeftMargin = 2;   // pixels between the viewport edge and the text
-constexpr int kRightMargin = 3;  // pixels kept free on the right, caret included
-constexpr int kCaretWidth = 1;   // pixels
 constexpr int kAutoScrollMs = 50;
 
 enum class CharClass { Blank, Word, Other };
@@ -35,8 +35,6 @@ CharClass ClassOf(unsigned char c) {
   if (u.isLetterOrNumber() || c == '_') return CharClass::Word;
   return CharClass::Other;
 }
-
-bool IsControl(char16_t u) { return u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0); }
 
 bool IsTypeable(const QString& text) {
   if (text.isEmpty()) return false;
@@ -139,82 +137,6 @@ void MemoView::ApplyMetrics(bool force) {
   if (!buffer_.LineWrap()) RebuildWidths();
   UpdateScrollBars();
   verticalScrollBar()->setValue(static_cast<int>(buffer_.LineFromPosition(top)));
-}
-
-// ---------------------------------------------------------------- geometry
-
-double MemoView::Advance(unsigned char c, double x) const {
-  // The same rule as the buffer's line breaking, so both agree to the bit.
-  if (c == '\t' && metrics_.tabStop > 0)
-    return (std::floor(x / metrics_.tabStop) + 1) * metrics_.tabStop - x;
-  return metrics_.advance[c];
-}
-
-double MemoView::XOf(LineNo line, Pos p) const {
-  const Pos start = buffer_.LineOffset(line).value_or(0);
-  const Pos end = std::clamp(p, start, buffer_.LineEnd(line));
-  const char* t = buffer_.Text().data();
-  double x = 0;
-  for (Pos i = start; i < end; ++i) x += Advance(static_cast<unsigned char>(t[i]), x);
-  return x;
-}
-
-bool MemoView::IsWrapPoint(LineNo line) const {
-  auto next = buffer_.LineOffset(line + 1);
-  return next && *next == buffer_.LineEnd(line);
-}
-
-MemoView::Hit MemoView::PosAtX(LineNo line, double x) const {
-  const Pos start = buffer_.LineOffset(line).value_or(0);
-  const Pos end = buffer_.LineEnd(line);
-  const char* t = buffer_.Text().data();
-  double cx = 0;
-  for (Pos i = start; i < end; ++i) {
-    const double a = Advance(static_cast<unsigned char>(t[i]), cx);
-    if (x < cx + a / 2) return {i, false};
-    cx += a;
-  }
-  return {end, IsWrapPoint(line)};
-}
-
-Pos MemoView::CharAtX(LineNo line, double x) const {
-  const Pos start = buffer_.LineOffset(line).value_or(0);
-  const Pos end = buffer_.LineEnd(line);
-  const char* t = buffer_.Text().data();
-  double cx = 0;
-  for (Pos i = start; i < end; ++i) {
-    cx += Advance(static_cast<unsigned char>(t[i]), cx);
-    if (x < cx) return i;
-  }
-  return end;
-}
-
-LineNo MemoView::CaretLine() const {
-  const Pos caret = buffer_.Caret();
-  const LineNo line = buffer_.LineFromPosition(caret);
-  if (wrapEnd_ && line > 0 && buffer_.LineOffset(line) == caret && IsWrapPoint(line - 1))
-    return line - 1;
-  return line;
-}
-
-LineNo MemoView::LineAtY(double y) const {
-  return FirstVisibleLine() + static_cast<LineNo>(std::floor(y / lineHeight_));
-}
-
-int MemoView::VisibleLines() const {
-  return std::max(1, static_cast<int>(viewport()->height() / lineHeight_));
-}
-
-int MemoView::HScroll() const { return buffer_.LineWrap() ? 0 : horizontalScrollBar()->value(); }
-
-LineNo MemoView::FirstVisibleLine() const { return verticalScrollBar()->value(); }
-
-QRect MemoView::CaretRect() const {
-  const LineNo line = CaretLine();
-  const double x = kLeftMargin + XOf(line, buffer_.Caret()) - HScroll();
-  const double y = static_cast<double>(line - FirstVisibleLine()) * lineHeight_;
-  return QRect(static_cast<int>(std::floor(x)), static_cast<int>(y), kCaretWidth,
-               static_cast<int>(lineHeight_));
 }
 
 // ------------------------------------------------------------- word motion
@@ -698,124 +620,6 @@ void MemoView::scrollContentsBy(int, int) {
 void MemoView::resizeEvent(QResizeEvent*) {
   ApplyMetrics(false);
   UpdateScrollBars();
-}
-
-// ---------------------------------------------------------------- painting
-
-void MemoView::paintEvent(QPaintEvent* e) {
-  QPainter p(viewport());
-  const QRect area = e->rect();
-  p.fillRect(area, backgroundColour_);
-  const LineNo first = FirstVisibleLine();
-  const LineNo from = first + static_cast<LineNo>(std::floor(area.top() / lineHeight_));
-  const LineNo to = std::min(buffer_.RawLineCount(),
-                             first + static_cast<LineNo>(std::floor(area.bottom() / lineHeight_)) + 1);
-  const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
-  const QColor highlight = palette().color(group, QPalette::Highlight);
-  const QColor highlightText = palette().color(group, QPalette::HighlightedText);
-  for (LineNo line = from; line < to; ++line)
-    PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText);
-
-  const QRect caret = CaretRect();
-  if (!preedit_.isEmpty()) {
-    // Uncommitted input-method text, shown over the text at the caret.
-    const QFontMetricsF fm(font_);
-    const QRectF box(caret.x(), caret.y(), fm.horizontalAdvance(preedit_) + 1, lineHeight_);
-    p.fillRect(box, backgroundColour_);
-    p.setPen(textColour_);
-    p.setFont(font_);
-    p.drawText(QPointF(box.x(), box.y() + baseline_), preedit_);
-    p.drawLine(QLineF(box.left(), box.bottom() - 1, box.right(), box.bottom() - 1));
-  }
-  if (caretOn_) p.fillRect(caret, textColour_);
-}
-
-// Each byte goes at the x the advance table gives it, starting with the
-// first byte that reaches into the viewport and stopping at its right edge.
-void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highlight,
-                         const QColor& highlightText) const {
-  const std::string& t = buffer_.Text();
-  const Pos start = buffer_.LineOffset(line).value_or(0);
-  const Pos end = buffer_.LineEnd(line);
-  const Pos selStart = buffer_.SelectionStart();
-  const Pos selEnd = buffer_.SelectionEnd();
-  const double left = HScroll() - kLeftMargin;  // line x at the viewport's left edge
-  const double right = left + viewport()->width();
-  const double baseline = y + baseline_;
-
-  Pos i = start;
-  double x = 0;
-  for (; i < end; ++i) {
-    const double a = Advance(static_cast<unsigned char>(t[static_cast<std::size_t>(i)]), x);
-    if (x + a >= left) break;
-    x += a;
-  }
-
-  QList<quint32> glyphs[2];
-  QList<QPointF> positions[2];
-  struct Box { QRectF rect; bool selected; };
-  struct Single { QPointF at; QChar ch; bool selected; };
-  std::vector<Box> boxes;
-  std::vector<Single> singles;
-  double selLeft = -1, selRight = -1;
-  const double boxHeight = std::max(3.0, std::round(baseline_ * 0.6));
-  for (; i < end && x < right; ++i) {
-    const auto c = static_cast<unsigned char>(t[static_cast<std::size_t>(i)]);
-    const double a = Advance(c, x);
-    const bool sel = i >= selStart && i < selEnd;
-    const double vx = x - left;
-    if (sel) {
-      if (selLeft < 0) selLeft = vx;
-      selRight = vx + a;
-    }
-    switch (kind_[c]) {
-      case GlyphKind::Glyph:
-        glyphs[sel].append(glyph_[c]);
-        positions[sel].append(QPointF(vx, baseline));
-        break;
-      case GlyphKind::Box:
-        boxes.push_back({QRectF(vx + 1, baseline - boxHeight, std::max(1.0, a - 3), boxHeight), sel});
-        break;
-      case GlyphKind::Fallback:
-        singles.push_back({QPointF(vx, baseline), QChar(Cp1252ToUnicode(c)), sel});
-        break;
-      case GlyphKind::Blank: break;
-    }
-    x += a;
-  }
-  // A selected line break shows as a little highlight past the line's end.
-  const bool breakSelected = i == end && selStart <= end && selEnd > end &&
-                             t.compare(static_cast<std::size_t>(end), 2, "\r\n") == 0;
-  if (breakSelected) {
-    if (selLeft < 0) selLeft = x - left;
-    selRight = x - left + breakWidth_;
-  }
-  if (selLeft >= 0) p.fillRect(QRectF(selLeft, y, selRight - selLeft, lineHeight_), highlight);
-
-  const QColor colours[2] = {textColour_, highlightText};
-  for (int s = 0; s < 2; ++s) {
-    if (glyphs[s].isEmpty()) continue;
-    QGlyphRun run;
-    run.setRawFont(raw_);
-    run.setGlyphIndexes(glyphs[s]);
-    run.setPositions(positions[s]);
-    p.setPen(colours[s]);
-    p.drawGlyphRun(QPointF(0, 0), run);
-  }
-  if (!boxes.empty()) {
-    p.setBrush(Qt::NoBrush);
-    for (const Box& b : boxes) {
-      p.setPen(colours[b.selected]);
-      p.drawRect(b.rect);
-    }
-  }
-  if (!singles.empty()) {
-    p.setFont(font_);
-    for (const Single& s : singles) {
-      p.setPen(colours[s.selected]);
-      p.drawText(s.at, QString(s.ch));
-    }
-  }
 }
 
 }  // namespace tw

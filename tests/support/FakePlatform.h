@@ -62,10 +62,12 @@ class FakePlatform : public Platform {
  private:
   template <typename T>
   static std::optional<T> Pop(std::deque<std::optional<T>>& q) {
-    if (q.empty()) return std::nullopt;
-    auto a = q.front();
-    q.pop_front();
-    return a;
+    std::optional<T> answer;
+    if (!q.empty()) {
+      answer.swap(q.front());
+      q.pop_front();
+    }
+    return answer;
   }
 };
 
