@@ -52,7 +52,6 @@ namespace {
 QComboBox* ColourList(QWidget* parent, const char* name, const QString& caption) {
   auto* c = new QComboBox(parent);
   c->setObjectName(QString::fromLatin1(name));
-  c->setEditable(true);
   // What is typed into the list's own field never becomes an item.
   c->setInsertPolicy(QComboBox::NoInsert);
   KeepTypedText(c);

@@ -131,7 +131,6 @@ QComboBox* ListBox(QWidget* parent, const char* name, const QStringList& items,
                    const QString& text) {
   auto* c = new QComboBox(parent);
   c->setObjectName(QString::fromLatin1(name));
-  c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
   KeepTypedText(c);
   c->addItems(items);
@@ -235,7 +234,7 @@ TForm8::TForm8(const AppContext& ctx, QWidget* parent)
     r.source->setGeometry(kSourceX, y, kSourceW, kRowHeight);
     r.browse = new QToolButton(this);
     r.browse->setObjectName(QString::fromLatin1(browseNames[k]));
-    r.browse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    IconOnFirstShow(r.browse, QStyle::SP_DirOpenIcon);
     // A browse button must be reachable without the mouse.
     r.browse->setFocusPolicy(Qt::StrongFocus);
     r.browse->setGeometry(kBrowseX, y, kBrowseW, kRowHeight);

@@ -107,9 +107,9 @@ TForm2::TForm2(const AppContext& ctx, QWidget* parent)
   SpinEdit5 = MakeSpin(this, "SpinEdit5", fx, y0 + 5 * dy);
 
   Bitbtn1 = MakeButton(this, "Bitbtn1", QStringLiteral("&OK"), QRect(40, 230, 90, 32));
-  Bitbtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  IconOnFirstShow(Bitbtn1, QStyle::SP_DialogOkButton);
   BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("&Cancel"), QRect(147, 230, 90, 32));
-  BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  IconOnFirstShow(BitBtn2, QStyle::SP_DialogCancelButton);
 
   QWidget* order[] = {SpinEdit1, SpinEdit2, Auto, Manual, SpinEdit3, SpinEdit4, SpinEdit5, Bitbtn1, BitBtn2};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);

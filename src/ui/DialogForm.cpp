@@ -42,6 +42,10 @@ void DialogForm::Wire(QAbstractButton* button, std::function<void()> handler) {
   connect(button, &QAbstractButton::clicked, this, [this, h = std::move(handler)] { RunCommand(h); });
 }
 
+void DialogForm::IconOnFirstShow(QAbstractButton* button, QStyle::StandardPixmap icon) {
+  pendingIcons_.emplace_back(button, icon);
+}
+
 void DialogForm::RunCommand(const std::function<void()>& handler) { tw::RunCommand(ctx_.platform, handler); }
 
 void DialogForm::showEvent(QShowEvent* e) {
@@ -56,6 +60,8 @@ void DialogForm::showEvent(QShowEvent* e) {
     for (QLineEdit* l : findChildren<QLineEdit*>())
       if (l->maxLength() == kQtDefaultMaxLength) l->setMaxLength(static_cast<int>(kEditCapacity));
     for (QRadioButton* r : findChildren<QRadioButton*>()) r->installEventFilter(this);
+    for (auto [button, icon] : pendingIcons_) button->setIcon(style()->standardIcon(icon));
+    pendingIcons_.clear();
   }
   QDialog::showEvent(e);
 }

@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QStyle>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "editor/EditBuffer.h"
 #include "editor/Transfer.h"
@@ -54,6 +56,11 @@ class DialogForm : public QDialog {
   }
   void RunCommand(const std::function<void()>& handler);
 
+  // Gives `button` a standard icon when the dialog is first shown: loading
+  // one costs more than building the whole dialog, and most start-ups never
+  // show most dialogs.
+  void IconOnFirstShow(QAbstractButton* button, QStyle::StandardPixmap icon);
+
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
@@ -61,7 +68,8 @@ class DialogForm : public QDialog {
 
  private:
   AppContext ctx_;
-  bool prepared_ = false;  // the first show sets up keys and limits once
+  bool prepared_ = false;  // the first show sets up keys, limits and icons once
+  std::vector<std::pair<QAbstractButton*, QStyle::StandardPixmap>> pendingIcons_;
 };
 
 }  // namespace tw

@@ -27,8 +27,12 @@ class SwallowEnter : public QObject {
 }  // namespace
 
 void KeepTypedText(QComboBox* combo) {
+  // A field of our own is far cheaper to set up than setEditable(), which
+  // builds a completer only to have it dropped here.
+  auto* edit = new QLineEdit(combo);
+  combo->setLineEdit(edit);
   combo->setCompleter(nullptr);
-  if (QLineEdit* edit = combo->lineEdit()) edit->installEventFilter(new SwallowEnter(combo));
+  edit->installEventFilter(new SwallowEnter(combo));
 }
 
 }  // namespace tw
