@@ -2,6 +2,7 @@
 #include "ui/TypedComboText.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,9 +28,17 @@ class SwallowEnter : public QObject {
 }  // namespace
 
 void KeepTypedText(QComboBox* combo) {
-  // A field of our own is far cheaper to set up than setEditable(), which
-  // builds a completer only to have it dropped here.
+  // Making a list editable builds a completer for it unless its field has
+  // one already; building one costs more than the rest of the list, and it
+  // is dropped at once. So every list of a window borrows the same one.
+  QWidget* window = combo->window();
+  auto* borrowed = window->findChild<QCompleter*>(QStringLiteral("UnusedCompleter"));
+  if (!borrowed) {
+    borrowed = new QCompleter(window);
+    borrowed->setObjectName(QStringLiteral("UnusedCompleter"));
+  }
   auto* edit = new QLineEdit(combo);
+  edit->setCompleter(borrowed);
   combo->setLineEdit(edit);
   combo->setCompleter(nullptr);
   edit->installEventFilter(new SwallowEnter(combo));
