@@ -154,9 +154,9 @@ void TForm7::ComboBox4Click() { FillFromList(ComboBox4, Edit2); }
 void TForm7::ComboBox5Click() { FillFromList(ComboBox5, Edit1); }
 
 void TForm7::Button1Click() {
-  FileDialogSpec spec;
-  spec.initialName = openDialog1Name_;
-  std::optional<QString> chosen = Context().platform.OpenFileName(spec);
+  FileDialogSpec request;
+  request.initialName = openDialog1Name_;
+  std::optional<QString> chosen = Context().platform.OpenFileName(request);
   if (!chosen) return;
   openDialog1Name_ = *chosen;
   backgroundImage_ = QFileInfo(*chosen).fileName();

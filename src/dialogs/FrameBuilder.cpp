@@ -331,9 +331,9 @@ void TForm8::RadioButton3Click() { ApplyLayout(FrameLayout::ColumnsAboveRow); }
 void TForm8::RadioButton4Click() { ApplyLayout(FrameLayout::RowAboveColumns); }
 
 void TForm8::Browse(QLineEdit* source) {
-  FileDialogSpec spec;
-  spec.initialName = openDialog1Name_;
-  std::optional<QString> chosen = Context().platform.OpenFileName(spec);
+  FileDialogSpec request;
+  request.initialName = openDialog1Name_;
+  std::optional<QString> chosen = Context().platform.OpenFileName(request);
   if (!chosen) return;
   openDialog1Name_ = *chosen;
   source->setText(QFileInfo(*chosen).fileName());

@@ -46,21 +46,21 @@ DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform,
 DocumentCommands::~DocumentCommands() = default;
 
 std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) {
-  FileDialogSpec spec;
-  spec.filter = filter;
-  spec.defaultExtension = QStringLiteral("htm");
-  spec.initialName = openDialogName_;
-  auto name = platform_.OpenFileName(spec);
+  FileDialogSpec request;
+  request.filter = filter;
+  request.defaultExtension = QStringLiteral("htm");
+  request.initialName = openDialogName_;
+  auto name = platform_.OpenFileName(request);
   if (name) openDialogName_ = *name;  // the dialog remembers its choice, loaded or not
   return name;
 }
 
 std::optional<QString> DocumentCommands::RunSaveDialog() {
-  FileDialogSpec spec;
-  spec.filter = kSaveFilter;
-  spec.initialName = openDialogName_;
-  spec.confirmOverwrite = true;
-  return platform_.SaveFileName(spec);
+  FileDialogSpec request;
+  request.filter = kSaveFilter;
+  request.initialName = openDialogName_;
+  request.confirmOverwrite = true;
+  return platform_.SaveFileName(request);
 }
 
 PromptOutcome DocumentCommands::SaveChangesPrompt() {

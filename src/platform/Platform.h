@@ -53,11 +53,11 @@ class Platform {
   virtual Clipboard& SystemClipboard() = 0;
 
   // Shows a modal message box and returns the button chosen.
-  virtual MsgButton ShowMessage(const MessageSpec& spec) = 0;
+  virtual MsgButton ShowMessage(const MessageSpec& request) = 0;
 
   // Common dialogs; nothing when the user cancels.
-  virtual std::optional<QString> OpenFileName(const FileDialogSpec& spec) = 0;
-  virtual std::optional<QString> SaveFileName(const FileDialogSpec& spec) = 0;
+  virtual std::optional<QString> OpenFileName(const FileDialogSpec& request) = 0;
+  virtual std::optional<QString> SaveFileName(const FileDialogSpec& request) = 0;
   virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial) = 0;
   virtual std::optional<QColor> ChooseColour(const QColor& initial) = 0;
 

@@ -43,60 +43,60 @@ QWidget* QtPlatform::Parent() const {
   return fallback_.data();
 }
 
-MsgButton QtPlatform::ShowMessage(const MessageSpec& spec) {
+MsgButton QtPlatform::ShowMessage(const MessageSpec& request) {
   QMessageBox box(Parent());
-  box.setWindowTitle(spec.caption);
-  box.setText(spec.text);
+  box.setWindowTitle(request.caption);
+  box.setText(request.text);
   box.setTextFormat(Qt::PlainText);
-  switch (spec.icon) {
+  switch (request.icon) {
     case MsgIcon::Stop: box.setIcon(QMessageBox::Critical); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
     case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
   }
   std::vector<std::pair<QPushButton*, MsgButton>> buttons;
-  for (MsgButton b : spec.buttons) {
+  for (MsgButton b : request.buttons) {
     // One role for all, so the buttons stand in the order given whatever the
     // desktop's own convention for yes/no/cancel.
     QString caption;
     switch (b) {
       case MsgButton::Yes: caption = QStringLiteral("&Yes"); break;
       case MsgButton::No: caption = QStringLiteral("&No"); break;
-      case MsgButton::Ok: caption = spec.okCaption; break;
+      case MsgButton::Ok: caption = request.okCaption; break;
       case MsgButton::Cancel: caption = QStringLiteral("&Cancel"); break;
     }
     QPushButton* pb = box.addButton(caption, QMessageBox::ActionRole);
     buttons.emplace_back(pb, b);
-    if (b == spec.defaultButton) box.setDefaultButton(pb);
-    if (b == spec.escapeButton) box.setEscapeButton(pb);
+    if (b == request.defaultButton) box.setDefaultButton(pb);
+    if (b == request.escapeButton) box.setEscapeButton(pb);
   }
   box.exec();
   for (auto& [pb, b] : buttons)
     if (box.clickedButton() == pb) return b;
-  return spec.escapeButton;  // closed by the title bar
+  return request.escapeButton;  // closed by the title bar
 }
 
-std::optional<QString> QtPlatform::RunFileDialog(const FileDialogSpec& spec, bool save) {
+std::optional<QString> QtPlatform::RunFileDialog(const FileDialogSpec& request, bool save) {
   QFileDialog dialog(Parent());
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
-  dialog.setNameFilters(QtNameFilters(spec.filter));
-  dialog.setDefaultSuffix(spec.defaultExtension);
-  if (!spec.initialName.isEmpty()) dialog.selectFile(spec.initialName);
+  dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  dialog.setNameFilters(QtNameFilters(request.filter));
+  dialog.setDefaultSuffix(request.defaultExtension);
+  if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
   return files.front();
 }
 
-std::optional<QString> QtPlatform::OpenFileName(const FileDialogSpec& spec) {
-  return RunFileDialog(spec, false);
+std::optional<QString> QtPlatform::OpenFileName(const FileDialogSpec& request) {
+  return RunFileDialog(request, false);
 }
 
-std::optional<QString> QtPlatform::SaveFileName(const FileDialogSpec& spec) {
-  return RunFileDialog(spec, true);
+std::optional<QString> QtPlatform::SaveFileName(const FileDialogSpec& request) {
+  return RunFileDialog(request, true);
 }
 
 std::optional<FontChoice> QtPlatform::ChooseFont(const FontChoice& initial) {

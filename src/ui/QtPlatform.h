@@ -27,9 +27,9 @@ class QtPlatform : public Platform {
   void SetDialogParent(QWidget* fallback) { fallback_ = fallback; }
 
   Clipboard& SystemClipboard() override { return clipboard_; }
-  MsgButton ShowMessage(const MessageSpec& spec) override;
-  std::optional<QString> OpenFileName(const FileDialogSpec& spec) override;
-  std::optional<QString> SaveFileName(const FileDialogSpec& spec) override;
+  MsgButton ShowMessage(const MessageSpec& request) override;
+  std::optional<QString> OpenFileName(const FileDialogSpec& request) override;
+  std::optional<QString> SaveFileName(const FileDialogSpec& request) override;
   std::optional<FontChoice> ChooseFont(const FontChoice& initial) override;
   std::optional<QColor> ChooseColour(const QColor& initial) override;
   KeyToggles ReadKeyToggles() override;
@@ -40,7 +40,7 @@ class QtPlatform : public Platform {
 
  private:
   QWidget* Parent() const;
-  std::optional<QString> RunFileDialog(const FileDialogSpec& spec, bool save);
+  std::optional<QString> RunFileDialog(const FileDialogSpec& request, bool save);
 
   QtClipboard clipboard_;
   QPointer<QWidget> fallback_;

@@ -30,19 +30,19 @@ class FakePlatform : public Platform {
 
   Clipboard& SystemClipboard() override { return clipboard; }
 
-  MsgButton ShowMessage(const MessageSpec& spec) override {
-    messages.push_back(spec);
-    if (messageAnswers.empty()) return spec.defaultButton;
+  MsgButton ShowMessage(const MessageSpec& request) override {
+    messages.push_back(request);
+    if (messageAnswers.empty()) return request.defaultButton;
     auto a = messageAnswers.front();
     messageAnswers.pop_front();
     return a;
   }
-  std::optional<QString> OpenFileName(const FileDialogSpec& spec) override {
-    openDialogs.push_back(spec);
+  std::optional<QString> OpenFileName(const FileDialogSpec& request) override {
+    openDialogs.push_back(request);
     return Pop(openAnswers);
   }
-  std::optional<QString> SaveFileName(const FileDialogSpec& spec) override {
-    saveDialogs.push_back(spec);
+  std::optional<QString> SaveFileName(const FileDialogSpec& request) override {
+    saveDialogs.push_back(request);
     return Pop(saveAnswers);
   }
   std::optional<FontChoice> ChooseFont(const FontChoice& initial) override {

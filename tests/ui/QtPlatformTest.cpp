@@ -24,7 +24,7 @@ struct SeenBox {
 };
 
 // Reads the box once it is up, then presses `key` on it.
-SeenBox ShowAndAnswer(QtPlatform& platform, const MessageSpec& spec, Qt::Key key, MsgButton* answer) {
+SeenBox ShowAndAnswer(QtPlatform& platform, const MessageSpec& request, Qt::Key key, MsgButton* answer) {
   SeenBox seen;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -39,7 +39,7 @@ SeenBox ShowAndAnswer(QtPlatform& platform, const MessageSpec& spec, Qt::Key key
     if (box->defaultButton()) seen.defaultButton = box->defaultButton()->text();
     QTest::keyClick(box, key);
   });
-  *answer = platform.ShowMessage(spec);
+  *answer = platform.ShowMessage(request);
   return seen;
 }
 
