@@ -66,9 +66,6 @@ class TForm8 : public DialogForm {
   // The outer heights the layouts give the window, caption and border included.
   static constexpr int kTwoFrameOuterHeight = 228;
   static constexpr int kThreeFrameOuterHeight = 263;
-  // The caption and border of the fixed frame those heights were drawn for:
-  // the three-frame height holds the whole 236-pixel client area.
-  static constexpr int kDecorationHeight = 27;
 
  private:
   struct RowControls {

@@ -152,13 +152,13 @@ void TForm2::BitBtn2Click() { hide(); }
 TForm3::TForm3(const AppContext& ctx, const TForm2& tableData, QWidget* parent)
     : DialogForm(QStringLiteral("Form3"), QStringLiteral("Column Width"), ctx, parent),
       tableData_(tableData) {
-  resize(339, ColumnWidthHeight(kWidthBoxes));
-  // Rows 33 pixels apart, so the stepped heights show exactly the rows that
-  // are visible; OK and Clear stand beside the first two rows.
+  resize(339, ColumnWidthHeight(kWidthBoxes) - kDecorationHeight);
+  // Rows 31 pixels apart, so the stepped outer heights show exactly the rows
+  // that are visible; OK and Clear stand beside the first two rows.
   static const char* const labelNames[kWidthBoxes] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
   static const char* const boxNames[kWidthBoxes] = {"col1", "Col2", "Col3", "Col4", "col5"};
   for (int i = 0; i < kWidthBoxes; ++i) {
-    const int y = 14 + 33 * i;
+    const int y = 8 + 31 * i;
     labels_[i] = MakeLabel(this, labelNames[i], QStringLiteral("Column %1 Width").arg(i + 1), 12, y + 4);
     boxes_[i] = new QLineEdit(QStringLiteral("Auto"), this);
     boxes_[i]->setObjectName(QString::fromLatin1(boxNames[i]));
@@ -166,8 +166,8 @@ TForm3::TForm3(const AppContext& ctx, const TForm2& tableData, QWidget* parent)
     labels_[i]->setVisible(i == 0);
     boxes_[i]->setVisible(i == 0);
   }
-  Button1 = MakeButton(this, "Button1", QStringLiteral("&OK"), QRect(245, 12, 80, 28));
-  Button2 = MakeButton(this, "Button2", QStringLiteral("&Clear"), QRect(245, 45, 80, 28));
+  Button1 = MakeButton(this, "Button1", QStringLiteral("&OK"), QRect(245, 6, 80, 28));
+  Button2 = MakeButton(this, "Button2", QStringLiteral("&Clear"), QRect(245, 37, 80, 28));
 
   for (int i = 1; i < kWidthBoxes; ++i) setTabOrder(boxes_[i - 1], boxes_[i]);
   setTabOrder(boxes_[kWidthBoxes - 1], Button1);
@@ -182,7 +182,7 @@ void TForm3::ArrangeRows(int columns) {
     labels_[i]->setVisible(i < columns);
     boxes_[i]->setVisible(i < columns);
   }
-  resize(width(), ColumnWidthHeight(columns));
+  resize(width(), ColumnWidthHeight(columns) - kDecorationHeight);
 }
 
 void TForm3::Button1Click() {

@@ -43,6 +43,11 @@ class DialogForm : public QDialog {
   DialogForm(const QString& objectName, const QString& caption, const AppContext& ctx,
              QWidget* parent = nullptr);
 
+  // Heights given for whole windows are outer heights; the title bar and
+  // frame are taken to be this many pixels, since the window manager tells
+  // their size only once the window is up.
+  static constexpr int kDecorationHeight = 27;
+
   // Shows the dialog modeless, in front, the focus on its first control.
   void ShowModeless();
   const AppContext& Context() const { return ctx_; }

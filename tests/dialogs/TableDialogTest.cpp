@@ -194,10 +194,10 @@ TEST_F(TableDialogs, ManualOkShowsTheRowsOfEachColumnCount) {
       EXPECT_EQ(Find<QLabel>(form3.get(), labels[i])->isVisible(), i < c.columns) << c.columns << " row " << i + 1;
       EXPECT_EQ(Find<QLineEdit>(form3.get(), boxes[i])->isVisible(), i < c.columns) << c.columns << " row " << i + 1;
     }
-    EXPECT_EQ(form3->height(), c.height) << c.columns;
+    EXPECT_EQ(form3->height() + TForm3::kDecorationHeight, c.height) << c.columns;
     // Every visible row and both buttons lie inside that height.
-    EXPECT_LE(Find<QLineEdit>(form3.get(), boxes[c.columns - 1])->geometry().bottom(), c.height) << c.columns;
-    EXPECT_LE(Find<QPushButton>(form3.get(), "Button2")->geometry().bottom(), c.height);
+    EXPECT_LT(Find<QLineEdit>(form3.get(), boxes[c.columns - 1])->geometry().bottom(), form3->height()) << c.columns;
+    EXPECT_LT(Find<QPushButton>(form3.get(), "Button2")->geometry().bottom(), form3->height());
     form3->hide();
   }
   EXPECT_EQ(editor.Text(), "abc\r\ndef\r\n");
