@@ -18,7 +18,7 @@ shot() {
   return 0
 }
 
-start_display 191 240
+start_display
 
 start_app "$APP"
 

@@ -9,7 +9,7 @@ APP="$1"
 . "$(dirname "$0")/xsession.sh"
 fail() { echo "keyboard-tags: FAIL: $*" >&2; exit 1; }
 
-start_display 141 190
+start_display
 
 start_app "$APP"
 

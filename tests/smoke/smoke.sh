@@ -10,7 +10,7 @@ APP="$1"
 
 fail() { echo "smoke: FAIL: $*" >&2; exit 1; }
 
-start_display 90 140
+start_display
 
 start_app "$APP"
 

@@ -5,20 +5,18 @@
 WORK="$(mktemp -d)"
 trap 'kill "${APP_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
-# start_display FIRST LAST: the first free display number in the range.
+# start_display: an Xvfb on a display number that the server itself picks
+# as free, so runs side by side never collide.
 start_display() {
-  local n
-  DISPLAY_NUM=""
-  for n in $(seq "$1" "$2"); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUM=$n; break; fi
-  done
-  [ -n "$DISPLAY_NUM" ] || { echo "no free display in $1..$2" >&2; exit 1; }
-  Xvfb ":$DISPLAY_NUM" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
+  for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
+  DISPLAY_NUM="$(tr -d '[:space:]' <"$WORK/display")"
+  [ -n "$DISPLAY_NUM" ] || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$DISPLAY_NUM" QT_QPA_PLATFORM=xcb HOME="$WORK"
   unset WAYLAND_DISPLAY
   for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  echo "Xvfb did not start" >&2
+  echo "Xvfb did not answer on $DISPLAY" >&2
   exit 1
 }
 
