@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "dialogs/ColourDialog.h"
-#include "support/FakePlatform.h"
+#include "support/DialogHost.h"
 
 namespace tw {
 namespace {
@@ -41,9 +41,9 @@ TEST(ColourChoiceSnippet, PutsTheValueBetweenQuotesAndTheCaretAfterTheOpeningTag
   EXPECT_FALSE(ColourChoiceSnippet(kNoChoice, "red"));
 }
 
-class ColourDialog : public ::testing::Test {
+class ColourDialog : public ::testing::Test, protected test::DialogHost {
  protected:
-  ColourDialog() { form = std::make_unique<TForm5>(ctx); }
+  ColourDialog() : DialogHost("Hello\r\nWorld") { form = std::make_unique<TForm5>(ctx); }
 
   template <typename T>
   T* Find(const QString& name) {
@@ -61,12 +61,6 @@ class ColourDialog : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  test::FakePlatform platform;
-  EditBuffer editor{"Hello\r\nWorld"};
-  EditBuffer scratch{"Memo2"};
-  QWidget mainWindow;
-  int focusCalls = 0;
-  AppContext ctx{editor, scratch, platform, &mainWindow, [this] { ++focusCalls; }};
   std::unique_ptr<TForm5> form;
 };
 

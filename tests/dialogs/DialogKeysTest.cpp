@@ -10,19 +10,15 @@
 #include "dialogs/BodyProperties.h"
 #include "dialogs/ColourDialog.h"
 #include "dialogs/TableDialog.h"
-#include "support/FakePlatform.h"
+#include "support/DialogHost.h"
 #include "ui/SpinEdit.h"
 
 namespace tw {
 namespace {
 
-class DialogKeys : public ::testing::Test {
+class DialogKeys : public ::testing::Test, protected test::DialogHost {
  protected:
-  EditBuffer editor{"text"};
-  EditBuffer scratch;
-  test::FakePlatform platform;
-  QWidget mainWindow;
-  AppContext ctx{editor, scratch, platform, &mainWindow, [] {}};
+  DialogKeys() : DialogHost("text") {}
 
   template <typename T>
   T* Child(QWidget* w, const char* name) {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "dialogs/TableDialog.h"
-#include "support/FakePlatform.h"
+#include "support/DialogHost.h"
 #include "ui/SpinEdit.h"
 
 namespace tw {
@@ -111,9 +111,9 @@ TEST(TableCounts, WrapAsSixteenBitValuesAndForceAutoOutsideZeroToFive) {
 
 // ---------------------------------------------------------------- dialogs
 
-class TableDialogs : public ::testing::Test {
+class TableDialogs : public ::testing::Test, protected test::DialogHost {
  protected:
-  TableDialogs() {
+  TableDialogs() : DialogHost("abc\r\ndef\r\n") {
     editor.SetCaret(5);  // start of "def"
     form2 = std::make_unique<TForm2>(ctx);
     form3 = std::make_unique<TForm3>(ctx, *form2);
@@ -143,12 +143,6 @@ class TableDialogs : public ::testing::Test {
   }
   std::string Inserted(const Lines& lines) { return "abc\r\n" + Joined(lines) + "def\r\n"; }
 
-  test::FakePlatform platform;
-  EditBuffer editor{"abc\r\ndef\r\n"};
-  EditBuffer scratch{"Memo2"};
-  QWidget mainWindow;
-  int focusCalls = 0;
-  AppContext ctx{editor, scratch, platform, &mainWindow, [this] { ++focusCalls; }};
   std::unique_ptr<TForm2> form2;
   std::unique_ptr<TForm3> form3;
 };
