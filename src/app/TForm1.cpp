@@ -88,10 +88,8 @@ void TForm1::CreateEditor() {
   memo1View_->SetEditorFont(arial);
   memo1View_->SetTextColour(Qt::white);
   memo1View_->SetBackgroundColour(QColor(0, 128, 0));
-  // Every refusal at the capacity beeps once, whichever command asked; the
-  // view leaves that to the buffer.
+  // Every refusal at the capacity beeps once, whichever command or key asked.
   memo1_.onRefused = [this] { platform_.Beep(); };
-  memo1View_->onBeep = [] {};
   layout->addWidget(memo1View_, 1);
 
   status_ = new Tstatus2(platform_, central);

@@ -256,20 +256,13 @@ void MemoView::keyPressEvent(QKeyEvent* e) {
   e->accept();
 }
 
-void MemoView::Refused() {
-  if (onBeep)
-    onBeep();
-  else
-    QApplication::beep();
-}
-
 void MemoView::TypeBytes(const std::string& bytes) {
-  if (!bytes.empty() && !buffer_.TypeText(bytes)) Refused();
+  // A refusal at the capacity is the buffer's to report (onRefused).
+  if (!bytes.empty()) buffer_.TypeText(bytes);
 }
 
 void MemoView::Paste() {
-  auto text = clipboard_.Text();
-  if (text && !text->empty() && !buffer_.PasteClipboard(clipboard_)) Refused();
+  buffer_.PasteClipboard(clipboard_);
 }
 
 void MemoView::Select(Pos anchor, Hit caret, bool keepGoal) {

@@ -40,9 +40,6 @@ class MemoView : public QAbstractScrollArea {
   void SetBackgroundColour(const QColor& colour);
   QColor BackgroundColour() const { return backgroundColour_; }
 
-  // Called when an edit is refused because the buffer is full; without it
-  // the desktop's bell sounds.
-  std::function<void()> onBeep;
 
   // The caret's rectangle in viewport coordinates (logical pixels).
   QRect CaretRect() const;
@@ -93,7 +90,6 @@ class MemoView : public QAbstractScrollArea {
   void Navigate(KeyAction action, bool extend);
   void MoveVertically(LineNo delta, bool extend, bool page);
   void Select(Pos anchor, Hit caret, bool keepGoal = false);
-  void Refused();
   void TypeBytes(const std::string& bytes);
   void Paste();
 

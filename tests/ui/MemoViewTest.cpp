@@ -54,7 +54,7 @@ class MemoViewTest : public ::testing::Test {
     window_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window_.get());
     view_ = new MemoView(*buffer_, clipboard_, window_.get());
-    view_->onBeep = [this] { ++beeps_; };
+    buffer_->onRefused = [this] { ++beeps_; };
     view_->SetEditorFont(font);
     view_->setFixedSize(400, 300);
     sibling_ = new QLineEdit(window_.get());
