@@ -79,6 +79,14 @@ PromptOutcome DocumentCommands::SaveChangesPrompt() {
   }
 }
 
+// After a successful Open, Save or Save as: the editor's text is that file.
+void DocumentCommands::SetCurrentFile(const QString& name) {
+  currentFileName_ = name;
+  setSaveEnabled_(true);
+  editor_.SetModifiedFlag(false);
+  setStatusCaption_(FileNamePart(name));
+}
+
 void DocumentCommands::Open1Click() {
   if (editor_.ModifiedFlag()) {
     auto outcome = SaveChangesPrompt();
@@ -89,27 +97,20 @@ void DocumentCommands::Open1Click() {
   // Read and check everything first: a failed Open leaves the editor as it was.
   LoadedDocument doc = LoadDocumentFile(*name);
   editor_.AssignText(doc.text);
-  currentFileName_ = *name;
-  setStatusCaption_(FileNamePart(*name));
-  setSaveEnabled_(true);
-  editor_.SetModifiedFlag(false);
+  SetCurrentFile(*name);
   if (doc.cutAtNul) platform_.ShowMessage(CutAtNulBox());
 }
 
 void DocumentCommands::Save1Click() {
   SaveDocumentFile(writer_, currentFileName_, editor_.Text());
-  editor_.SetModifiedFlag(false);
-  setStatusCaption_(FileNamePart(currentFileName_));
+  SetCurrentFile(currentFileName_);
 }
 
 void DocumentCommands::Saveas1Click() {
   auto name = RunSaveDialog();
   if (!name) return;
   SaveDocumentFile(writer_, *name, editor_.Text());
-  currentFileName_ = *name;
-  setSaveEnabled_(true);
-  editor_.SetModifiedFlag(false);
-  setStatusCaption_(FileNamePart(*name));
+  SetCurrentFile(*name);
 }
 
 void DocumentCommands::StartNewPage(const std::function<void()>& showDialog) {

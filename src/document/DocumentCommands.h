@@ -59,6 +59,7 @@ class DocumentCommands {
 
  private:
   std::optional<QString> RunSaveDialog();
+  void SetCurrentFile(const QString& name);
 
   EditBuffer& editor_;
   Platform& platform_;
