@@ -55,6 +55,15 @@ std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) {
   return name;
 }
 
+std::optional<QString> DocumentCommands::RunOpenDialog2(const QString& filter) {
+  FileDialogSpec request;
+  request.filter = filter;
+  request.initialName = openDialog2Name_;
+  auto name = platform_.OpenFileName(request);
+  if (name) openDialog2Name_ = *name;
+  return name;
+}
+
 std::optional<QString> DocumentCommands::RunSaveDialog() {
   FileDialogSpec request;
   request.filter = kSaveFilter;

@@ -53,6 +53,10 @@ class DocumentCommands {
   // OpenDialogName(); the media browse buttons use it as File > Open does.
   std::optional<QString> RunOpenDialog(const QString& filter);
 
+  // The second open dialog (Insert > Image, background sound): no default
+  // extension, and a remembered file name of its own.
+  std::optional<QString> RunOpenDialog2(const QString& filter);
+
   const QString& CurrentFileName() const { return currentFileName_; }
   const QString& OpenDialogName() const { return openDialogName_; }
   void SetOpenDialogName(const QString& name) { openDialogName_ = name; }
@@ -69,6 +73,7 @@ class DocumentCommands {
   EnableHook setSaveEnabled_;
   QString currentFileName_;  // full name File > Save writes to; empty: none yet
   QString openDialogName_;   // full name last chosen in the shared open dialog
+  QString openDialog2Name_;  // full name last chosen in the second open dialog
 };
 
 }  // namespace tw
