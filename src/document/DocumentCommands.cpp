@@ -103,10 +103,14 @@ void DocumentCommands::Open1Click() {
   }
   auto name = RunOpenDialog(kOpenFilter);
   if (!name) return;
+  OpenDocumentFile(*name);
+}
+
+void DocumentCommands::OpenDocumentFile(const QString& name) {
   // Read and check everything first: a failed Open leaves the editor as it was.
-  LoadedDocument doc = LoadDocumentFile(*name);
+  LoadedDocument doc = LoadDocumentFile(name);
   editor_.AssignText(doc.text);
-  SetCurrentFile(*name);
+  SetCurrentFile(name);
   if (doc.cutAtNul) platform_.ShowMessage(CutAtNulBox());
 }
 

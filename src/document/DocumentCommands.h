@@ -39,6 +39,8 @@ class DocumentCommands {
   void Open1Click();
   void Save1Click();
   void Saveas1Click();
+  // Loads the named file as Open does after its dialog (no prompt, no dialog).
+  void OpenDocumentFile(const QString& name);
 
   // Asks "Save Changes to file?" and, on Yes, runs the save dialog and writes.
   // Callers ask it only while the editor's modified flag is set. It changes
