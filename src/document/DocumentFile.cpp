@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "editor/CommandError.h"
 
@@ -34,13 +40,31 @@ LoadedDocument LoadDocumentFile(const QString& path) {
   auto cannotOpen = [&] {
     return CommandError(QStringLiteral("Cannot open file %1").arg(path).toStdString());
   };
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw cannotOpen();
-  // One byte more than the limit is enough to know the file is too long.
-  QByteArray raw = file.read(kMaxDocumentFileBytes + 1);
-  if (file.error() != QFileDevice::NoError) throw cannotOpen();
-  if (raw.size() > kMaxDocumentFileBytes) throw CommandError("Text greater than 32K");
-  return DecodeDocumentBytes(std::string_view(raw.constData(), static_cast<std::size_t>(raw.size())));
+  // Non-blocking, so a named pipe without a writer cannot stall the program;
+  // then only a regular file is read (no pipe, socket, device or folder).
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) throw cannotOpen();
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw cannotOpen();
+  // One byte more than the limit is enough to know the file is too long,
+  // however it grows while it is read.
+  std::string raw(static_cast<std::size_t>(kMaxDocumentFileBytes + 1), '\0');
+  std::size_t got = 0;
+  while (got < raw.size()) {
+    const ssize_t n = ::read(fd, raw.data() + got, raw.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw cannotOpen();
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  raw.resize(got);
+  if (got > static_cast<std::size_t>(kMaxDocumentFileBytes)) throw CommandError("Text greater than 32K");
+  return DecodeDocumentBytes(raw);
 }
 
 QString FileNamePart(const QString& path) { return QFileInfo(path).fileName(); }
@@ -57,17 +81,89 @@ QString WriteTarget(const QString& path) {
   return info.isSymLink() ? path : info.filePath();
 }
 
+// Only a folder that refuses new files while the file itself takes writes
+// justifies writing in place; any other failure to start is reported.
+bool OnlyWritableInPlace(const QString& target) {
+  const QByteArray name = QFile::encodeName(target);
+  const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+  struct stat st {};
+  return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+         ::access(name.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) != 0;
+}
+
+// Writes all of `bytes` at `offset`, retrying short writes.
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
+// A rename makes the new file durable only once the folder is synced too.
+void SyncFolderOf(const QString& target) {
+  const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
+bool WriteFileInPlace(const QString& path, std::string_view bytes) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const off_t oldSize = st.st_size;
+  const off_t newSize = static_cast<off_t>(bytes.size());
+  // Claim the space first and write the part past the old end next: a full
+  // disk then fails before a single old byte is overwritten, and the old
+  // length is put back.
+  if (newSize > oldSize) {
+    if (::fallocate(fd, 0, 0, newSize) != 0 && errno != EOPNOTSUPP) return false;
+    if (!WriteAllAt(fd, bytes.substr(static_cast<std::size_t>(oldSize)), oldSize) ||
+        ::fsync(fd) != 0) {
+      if (::ftruncate(fd, oldSize) == 0) ::fsync(fd);
+      return false;
+    }
+  }
+  const std::size_t overlap = static_cast<std::size_t>(std::min(oldSize, newSize));
+  if (!WriteAllAt(fd, bytes.substr(0, overlap), 0)) return false;
+  if (newSize < oldSize && ::ftruncate(fd, newSize) != 0) return false;
+  return ::fsync(fd) == 0;
+}
+
 bool SaveFileWriter::WriteWholeFile(const QString& path, std::string_view bytes) {
-  QSaveFile file(WriteTarget(path));
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (WriteBytes(file, bytes) != static_cast<qint64>(bytes.size())) {
+  const QString target = WriteTarget(path);
+  QSaveFile file(target);
+  // Qt's own fallback truncates the old file before writing it; ours does not.
+  file.setDirectWriteFallback(false);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return OnlyWritableInPlace(target) && WriteFileInPlace(target, bytes);
+  }
+  // commit() reports success even when its final flush failed, and then
+  // renames a short file over the old one: flush and sync by hand first, and
+  // give up without renaming on the first sign of trouble.
+  const bool written = WriteBytes(file, bytes) == static_cast<qint64>(bytes.size()) &&
+                       file.flush() && file.error() == QFileDevice::NoError &&
+                       ::fsync(file.handle()) == 0;
+  if (!written) {
     file.cancelWriting();
     return false;
   }
-  return file.commit();
+  if (!file.commit() || file.error() != QFileDevice::NoError) return false;
+  SyncFolderOf(target);
+  return true;
 }
 
 qint64 SaveFileWriter::WriteBytes(QSaveFile& file, std::string_view bytes) {

@@ -25,7 +25,8 @@ struct LoadedDocument {
 LoadedDocument DecodeDocumentBytes(std::string_view raw);
 
 // Reads the whole file and decodes it. Throws CommandError "Cannot open file
-// <path>" when it cannot be read and "Text greater than 32K" when it is over
+// <path>" when it cannot be read or is not a regular file (it never waits on
+// a pipe or device) and "Text greater than 32K" when it is over
 // kMaxDocumentFileBytes. Nothing outside is touched, so a caller can check
 // first and change its state afterwards.
 LoadedDocument LoadDocumentFile(const QString& path);
@@ -43,10 +44,17 @@ class FileWriter {
   virtual bool WriteWholeFile(const QString& path, std::string_view bytes) = 0;
 };
 
-// The real writer: a temporary file beside the target, renamed over it, so a
-// failed write never leaves a short file. A symbolic link is followed and
-// kept, permission bits of an existing file are kept, and a file in a folder
-// that takes no new files is written in place.
+// Overwrites an existing regular file in place, for a folder that takes no
+// new files. The space is claimed and the part past the old end written
+// before any old byte is touched, so a full disk leaves the old file as it
+// was; a crash or an I/O error while the old bytes are overwritten does not.
+bool WriteFileInPlace(const QString& path, std::string_view bytes);
+
+// The real writer: a temporary file beside the target, flushed, checked and
+// synced, then renamed over it, so a failed write never leaves a short file
+// and a reported save is on the disk. A symbolic link is followed and kept,
+// permission bits of an existing file are kept, and a file in a folder that
+// takes no new files is written in place (WriteFileInPlace).
 class SaveFileWriter : public FileWriter {
  public:
   bool WriteWholeFile(const QString& path, std::string_view bytes) override;

@@ -1,0 +1,108 @@
+// Opening what is not a regular file: refused at once, never waited on, and
+// the document stays as it was.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "document/DocumentFile.h"
+#include "editor/CommandError.h"
+#include "status2/Tstatus2.h"
+#include "support/FakePlatform.h"
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Loads `path` on another thread; a load that blocks is failed, and a pipe
+// it waits on is then opened for writing so the thread can finish.
+std::string LoadErrorWithin(const QString& path, std::chrono::milliseconds limit) {
+  auto load = std::async(std::launch::async, [path]() -> std::string {
+    try {
+      LoadDocumentFile(path);
+    } catch (const CommandError& e) {
+      return e.what();
+    }
+    return "<loaded>";
+  });
+  if (load.wait_for(limit) == std::future_status::ready) return load.get();
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+  load.wait();
+  if (fd >= 0) ::close(fd);
+  return "<blocked>";
+}
+
+class SpecialFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::mkfifo(Bytes(Path("pipe.htm")).constData(), 0600), 0) << std::strerror(errno);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.htm"));
+    socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socketFd, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray name = Bytes(Path("socket.htm"));
+    ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0) << std::strerror(errno);
+  }
+  void TearDown() override {
+    if (socketFd >= 0) ::close(socketFd);
+  }
+
+  static QByteArray Bytes(const QString& path) { return QFile::encodeName(path); }
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+  QTemporaryDir dir;
+  int socketFd = -1;
+};
+
+TEST_F(SpecialFiles, areRefusedAtOnceWithCannotOpen) {
+  for (const QString& path : {Path("pipe.htm"), Path("folder.htm"), Path("socket.htm"),
+                              QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"),
+                              Path("vanished.htm")}) {
+    EXPECT_EQ(LoadErrorWithin(path, 3s), ("Cannot open file " + path).toStdString());
+  }
+}
+
+TEST_F(SpecialFiles, aNamedPipeChosenInOpenShowsTheErrorBoxAndKeepsTheDocument) {
+  test::FakePlatform platform;
+  Program program(platform);
+  program.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.Form1));
+  TForm1& form = *program.Form1;
+  form.Memo1().ReplaceSelection("kept ");
+  platform.messageAnswers.push_back(MsgButton::No);  // do not save the changes
+  platform.openAnswers.push_back(Path("pipe.htm"));
+
+  const auto started = std::chrono::steady_clock::now();
+  form.Item(QStringLiteral("Open1"))->trigger();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
+
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[1].text, "Cannot open file " + Path("pipe.htm") + ".");
+  EXPECT_EQ(form.Memo1().Text(), "kept \r\n");
+  EXPECT_TRUE(form.Memo1().ModifiedFlag());
+  EXPECT_FALSE(form.Item(QStringLiteral("Save1"))->isEnabled());
+  EXPECT_EQ(form.Status()->Caption(), "  new file");
+}
+
+}  // namespace
+}  // namespace tw
