@@ -1,0 +1,419 @@
+#!/usr/bin/env python3
+"""Monkey run: starts the real program on an Xvfb of its own and, for a given
+time, sends it random keys, menu commands, dialog keys, file names in the open
+and save dialogs and text on the clipboard of another client. Fails on a
+crash, on a hang (no answer to the window manager's ping for 10 s), on a
+sanitizer report, and on a file written outside the run's scratch folder.
+
+The random choices follow the seed, so a failing run can be replayed with the
+same --seed (timing may still differ). File > Exit, which the monkey reaches
+like any other item, just starts the program again.
+"""
+import argparse
+import ctypes
+import os
+import random
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                   "SUMMARY: UndefinedBehaviorSanitizer")
+HANG_SECONDS = 10
+
+FILE_DIALOGS = ("Open", "Save As")
+BOXES = ("Information", "Warning", "Question", "Font", "Select Color")
+MENU_KEYS = "fexarilsc"
+EDITOR_KEYS = ("Return", "Tab", "BackSpace", "Delete", "Left", "Right", "Up", "Down", "Home",
+               "End", "Prior", "Next", "ctrl+Home", "ctrl+End", "ctrl+Left", "ctrl+Right",
+               "shift+Right", "shift+Left", "shift+Down", "shift+End", "shift+Home", "ctrl+c",
+               "ctrl+x", "ctrl+v", "ctrl+z", "shift+Delete", "shift+Insert", "ctrl+Insert",
+               "space", "Insert")
+DIALOG_KEYS = ("Tab", "Tab", "shift+Tab", "space", "Return", "Escape", "Up", "Down", "Left",
+               "Right", "BackSpace", "1", "2", "5", "0", "minus", "a", "x", "Home", "End")
+WORDS = ("<p>", "</p>", "hello", "&amp;", "<b>x</b>", "é", "ü", "€", "→", "ñandú", "\"", "'",
+         "  ", "99", "-3", "abc def", "<!-- -->", "ÿ", "\\", "%s", "%1")
+FILE_NAMES = ("a.htm", "b.htm", "lf.txt", "nul.htm", "big.htm", "empty.htm", "pipe.htm",
+              "sub", "sub/c.htm", "new.htm", "other.txt", "missing/none.htm")
+
+
+class Failure(Exception):
+    pass
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, **kw)
+
+
+class FileWatch:
+    """Reports every file the program writes outside the scratch folder,
+    through fanotify on every writable mount (root only)."""
+
+    FAN_CLOEXEC, FAN_MARK_ADD, FAN_MARK_MOUNT = 0x1, 0x1, 0x10
+    FAN_MODIFY, FAN_CLOSE_WRITE = 0x2, 0x8
+    AT_FDCWD = -100
+    EVENT = struct.Struct("=IBBHQii")
+
+    def __init__(self, scratch):
+        self.scratch = str(scratch) + os.sep
+        self.pids = set()
+        self.outside = []
+        self.fd = -1
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.fanotify_mark.argtypes = [ctypes.c_int, ctypes.c_uint, ctypes.c_uint64, ctypes.c_int,
+                                       ctypes.c_char_p]
+        fd = libc.fanotify_init(self.FAN_CLOEXEC, os.O_RDONLY | os.O_LARGEFILE | os.O_CLOEXEC)
+        if fd < 0:
+            self.why = os.strerror(ctypes.get_errno())
+            return
+        marked = 0
+        for mount in self._writable_mounts():
+            if libc.fanotify_mark(fd, self.FAN_MARK_ADD | self.FAN_MARK_MOUNT,
+                                  self.FAN_MODIFY | self.FAN_CLOSE_WRITE, self.AT_FDCWD,
+                                  mount.encode()) == 0:
+                marked += 1
+        self.fd = fd
+        self.why = f"{marked} mounts watched"
+        threading.Thread(target=self._read, daemon=True).start()
+
+    @staticmethod
+    def _writable_mounts():
+        kinds = {"ext2", "ext3", "ext4", "xfs", "btrfs", "tmpfs", "overlay", "vfat", "f2fs", "zfs"}
+        with open("/proc/self/mountinfo") as f:
+            for line in f:
+                left, _, right = line.partition(" - ")
+                point, options = left.split()[4], left.split()[5]
+                if right.split()[0] in kinds and "rw" in options.split(",") and \
+                        not point.startswith(("/proc", "/sys", "/dev")):
+                    yield point.replace("\\040", " ")
+
+    def _read(self):
+        while True:
+            try:
+                data = os.read(self.fd, 65536)
+            except OSError:
+                return
+            for off in range(0, len(data) - self.EVENT.size + 1, self.EVENT.size):
+                _, _, _, _, _, efd, pid = self.EVENT.unpack_from(data, off)
+                if efd < 0:
+                    continue
+                try:
+                    if pid in self.pids:
+                        path = os.readlink(f"/proc/self/fd/{efd}")
+                        if not path.startswith(self.scratch):
+                            self.outside.append(path)
+                finally:
+                    os.close(efd)
+
+
+class Monkey:
+    def __init__(self, args):
+        self.args = args
+        self.rng = random.Random(args.seed)
+        self.scratch = Path(tempfile.mkdtemp(prefix="tagwright-monkey-"))
+        self.files = self.scratch / "files"
+        self.log_path = self.scratch / "app.log"
+        self.history = []
+        self.seen = set()  # captions of the windows met
+        self.actions = 0
+        self.starts = 0
+        self.app = None
+        self.win = None
+        self.xvfb = None
+        self.watch = None
+        self.hidden = set()  # the program's own unnamed windows, which are no menus
+
+    # ------------------------------------------------------------ set-up
+
+    def make_files(self):
+        (self.files / "sub").mkdir(parents=True)
+        samples = {
+            "a.htm": b"<html>\r\n<body>\r\n<p>a page</p>\r\n</body>\r\n</html>\r\n",
+            "b.htm": "caf\xe9 \x80 <b>b</b>\n".encode("latin-1") * 40,
+            "lf.txt": b"one\ntwo\nthree\n",
+            "nul.htm": b"before\x00after",
+            "big.htm": b"x" * 40000,
+            "empty.htm": b"",
+            "sub/c.htm": b"\r\r\n\n",
+        }
+        for name, data in samples.items():
+            (self.files / name).write_bytes(data)
+        os.mkfifo(self.files / "pipe.htm")
+        for d in ("home", "run", "tmp"):
+            (self.scratch / d).mkdir(mode=0o700)
+
+    def start_xvfb(self):
+        r, w = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(r, 16)
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+        os.close(r)
+        os.environ["DISPLAY"] = ":" + number.decode().strip()
+        os.environ.pop("WAYLAND_DISPLAY", None)
+
+    def app_env(self):
+        env = dict(os.environ)
+        env.update(QT_QPA_PLATFORM="xcb", HOME=str(self.scratch / "home"),
+                   XDG_RUNTIME_DIR=str(self.scratch / "run"),
+                   XDG_CONFIG_HOME=str(self.scratch / "home" / ".config"),
+                   XDG_CACHE_HOME=str(self.scratch / "home" / ".cache"),
+                   XDG_DATA_HOME=str(self.scratch / "home" / ".local" / "share"),
+                   TMPDIR=str(self.scratch / "tmp"))
+        env.setdefault("ASAN_OPTIONS", "detect_leaks=1:halt_on_error=1:abort_on_error=0")
+        env.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
+        env.setdefault("LSAN_OPTIONS", f"suppressions={REPO}/scripts/lsan.supp:print_suppressions=0")
+        return env
+
+    def start_app(self):
+        log = open(self.log_path, "ab")
+        self.app = subprocess.Popen([self.args.app], cwd=self.files, env=self.app_env(),
+                                    stdout=log, stderr=subprocess.STDOUT)
+        log.close()
+        if self.watch:
+            self.watch.pids.add(self.app.pid)
+        self.starts += 1
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            self.check_alive()
+            ids = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid), "--name",
+                       "^Tagwright$"]).stdout.split()
+            if ids:
+                self.win = ids[0]
+                self.focus(self.win)
+                self.hidden = {i for i, n in self.windows() if not n}
+                return
+            time.sleep(0.1)
+        raise Failure("no window titled Tagwright within 60 s")
+
+    # ------------------------------------------------------------ checks
+
+    def check_alive(self):
+        rc = self.app.poll()
+        if rc is None:
+            return True
+        self.check_log()
+        if rc == 0:
+            return False  # File > Exit
+        raise Failure(f"the program ended with status {rc}")
+
+    def check_log(self):
+        text = self.log_path.read_text(errors="replace") if self.log_path.exists() else ""
+        for mark in SANITIZER_MARKS:
+            if mark in text:
+                raise Failure(f"sanitizer report ({mark})")
+
+    def check_answers(self):
+        if run([self.args.xping, self.win, str(HANG_SECONDS * 1000)]).returncode != 0:
+            if self.app.poll() is not None:
+                return
+            raise Failure(f"the window did not answer for {HANG_SECONDS} s")
+
+    def check_files(self):
+        if self.watch and self.watch.outside:
+            raise Failure("wrote outside the scratch folder: " + ", ".join(sorted(set(self.watch.outside))))
+
+    # ------------------------------------------------------------ X helpers
+
+    def windows(self):
+        ids = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid), "--name",
+                   ""]).stdout.split()
+        return [(i, run(["xdotool", "getwindowname", i]).stdout.rstrip("\n")) for i in ids]
+
+    def focus(self, window):
+        run(["xdotool", "windowfocus", window])
+
+    def keys(self, *keys, delay=40):
+        self.history.append(" ".join(keys))
+        run(["xdotool", "key", "--delay", str(delay), *keys])
+
+    def type(self, text):
+        self.history.append(f"type {text!r}")
+        run(["xdotool", "type", "--delay", "15", text])
+
+    # ------------------------------------------------------------ actions
+
+    def word(self):
+        return "".join(self.rng.choice(WORDS) for _ in range(self.rng.randint(1, 4)))
+
+    def answer_file_dialog(self, window):
+        self.focus(window)
+        if self.rng.random() < 0.25:
+            self.keys("Escape")
+            return
+        name = self.rng.choice(FILE_NAMES)
+        self.keys("ctrl+a")
+        self.type(str(self.files / name))
+        self.keys("Return")
+        time.sleep(0.3)
+
+    def answer_box(self, window):
+        self.focus(window)
+        self.keys(*self.rng.choice((("Return",), ("Escape",), ("space",), ("alt+y",), ("alt+n",),
+                                    ("alt+c",), ("Tab", "Return"), ("Tab", "Tab", "space"))))
+        time.sleep(0.1)
+
+    def menu_command(self):
+        seq = [f"alt+{self.rng.choice(MENU_KEYS)}"]
+        seq += [self.rng.choice(("Left", "Right"))] * self.rng.choice((0, 0, 0, 1, 2))
+        seq += ["Down"] * self.rng.randint(0, 9)
+        if self.rng.random() < 0.4:
+            seq += ["Right"] + ["Down"] * self.rng.randint(0, 6)
+        seq.append("Return" if self.rng.random() < 0.9 else "Escape")
+        self.keys(*seq, delay=60)
+        time.sleep(0.3)
+
+    def foreign_clipboard(self):
+        text = self.word()
+        self.history.append(f"clipboard of another client: {text!r}")
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "-loops", "4"], input=text.encode(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+        self.keys(self.rng.choice(("ctrl+v", "shift+Insert")))
+
+    def step(self):
+        windows = [(i, n) for i, n in self.windows() if i not in self.hidden]
+        named = [(i, n) for i, n in windows if n]
+        self.seen.update(n for _, n in named)
+        for i, n in named:
+            if n in FILE_DIALOGS:
+                return self.answer_file_dialog(i)
+        for i, n in named:
+            if n in BOXES or (n == "Tagwright" and i != self.win):
+                return self.answer_box(i)
+        if len(named) != len(windows) and self.rng.random() < 0.5:
+            return self.keys("Escape")  # a menu left open
+        if self.rng.random() < 0.2 and named:
+            self.focus(self.rng.choice(named)[0])
+        pick = self.rng.random()
+        if pick < 0.2:
+            self.type(self.word())
+        elif pick < 0.4:
+            self.keys(*(self.rng.choice(EDITOR_KEYS) for _ in range(self.rng.randint(1, 5))))
+        elif pick < 0.72:
+            self.menu_command()
+        elif pick < 0.94:
+            keys = [self.rng.choice(DIALOG_KEYS) for _ in range(self.rng.randint(1, 4))]
+            if self.rng.random() < 0.3:
+                keys.append(f"alt+{self.rng.choice('abcdefghijklmnopqrstuvwxyz')}")
+            self.keys(*keys)
+        else:
+            self.foreign_clipboard()
+        time.sleep(self.rng.uniform(0.0, 0.1))
+
+    # ------------------------------------------------------------ the run
+
+    def finish(self):
+        """Ends the program through File > Exit, so the leak check runs."""
+        for _ in range(8):
+            if self.app.poll() is not None:
+                break
+            others = [i for i, n in self.windows() if i != self.win]
+            for i in others:
+                self.focus(i)
+                self.keys("Escape")
+            self.focus(self.win)
+            self.keys("Escape", "alt+f")
+            time.sleep(0.3)
+            self.keys("x")
+            try:
+                self.app.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
+        if self.app.poll() is None:
+            print("monkey: the program did not end on File > Exit; killed", flush=True)
+            self.app.kill()
+            self.app.wait()
+        self.check_log()
+        self.check_files()
+
+    def run(self):
+        self.make_files()
+        if os.geteuid() == 0:
+            self.watch = FileWatch(self.scratch)
+            print(f"monkey: file watch: {self.watch.why}", flush=True)
+        else:
+            print("monkey: not root, so files written outside the scratch folder are not watched",
+                  flush=True)
+        self.start_xvfb()
+        self.start_app()
+        end = time.monotonic() + self.args.seconds
+        last_ping = 0.0
+        while time.monotonic() < end:
+            if not self.check_alive():
+                self.history.append("-- the program ended (File > Exit); started again")
+                self.start_app()
+            self.step()
+            self.actions += 1
+            if time.monotonic() - last_ping > 1.0:
+                self.check_answers()
+                self.check_files()
+                last_ping = time.monotonic()
+        self.finish()
+
+    def report(self, failure):
+        print(f"monkey: FAIL: {failure}", file=sys.stderr)
+        print(f"monkey: seed {self.args.seed}, after {self.actions} actions; replay with "
+              f"tests/monkey/run.sh --seconds {self.args.seconds:g} --seed {self.args.seed}",
+              file=sys.stderr)
+        print("monkey: last actions:\n  " + "\n  ".join(self.history[-25:]), file=sys.stderr)
+        if self.log_path.exists():
+            tail = self.log_path.read_text(errors="replace")[-6000:]
+            print("monkey: program output (end):\n" + tail, file=sys.stderr)
+        if self.args.keep:
+            keep = Path(self.args.keep)
+            keep.mkdir(parents=True, exist_ok=True)
+            if shutil.which("import"):
+                run(["import", "-window", "root", str(keep / f"monkey-{self.args.seed}.png")])
+            shutil.copy(self.log_path, keep / f"monkey-{self.args.seed}.log")
+            (keep / f"monkey-{self.args.seed}.actions").write_text("\n".join(self.history) + "\n")
+            print(f"monkey: kept screen, output and actions in {keep}", file=sys.stderr)
+
+    def close(self):
+        for p in (self.app, self.xvfb):
+            if p and p.poll() is None:
+                p.kill()
+                p.wait()
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--app", required=True, help="the tagwright binary")
+    parser.add_argument("--xping", required=True, help="the xping helper")
+    parser.add_argument("--seconds", type=float, default=60)
+    parser.add_argument("--seed", type=int, default=None, help="default: a random one")
+    parser.add_argument("--keep", help="folder for the screen, output and actions of a failed run")
+    args = parser.parse_args()
+    args.app, args.xping = os.path.abspath(args.app), os.path.abspath(args.xping)
+    if args.seed is None:
+        args.seed = int.from_bytes(os.urandom(4), "little")
+    print(f"monkey: seed {args.seed}, {args.seconds:g} s", flush=True)
+    monkey = Monkey(args)
+    started = time.monotonic()
+    try:
+        monkey.run()
+    except Failure as failure:
+        monkey.report(failure)
+        return 1
+    finally:
+        monkey.close()
+    print(f"monkey: passed: {monkey.actions} actions in {time.monotonic() - started:.0f} s, "
+          f"{monkey.starts} program start(s), seed {args.seed}", flush=True)
+    print("monkey: windows met: " + ", ".join(sorted(monkey.seen)), flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
