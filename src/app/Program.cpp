@@ -93,6 +93,8 @@ void Program::OpenAtStart(const QString& fileName) {
   // A full name, as the open dialog gives: Save and the status line use it.
   const QString name = QFileInfo(fileName).absoluteFilePath();
   QTimer::singleShot(0, Form1, [this, name] {
+    // As after the open dialog: the name is remembered even if loading fails.
+    Form1->Document().SetOpenDialogName(name);
     Form1->RunCommand([this, &name] { Form1->Document().OpenDocumentFile(name); });
   });
 }
