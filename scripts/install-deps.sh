@@ -13,7 +13,7 @@ PACKAGES=(
   # installing and packaging: icons, validators, the Debian package tools
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   # reading the running program's texts as a screen reader does
-  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
