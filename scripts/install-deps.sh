@@ -10,7 +10,12 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth xclip xdotool x11-utils
+  # the monkey run
   python3
+  # installing and packaging: icons, validators, the Debian package tools
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  # reading the running program's texts as a screen reader does
+  dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

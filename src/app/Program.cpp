@@ -2,6 +2,8 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 
 #include "app/TForm1.h"
 #include "dialogs/AboutBox.h"
@@ -86,5 +88,15 @@ void Program::FrameBuilder1Click() {
 void Program::Brindlecote1Click() { form16->ShowModeless(); }
 
 void Program::Start() { Form1->show(); }
+
+void Program::OpenAtStart(const QString& fileName) {
+  // A full name, as the open dialog gives: Save and the status line use it.
+  const QString name = QFileInfo(fileName).absoluteFilePath();
+  QTimer::singleShot(0, Form1, [this, name] {
+    // As after the open dialog: the name is remembered even if loading fails.
+    Form1->Document().SetOpenDialogName(name);
+    Form1->RunCommand([this, &name] { Form1->Document().OpenDocumentFile(name); });
+  });
+}
 
 }  // namespace tw

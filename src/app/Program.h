@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+class QString;
 class QWidget;
 
 namespace tw {
@@ -37,6 +38,9 @@ class Program {
 
   // Shows the main window; the caller then runs the event loop.
   void Start();
+  // Opens the file named at start as File > Open loads it, once the event
+  // loop runs, through the error box; a failure leaves the new document.
+  void OpenAtStart(const QString& fileName);
 
   // Main-window commands that show the dialogs this object owns.
   void Table2Click();

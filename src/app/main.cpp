@@ -1,17 +1,39 @@
-// main: sets the application title, creates every window, runs the loop.
+// main: reads the command line, sets the application title, creates every
+// window, opens the file named at start, runs the loop.
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <cstdio>
 
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "ui/Readings.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  const tw::CommandLine command = tw::ParseCommandLine({argv + 1, argv + argc});
+  if (command.action == tw::StartAction::UsageError) {
+    std::fprintf(stderr, "%s\n", command.text.c_str());
+    return tw::ExitStatus(command.action);
+  }
+  if (command.action != tw::StartAction::Run) {
+    std::fputs(command.text.c_str(), stdout);
+    return tw::ExitStatus(command.action);
+  }
+
+  // The toolkit sees only the program's name: the command line is ours alone.
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
   QApplication::setApplicationName(QStringLiteral("Tagwright"));
   QApplication::setApplicationDisplayName(QString());
+  // Lets the desktop match windows to the installed menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TAGWRIGHT_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAGWRIGHT_APP_ID)));
   // The status line's Insert toggle, and the lock keys where the desktop
   // cannot be asked, come from the keys the program sees.
   tw::InstallKeyToggleWatcher(app);
   tw::Program program;
   program.Start();
+  if (command.file) program.OpenAtStart(QFile::decodeName(command.file->c_str()));
   return QApplication::exec();
 }
