@@ -10,6 +10,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth xclip xdotool x11-utils
+  nodejs tidy
 )
 
 missing=()
