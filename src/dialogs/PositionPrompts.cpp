@@ -11,7 +11,7 @@ namespace tw {
 std::string StyleBlock() { return "<style>\r\n<!--\r\n\r\n\r\n-->\r\n</style>\r\n"; }
 
 namespace {
-constexpr int kMargin = 8;          // pixels around the label
+constexpr int kMargin = 4;          // pixels around the label
 constexpr QSize kButtonSize{75, 25};  // pixels
 }  // namespace
 
