@@ -42,10 +42,14 @@ class FontDialogKeys : public ::testing::Test {
 };
 
 TEST_F(FontDialogKeys, EscapeAnywhereCancelsTheWholeDialog) {
-  for (int i = 0; i < 3; ++i) {
-    SCOPED_TRACE(i);
+  QList<QWidget*> places;
+  for (QListView* l : dialog.findChildren<QListView*>()) places << l;
+  for (QLineEdit* e : dialog.findChildren<QLineEdit*>()) places << e;
+  for (QWidget* w : places) {
+    SCOPED_TRACE(w->metaObject()->className());
     Open();
-    Press(List(i), Qt::Key_Escape);
+    dialog.setResult(QDialog::Accepted);
+    Press(w, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(ChooserShown());
