@@ -16,6 +16,8 @@ PACKAGES=(
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   # reading the running program's texts as a screen reader does
   dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+  # checking the built-in scripts and page
+  nodejs tidy
 )
 
 missing=()

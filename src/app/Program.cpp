@@ -1,11 +1,13 @@
 // Program: start-up order and the menu items that show dialogs.
 #include "app/Program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 
 #include "app/TForm1.h"
+#include "commands/TemplateCommands.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AdvancedImage.h"
 #include "dialogs/BodyProperties.h"
@@ -58,8 +60,8 @@ void Program::CreateWindows() {
   Form2->SetColumnWidthDialog(Form3);
   form16 = Own(new Tform16(ctx, nullptr));
   Form4 = Own(new TForm4(ctx, nullptr));
-  Form9 = Own(new TForm9(ctx, nullptr));
-  Form14 = Own(new TForm14(ctx, nullptr));
+  Form9 = Own(new TForm9(ctx, Form1->Memo(3)));
+  Form14 = Own(new TForm14(ctx, Form1->Memo(4), *Form9));
   Form15 = Own(new TForm15(ctx, nullptr));
   ConnectMenus();
 }
@@ -71,6 +73,25 @@ void Program::ConnectMenus() {
   f.Connect(QStringLiteral("Standard1"), [this] { Standard1Click(); });
   f.Connect(QStringLiteral("FrameBuilder1"), [this] { FrameBuilder1Click(); });
   f.Connect(QStringLiteral("Brindlecote1"), [this] { Brindlecote1Click(); });
+  ConnectTemplateCommands();
+}
+
+// The script snippets, the page template and In-line Body, which place
+// their texts through the position prompts.
+void Program::ConnectTemplateCommands() {
+  TForm1& f = *Form1;
+  templates_ = std::make_unique<TemplateCommands>(
+      f.Memo1(), [&f](int n) -> EditBuffer& { return f.Memo(n); }, platform_.SystemClipboard(),
+      f.Document(),
+      TemplateCommands::Hooks{[&f] { f.Item(QStringLiteral("Save1"))->setEnabled(false); },
+                              [this] { Form9->ShowPrompt(); }, [this] { Form14->ShowPrompt(); }});
+  TemplateCommands& t = *templates_;
+  f.Connect(QStringLiteral("DateandTime1"), [&t] { t.DateandTime1Click(); });
+  f.Connect(QStringLiteral("BrowserDetect1"), [&t] { t.BrowserDetect1Click(); });
+  f.Connect(QStringLiteral("ScrollingMessage1"), [&t] { t.ScrollingMessage1Click(); });
+  f.Connect(QStringLiteral("ScrollingBanner1"), [&t] { t.ScrollingBanner1Click(); });
+  f.Connect(QStringLiteral("AnnualReport1"), [&t] { t.AnnualReport1Click(); });
+  f.Connect(QStringLiteral("body1"), [this] { Form15->ShowPrompt(); });
 }
 
 void Program::Table2Click() { Form2->ShowModeless(); }

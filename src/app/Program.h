@@ -25,6 +25,7 @@ class TForm13;
 class TForm14;
 class TForm15;
 class Tform16;
+class TemplateCommands;
 
 class Program {
  public:
@@ -71,6 +72,7 @@ class Program {
  private:
   void CreateWindows();
   void ConnectMenus();
+  void ConnectTemplateCommands();
   template <typename T>
   T* Own(T* dialog);
 
@@ -79,6 +81,7 @@ class Program {
   std::unique_ptr<TForm1> mainWindow_;
   std::vector<std::unique_ptr<QWidget>> dialogs_;
   std::vector<QWidget*> windows_;
+  std::unique_ptr<TemplateCommands> templates_;
 };
 
 }  // namespace tw

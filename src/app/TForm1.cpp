@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "app/MenuMap.h"
+#include "commands/InputCommands.h"
 #include "commands/TagCommands.h"
+#include "commands/TemplateCommands.h"
 #include "document/DocumentCommands.h"
 #include "platform/RunCommand.h"
 #include "status2/Tstatus2.h"
@@ -56,6 +58,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
   fontDialog1_ = FontChoice{system, palette().color(QPalette::WindowText)};
   CreateEditor();
   CreateHiddenControls();
+  FillTemplateMemos([this](int n) -> EditBuffer& { return Memo(n); });
   CreateMenus();
   document_ = std::make_unique<DocumentCommands>(
       memo1_, platform_, [this](const QString& caption) { status_->SetCaption(caption); },
@@ -171,6 +174,8 @@ void TForm1::ConnectCommands() {
     Connect(QString::fromLatin1(row.item.data(), static_cast<qsizetype>(row.item.size())),
             [this, &row] { RunTagCommand(row, Context().Transfer()); });
   }
+  Connect(QStringLiteral("FontFace1"), [this] { FontFace1Click(fontDialog1_, platform_, Context().Transfer()); });
+  Connect(QStringLiteral("Image1"), [this] { Image1Click(*document_, *edit11_, Context().Transfer()); });
   Connect(QStringLiteral("Cut1"), [this] { Cut1Click(); });
   Connect(QStringLiteral("Copy1"), [this] { Copy1Click(); });
   Connect(QStringLiteral("Paste1"), [this] { Paste1Click(); });

@@ -37,14 +37,39 @@ const TagCommand kTags[] = {
     {"Paragraph1", "<p>", 3, kNone},
     {"LineBreak1", "<br>", 4, kNone},
     {"Standard3", "<hr>", 4, kNone},
+    // Links and head tags.
+    {"Standard2", "<a href=\"\"></a>", 15, 9},
+    {"AnchorHREF1", "<a href=\"#\"></a>", 16, 10},
+    {"AnchorName1", "<a name=\"\">", 11, 9},
+    {"AutoRedirect1", "<meta http-equiv=\"refresh\" content=\" ;URL= \">", 45, 36},
+    {"METATags1",
+     "<meta name=\"description\" content=\"\">\r\n"
+     "<meta name=\"keywords\" content=\"\">\r\n"
+     "<meta name=\"author\" content=\"\">",
+     kWholeLines, 34},
+    // In-line styles: one blank between the quotes for the user's rules.
+    {"Paragraph2", "<p style=\" \">", kWholeLines, kNone},
+    {"SpanStyle1", "<span style=\" \"></span>", kWholeLines, kNone},
+    {"DivStyle1", "<div style=\" \"></div>", kWholeLines, kNone},
 };
 
 }  // namespace
 
 std::span<const TagCommand> TagCommandTable() { return kTags; }
 
+std::vector<std::string> SnippetLines(const TagCommand& row) {
+  std::vector<std::string> lines;
+  std::string_view rest = row.snippet;
+  for (auto cut = rest.find("\r\n"); cut != std::string_view::npos; cut = rest.find("\r\n")) {
+    lines.emplace_back(rest.substr(0, cut));
+    rest.remove_prefix(cut + 2);
+  }
+  lines.emplace_back(rest);
+  return lines;
+}
+
 void RunTagCommand(const TagCommand& row, const TransferTarget& target) {
-  ScratchTransfer(target, {std::string(row.snippet)}, row.n, row.k);
+  ScratchTransfer(target, SnippetLines(row), row.n, row.k);
 }
 
 }  // namespace tw

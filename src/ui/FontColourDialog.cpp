@@ -5,7 +5,9 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -14,6 +16,36 @@
 namespace tw {
 
 namespace {
+
+// Qt's chooser, kept inside the dialog. Whatever would end the chooser on
+// its own (Escape, Enter in its face or style list) ends the whole dialog
+// instead, and Enter anywhere else in it (the size list or field, the
+// effects) accepts the dialog too, as in a standard font dialog: the
+// dialog is never left without its chooser.
+class EmbeddedFontChooser : public QFontDialog {
+ public:
+  EmbeddedFontChooser(const QFont& start, QDialog* owner) : QFontDialog(start, owner), owner_(owner) {
+    setWindowFlags(Qt::Widget);
+    setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+  }
+
+ protected:
+  void done(int result) override { owner_->done(result); }
+
+  // Reached by the keys the lists and the size field leave unhandled; the
+  // field has committed a typed size by then.
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool plain = !(e->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+      owner_->accept();
+      return;
+    }
+    QFontDialog::keyPressEvent(e);
+  }
+
+ private:
+  QDialog* owner_;
+};
 
 QIcon Swatch(const QColor& c) {
   QPixmap pm(14, 14);
@@ -31,9 +63,7 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent) :
   const QFontInfo resolved(start);
   start.setFamily(resolved.family());
   start.setPointSizeF(resolved.pointSizeF());
-  fonts_ = new QFontDialog(start, this);
-  fonts_->setWindowFlags(Qt::Widget);
-  fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+  fonts_ = new EmbeddedFontChooser(start, this);
 
   colour_ = new QComboBox(this);
   colour_->setObjectName(QStringLiteral("FontColour"));
@@ -58,6 +88,10 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent) :
   colourRow->addStretch(1);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  // Alt+O: no other control of the dialog uses the letter. Cancel is Escape.
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

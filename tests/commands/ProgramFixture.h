@@ -1,0 +1,38 @@
+// ProgramFixture: the whole program on a scripted desktop, with its menu
+// items triggered by name, for the command tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+#include <memory>
+
+#include "app/Program.h"
+#include "app/TForm1.h"
+#include "support/FakePlatform.h"
+#include "ui/MemoView.h"
+
+namespace tw::test {
+
+class ProgramFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = std::make_unique<Program>(platform);
+    program->Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form()));
+  }
+  TForm1* form() { return program->Form1; }
+  EditBuffer& editor() { return form()->Memo1(); }
+  void Trigger(const char* item) {
+    QAction* a = form()->Item(QString::fromLatin1(item));
+    ASSERT_NE(a, nullptr) << item;
+    a->trigger();
+  }
+  bool SaveEnabled() { return form()->Item(QStringLiteral("Save1"))->isEnabled(); }
+
+  FakePlatform platform;
+  std::unique_ptr<Program> program;
+};
+
+}  // namespace tw::test
