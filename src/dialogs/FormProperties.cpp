@@ -121,6 +121,17 @@ void ChainTabs(DialogForm* form, std::initializer_list<QWidget*> order) {
 
 std::string TextOf(const QLineEdit* e) { return Cp1252Encode(e->text()); }
 
+// A yes/no mark drawn as a radio button: a click or Space selects it, and
+// only the panel's buttons unselect it (a lone exclusive button in Qt would
+// toggle).
+class MarkButton : public QRadioButton {
+ public:
+  MarkButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
+
+ protected:
+  void nextCheckState() override { setChecked(true); }
+};
+
 }  // namespace
 
 TForm10::TForm10(const AppContext& ctx, QWidget* parent)
@@ -176,8 +187,7 @@ TForm10::TForm10(const AppContext& ctx, QWidget* parent)
   Edit2 = Field(GroupBox1, "Edit2", QRect(70, 22, 170, 22));
   Caption(GroupBox1, "Label6", QStringLiteral("Value:"), 12, 54);
   Edit6 = Field(GroupBox1, "Edit6", QRect(70, 50, 170, 22));
-  // A yes/no mark: a lone exclusive button, which a click can only select.
-  RadioButton1 = Named<QRadioButton>(GroupBox1, "RadioButton1", QStringLiteral("Checked"));
+  RadioButton1 = Named<MarkButton>(GroupBox1, "RadioButton1", QStringLiteral("Checked"));
   RadioButton1->setGeometry(70, 78, 120, 22);
   auto radio = ButtonColumn(GroupBox1, 252, {"Button1", "Button2", "Button3"},
                             {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("&Done")});
@@ -282,13 +292,6 @@ void TForm10::Insert(const std::vector<std::string>& lines) {
   ScratchTransfer({Context().editor, Memo2, Context().platform.SystemClipboard()}, lines);
 }
 
-void TForm10::Unselect(QRadioButton* radio) {
-  // An exclusive button refuses to be unchecked directly.
-  radio->setAutoExclusive(false);
-  radio->setChecked(false);
-  radio->setAutoExclusive(true);
-}
-
 void TForm10::Button9Click() {
   Insert(FormSkeleton(TextOf(Edit5)));
   GroupBox3->hide();
@@ -331,7 +334,7 @@ void TForm10::Button1Click() {
 void TForm10::Button2Click() {
   Edit2->clear();
   Edit6->clear();
-  Unselect(RadioButton1);
+  RadioButton1->setChecked(false);
   Edit2->setFocus(Qt::OtherFocusReason);
 }
 

@@ -89,7 +89,6 @@ class TForm10 : public DialogForm {
   QGroupBox* TopPanel() const;
   QWidget* FirstField(QGroupBox* panel) const;
   void Insert(const std::vector<std::string>& lines);
-  static void Unselect(QRadioButton* radio);
 
   QGroupBox* GroupBox3;
   QLabel* Label4;
