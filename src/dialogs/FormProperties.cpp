@@ -79,6 +79,8 @@ namespace {
 QGroupBox* Panel(QWidget* parent, const char* name, const QString& caption, QRect r) {
   auto* g = Named<QGroupBox>(parent, name, caption);
   g->setGeometry(r);
+  // Opaque, so a panel on top hides the one under it.
+  g->setAutoFillBackground(true);
   g->hide();
   return g;
 }
