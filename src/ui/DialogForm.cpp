@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "platform/RunCommand.h"
 
@@ -66,9 +67,24 @@ void DialogForm::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
 }
 
-// Tab enters a radio group at its checked button; arrows check the button
-// they reach, also while none of the group is checked yet (Qt would only
-// move the focus then).
+// The buttons of `radio`'s group (the exclusive radio buttons sharing its
+// parent) that can take the focus, in the dialog's Tab order.
+std::vector<QRadioButton*> DialogForm::RadioGroupOf(QRadioButton* radio) const {
+  std::vector<QRadioButton*> group;
+  QWidget* start = const_cast<DialogForm*>(this);
+  for (QWidget* w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
+    auto* r = qobject_cast<QRadioButton*>(w);
+    if (r && r->parentWidget() == radio->parentWidget() && r->autoExclusive() && r->isVisibleTo(this) &&
+        r->isEnabled())
+      group.push_back(r);
+  }
+  return group;
+}
+
+// Tab enters a radio group at its checked button. All four arrows move in
+// the group's Tab order, whatever the layout (Qt would move by geometry, so
+// Down would do nothing between buttons side by side), stop at its ends, and
+// check the button they reach, also while none of the group is checked yet.
 bool DialogForm::eventFilter(QObject* watched, QEvent* e) {
   auto* radio = qobject_cast<QRadioButton*>(watched);
   if (radio && e->type() == QEvent::FocusIn && !radio->isChecked()) {
@@ -86,11 +102,18 @@ bool DialogForm::eventFilter(QObject* watched, QEvent* e) {
   if (!radio || e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
   auto* key = static_cast<QKeyEvent*>(e);
   const int k = key->key();
-  const bool arrow = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right;
-  if (!arrow || key->modifiers() & ~Qt::KeypadModifier) return QDialog::eventFilter(watched, e);
-  static_cast<QObject*>(radio)->event(e);  // Qt moves the focus within the group
-  auto* reached = qobject_cast<QRadioButton*>(focusWidget());
-  if (reached && reached != radio && !reached->isChecked()) reached->click();
+  const bool forward = k == Qt::Key_Down || k == Qt::Key_Right;
+  const bool back = k == Qt::Key_Up || k == Qt::Key_Left;
+  if (!(forward || back) || key->modifiers() & ~Qt::KeypadModifier) return QDialog::eventFilter(watched, e);
+  const std::vector<QRadioButton*> group = RadioGroupOf(radio);
+  const auto at = std::find(group.begin(), group.end(), radio);
+  if (at == group.end()) return true;
+  QRadioButton* reached = radio;
+  if (forward && at + 1 != group.end()) reached = *(at + 1);
+  if (back && at != group.begin()) reached = *(at - 1);
+  if (reached == radio) return true;
+  reached->setFocus(Qt::OtherFocusReason);
+  if (!reached->isChecked()) reached->click();
   return true;
 }
 

@@ -14,6 +14,8 @@
 #include "platform/RunCommand.h"
 #include "platform/Platform.h"
 
+class QRadioButton;
+
 namespace tw {
 
 // Creates a control of kind W under its object name, with the given
@@ -72,6 +74,8 @@ class DialogForm : public QDialog {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  std::vector<QRadioButton*> RadioGroupOf(QRadioButton* radio) const;
+
   AppContext ctx_;
   bool prepared_ = false;  // the first show sets up keys, limits and icons once
   std::vector<std::pair<QAbstractButton*, QStyle::StandardPixmap>> pendingIcons_;

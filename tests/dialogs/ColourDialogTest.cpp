@@ -160,11 +160,12 @@ TEST_F(ColourDialog, WorksFromTheKeyboard) {
   auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
   EXPECT_EQ(focused(), "RadioButton1");
 
-  // Arrows move in the two columns and check the button they reach.
+  // Arrows move in reading order, row by row, and check the button they reach.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_TRUE(Radio(1)->isChecked());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  EXPECT_TRUE(Radio(2)->isChecked());
+  EXPECT_TRUE(Radio(9)->isChecked());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
   EXPECT_TRUE(Radio(10)->isChecked());
   EXPECT_EQ(focused(), "RadioButton10");

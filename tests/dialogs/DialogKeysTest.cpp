@@ -1,14 +1,18 @@
 // Keys every dialog shares: Enter presses no button, typed list text is not
-// looked up, Tab enters a radio group at its checked button.
+// looked up, Tab enters a radio group at its checked button, the arrows walk
+// a group in its order.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "dialogs/AdvancedImage.h"
 #include "dialogs/BodyProperties.h"
 #include "dialogs/ColourDialog.h"
+#include "dialogs/FormProperties.h"
 #include "dialogs/TableDialog.h"
 #include "support/DialogHost.h"
 #include "ui/SpinEdit.h"
@@ -90,16 +94,60 @@ TEST_F(DialogKeys, TabEntersARadioGroupAtItsCheckedButton) {
   EXPECT_TRUE(manual->isChecked());
 }
 
-TEST_F(DialogKeys, AnArrowChecksTheButtonItReachesWhileNoneIsChecked) {
+// All four arrows step through a group in its Tab order, whatever the
+// layout, stop at its ends, and check the button they reach.
+TEST_F(DialogKeys, ArrowsMoveThroughARadioGroupInItsOrder) {
+  TForm2 table(ctx);
   TForm5 colour(ctx);
-  Open(colour);
-  auto* black = Child<QRadioButton>(&colour, "RadioButton1");
-  auto* silver = Child<QRadioButton>(&colour, "RadioButton2");
-  black->setFocus(Qt::TabFocusReason);
-  ASSERT_FALSE(black->isChecked());
-  QTest::keyClick(black, Qt::Key_Down);
-  EXPECT_EQ(QApplication::focusWidget(), silver);
-  EXPECT_TRUE(silver->isChecked());
+  TForm11 image(ctx);
+  const struct Case {
+    DialogForm* dialog;
+    const char* from;
+    bool fromChecked;
+    Qt::Key key;
+    const char* reached;  // focused and checked afterwards
+  } cases[] = {
+      // Auto and Manual stand side by side.
+      {&table, "Auto", true, Qt::Key_Down, "Manual"},
+      {&table, "Auto", true, Qt::Key_Right, "Manual"},
+      {&table, "Manual", true, Qt::Key_Up, "Auto"},
+      {&table, "Manual", true, Qt::Key_Left, "Auto"},
+      {&table, "Manual", true, Qt::Key_Down, "Manual"},
+      {&table, "Auto", true, Qt::Key_Up, "Auto"},
+      // Two columns of colours, read row by row; the custom colour comes last.
+      {&colour, "RadioButton1", false, Qt::Key_Down, "RadioButton9"},
+      {&colour, "RadioButton9", true, Qt::Key_Right, "RadioButton2"},
+      {&colour, "RadioButton2", true, Qt::Key_Up, "RadioButton9"},
+      {&colour, "RadioButton16", true, Qt::Key_Down, "RadioButton17"},
+      // Neither alignment checked: the arrow still checks the one it reaches.
+      {&image, "RadioButton1", false, Qt::Key_Down, "RadioButton2"},
+      {&image, "RadioButton2", false, Qt::Key_Left, "RadioButton1"},
+  };
+  for (const Case& c : cases) {
+    Open(*c.dialog);
+    if (c.dialog == &image) Child<QPushButton>(&image, "Button2")->click();  // Clear
+    auto* from = Child<QRadioButton>(c.dialog, c.from);
+    if (c.fromChecked) from->setChecked(true);
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(from, c.key);
+    auto* reached = Child<QRadioButton>(c.dialog, c.reached);
+    EXPECT_EQ(QApplication::focusWidget(), reached) << c.from << " " << c.key;
+    EXPECT_TRUE(reached->isChecked()) << c.from << " " << c.key;
+    c.dialog->hide();
+  }
+}
+
+// The Checked mark of the radio-button panel is a group of one: an arrow
+// neither moves nor checks it.
+TEST_F(DialogKeys, AnArrowLeavesALoneRadioButtonAlone) {
+  TForm10 form(ctx);
+  form.Radiobutton9Click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto* mark = Child<QRadioButton>(&form, "RadioButton1");
+  mark->setFocus(Qt::OtherFocusReason);
+  for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) QTest::keyClick(mark, k);
+  EXPECT_FALSE(mark->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), mark);
 }
 
 }  // namespace

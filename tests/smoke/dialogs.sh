@@ -168,13 +168,14 @@ check_editor "table after the forced auto"
 
 # --- Text > Colour, Navy: the tag pair and a line break at the caret, which
 # ends 22 characters further on, between the tags. The dialog opens on
-# Black; Right and four Downs reach Navy, Space chooses it.
+# Black; the arrows go in reading order, row by row, so nine Downs reach
+# Navy; Space chooses it.
 empty_editor
 typ "abcd"
 key Left Left
 key alt+x Down Down Return
 dialog "Colour Selection" "Text > Colour"
-key Right Down Down Down Down space alt+o
+key Down Down Down Down Down Down Down Down Down space alt+o
 gone "Colour Selection" "Colour OK"
 want '<font color="#000080"></font>'
 check_clipboard "colour: clipboard after OK"

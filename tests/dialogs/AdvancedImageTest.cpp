@@ -1,0 +1,172 @@
+// Advanced image: the tag line and the Advanced Image dialog.
+#include "dialogs/AdvancedImage.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "support/DialogHost.h"
+
+namespace tw {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(ImageLines, WritesEveryAttributeWithBothAligns) {
+  const ImageFields example{"photo.gif", "", "Me", "top", "0", "", ""};
+  const std::string longAlt(300, 'a');
+  const struct {
+    const char* what;
+    HorizontalAlign align;
+    ImageFields fields;
+    Lines expected;
+  } cases[] = {
+      {"the worked example", HorizontalAlign::Left, example,
+       {R"(<img src="photo.gif" lowsrc="" alt="Me" align="left" align="top" border="0" hspace="" vspace="">)"}},
+      {"right, every field", HorizontalAlign::Right, {"a.gif", "b.gif", "A b", "none", "1", "2", "3"},
+       {R"(<img src="a.gif" lowsrc="b.gif" alt="A b" align="right" align="none" border="1" hspace="2" vspace="3">)"}},
+      {"all empty", HorizontalAlign::Left, {},
+       {R"(<img src="" lowsrc="" alt="" align="left" align="" border="" hspace="" vspace="">)"}},
+      {"neither alignment checked: no line", HorizontalAlign::None, example, {}},
+      // Past 255 characters the tag still ends whole.
+      {"a long alternative text keeps the tag's end", HorizontalAlign::Left, {"p", "", longAlt, "top", "", "", ""},
+       {"<img src=\"p\" lowsrc=\"\" alt=\"" + longAlt +
+        R"(" align="left" align="top" border="" hspace="" vspace="">)"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ImageLines(c.align, c.fields), c.expected) << c.what;
+}
+
+class AdvancedImage : public ::testing::Test, protected test::DialogHost {
+ protected:
+  AdvancedImage() : DialogHost("abcd") {
+    editor.SetCaret(2);
+    form = std::make_unique<TForm11>(ctx);
+  }
+
+  template <typename T = QWidget>
+  T* Child(const char* name) {
+    T* c = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
+  void Open() {
+    form->ShowModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  QString Focused() const {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+  }
+  void Key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+  }
+  void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  void Alt(Qt::Key k) {
+    QTest::keyClick(form.get(), k, Qt::AltModifier);
+    QTest::qWait(200);  // an accelerator clicks after a short press animation
+  }
+
+  std::unique_ptr<TForm11> form;
+};
+
+TEST_F(AdvancedImage, OkInsertsTheExampleLineFromTheKeyboard) {
+  Open();
+  EXPECT_EQ(Focused(), "Edit1");
+  EXPECT_EQ(Child<QComboBox>("ComboBox1")->currentText(), "top");
+  EXPECT_TRUE(Child<QRadioButton>("RadioButton1")->isChecked());
+  Type("Photo.GIF");
+  EXPECT_EQ(Edit("Edit1")->text(), "photo.gif");
+  QStringList visited{Focused()};
+  for (int i = 0; i < 12; ++i) {
+    Key(Qt::Key_Tab);
+    visited << Focused();
+    if (Focused() == "Edit3") Type("Me");
+    if (Focused() == "Edit4") Type("0");
+  }
+  EXPECT_EQ(visited, QStringList({"Edit1", "BitBtn1", "Edit2", "BitBtn2", "Edit3", "RadioButton1", "ComboBox1",
+                                  "Edit4", "Edit5", "Edit6", "Button1", "Button2", "Button3"}));
+  Alt(Qt::Key_O);
+  const std::string line =
+      R"(<img src="photo.gif" lowsrc="" alt="Me" align="left" align="top" border="0" hspace="" vspace="">)";
+  EXPECT_EQ(editor.Text(), "ab" + line + "\r\ncd");
+  EXPECT_EQ(editor.Caret(), static_cast<Pos>(2 + line.size() + 2));  // the start of the next line
+  EXPECT_EQ(platform.clipboard.Text(), line + "\r\n");
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(focusCalls, 1);
+  EXPECT_EQ(scratch.Text(), "Memo2");  // the dialog's own scratch memo carried it
+  // Nothing is reset: the next opening shows the same values.
+  Open();
+  EXPECT_EQ(Edit("Edit3")->text(), "Me");
+}
+
+TEST_F(AdvancedImage, RightAndTypedVerticalAlignment) {
+  Open();
+  Child<QRadioButton>("RadioButton2")->click();
+  EXPECT_FALSE(Child<QRadioButton>("RadioButton1")->isChecked());
+  Child<QComboBox>("ComboBox1")->setEditText(QStringLiteral("Centre"));
+  Edit("Edit3")->setText(QStringLiteral("Big Cat"));
+  Child<QPushButton>("Button1")->click();
+  EXPECT_EQ(editor.Text(),
+            "ab" R"(<img src="" lowsrc="" alt="Big Cat" align="right" align="Centre" border="" hspace="" vspace="">)"
+            "\r\ncd");
+}
+
+TEST_F(AdvancedImage, ClearEmptiesTheEditsAndOkThenPastesTheOldClipboard) {
+  Open();
+  for (const char* e : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) Edit(e)->setText(QStringLiteral("x"));
+  Child<QComboBox>("ComboBox1")->setCurrentIndex(2);
+  Alt(Qt::Key_C);
+  for (const char* e : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) EXPECT_EQ(Edit(e)->text(), "") << e;
+  EXPECT_FALSE(Child<QRadioButton>("RadioButton1")->isChecked());
+  EXPECT_FALSE(Child<QRadioButton>("RadioButton2")->isChecked());
+  EXPECT_EQ(Child<QComboBox>("ComboBox1")->currentText(), "bottom");
+  EXPECT_TRUE(form->isVisible());
+
+  platform.clipboard.SetText("old");
+  Alt(Qt::Key_O);
+  EXPECT_EQ(editor.Text(), "aboldcd");
+  EXPECT_EQ(platform.clipboard.Text(), "old");
+  EXPECT_FALSE(form->isVisible());
+
+  // With nothing on the clipboard the editor keeps its text and flag.
+  editor.AssignText("abcd");
+  platform.clipboard.Clear();
+  Open();
+  Alt(Qt::Key_O);
+  EXPECT_EQ(editor.Text(), "abcd");
+  EXPECT_FALSE(editor.ModifiedFlag());
+}
+
+TEST_F(AdvancedImage, BrowseButtonsShareOneOpenDialogAndTakeTheNamePart) {
+  Open();
+  platform.openAnswers = {QStringLiteral("/home/me/Pictures/Cat.GIF"), std::nullopt,
+                          QStringLiteral("/tmp/low/Small.jpeg")};
+  Child<QToolButton>("BitBtn1")->click();
+  EXPECT_EQ(Edit("Edit1")->text(), "cat.gif");
+  Child<QToolButton>("BitBtn2")->click();  // cancelled: the edit keeps its text
+  EXPECT_EQ(Edit("Edit2")->text(), "");
+  Child<QToolButton>("BitBtn2")->click();
+  EXPECT_EQ(Edit("Edit2")->text(), "small.jpeg");
+  ASSERT_EQ(platform.openDialogs.size(), 3u);
+  for (const auto& d : platform.openDialogs) EXPECT_EQ(d.filter, "gif files|*.gif|jpeg files|*.jpeg|all files|*.*");
+  EXPECT_EQ(platform.openDialogs[0].initialName, "");
+  EXPECT_EQ(platform.openDialogs[1].initialName, "/home/me/Pictures/Cat.GIF");
+  EXPECT_EQ(platform.openDialogs[2].initialName, "/home/me/Pictures/Cat.GIF");
+  // Cancel inserts nothing.
+  Alt(Qt::Key_A);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(editor.Text(), "abcd");
+}
+
+}  // namespace
+}  // namespace tw
