@@ -28,7 +28,6 @@ SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime e
 HANG_SECONDS = 10
 
 FILE_DIALOGS = ("Open", "Save As")
-BOXES = ("Information", "Warning", "Question", "Font", "Select Color")
 MENU_KEYS = "fexarilsc"
 EDITOR_KEYS = ("Return", "Tab", "BackSpace", "Delete", "Left", "Right", "Up", "Down", "Home",
                "End", "Prior", "Next", "ctrl+Home", "ctrl+End", "ctrl+Left", "ctrl+Right",
@@ -193,7 +192,7 @@ class Monkey:
             if ids:
                 self.win = ids[0]
                 self.focus(self.win)
-                self.hidden = {i for i, n in self.windows() if not n}
+                self.hidden = {i for i, n, _ in self.windows() if not n}
                 return
             time.sleep(0.1)
         raise Failure("no window titled Tagwright within 60 s")
@@ -228,9 +227,29 @@ class Monkey:
     # ------------------------------------------------------------ X helpers
 
     def windows(self):
+        """The program's visible windows as (id, caption, kind), kind being
+        "menu", "modal", "box" (a modal window over another, such as the
+        replace question over its save dialog) or "window"; a modal window
+        that another stands over is left out."""
         ids = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid), "--name",
                    ""]).stdout.split()
-        return [(i, run(["xdotool", "getwindowname", i]).stdout.rstrip("\n")) for i in ids]
+        found = []
+        for i in ids:
+            props = run(["xprop", "-id", i, "_NET_WM_NAME", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE",
+                         "WM_TRANSIENT_FOR"]).stdout
+            name, owner = "", None
+            for line in props.splitlines():
+                if line.startswith("_NET_WM_NAME") and " = " in line:
+                    name = line.split(" = ", 1)[1].strip().strip('"')
+                if line.startswith("WM_TRANSIENT_FOR") and "#" in line:
+                    owner = int(line.split("#", 1)[1].strip(), 16)
+            kind = "menu" if "_MENU" in props else "modal" if "_NET_WM_STATE_MODAL" in props \
+                else "window"
+            found.append((int(i), name, kind, owner))
+        modal = {i for i, _, kind, _ in found if kind == "modal"}
+        covered = {owner for i, _, kind, owner in found if kind == "modal" and owner in modal}
+        return [(str(i), n, "box" if kind == "modal" and owner in modal else kind)
+                for i, n, kind, owner in found if i not in covered]
 
     def focus(self, window):
         run(["xdotool", "windowfocus", window])
@@ -283,19 +302,19 @@ class Monkey:
         self.keys(self.rng.choice(("ctrl+v", "shift+Insert")))
 
     def step(self):
-        windows = [(i, n) for i, n in self.windows() if i not in self.hidden]
-        named = [(i, n) for i, n in windows if n]
-        self.seen.update(n for _, n in named)
-        for i, n in named:
-            if n in FILE_DIALOGS:
+        windows = [w for w in self.windows() if w[0] not in self.hidden]
+        self.seen.update(n for _, n, kind in windows if n and kind != "menu")
+        for i, n, kind in windows:
+            if kind == "modal" and n in FILE_DIALOGS:
                 return self.answer_file_dialog(i)
-        for i, n in named:
-            if n in BOXES or (n == "Tagwright" and i != self.win):
+        for i, n, kind in windows:
+            if kind in ("modal", "box"):
                 return self.answer_box(i)
-        if len(named) != len(windows) and self.rng.random() < 0.5:
+        if any(kind == "menu" for _, _, kind in windows) and self.rng.random() < 0.5:
             return self.keys("Escape")  # a menu left open
-        if self.rng.random() < 0.2 and named:
-            self.focus(self.rng.choice(named)[0])
+        others = [i for i, n, kind in windows if kind == "window" and n]
+        if self.rng.random() < 0.2 and others:
+            self.focus(self.rng.choice(others))
         pick = self.rng.random()
         if pick < 0.2:
             self.type(self.word())
@@ -319,7 +338,7 @@ class Monkey:
         for _ in range(8):
             if self.app.poll() is not None:
                 break
-            others = [i for i, n in self.windows() if i != self.win]
+            others = [i for i, _, _ in self.windows() if i != self.win and i not in self.hidden]
             for i in others:
                 self.focus(i)
                 self.keys("Escape")
@@ -356,11 +375,15 @@ class Monkey:
                 self.start_app()
             self.step()
             self.actions += 1
+            if os.environ.get("MONKEY_SHOTS") and self.actions % 5 == 0:
+                run(["import", "-window", "root", f"{os.environ['MONKEY_SHOTS']}/{self.actions:04d}.png"])
             if time.monotonic() - last_ping > 1.0:
                 self.check_answers()
                 self.check_files()
                 last_ping = time.monotonic()
         self.finish()
+        if os.environ.get("MONKEY_TRACE"):
+            print("\n".join(self.history), file=sys.stderr)
 
     def report(self, failure):
         print(f"monkey: FAIL: {failure}", file=sys.stderr)
