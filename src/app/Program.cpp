@@ -69,6 +69,7 @@ void Program::ConnectMenus() {
   f.Connect(QStringLiteral("Standard1"), [this] { Standard1Click(); });
   f.Connect(QStringLiteral("FrameBuilder1"), [this] { FrameBuilder1Click(); });
   f.Connect(QStringLiteral("Brindlecote1"), [this] { Brindlecote1Click(); });
+  f.Connect(QStringLiteral("Custom1"), [this] { Form13->ShowModeless(); });
 }
 
 void Program::Table2Click() { Form2->ShowModeless(); }
