@@ -65,11 +65,11 @@ void Program::CreateWindows() {
 void Program::ConnectMenus() {
   TForm1& f = *Form1;
   f.Connect(QStringLiteral("Table2"), [this] { Table2Click(); });
+  f.Connect(QStringLiteral("Custom1"), [this] { Form13->ShowModeless(); });
   f.Connect(QStringLiteral("Colour1"), [this] { Colour1Click(); });
   f.Connect(QStringLiteral("Standard1"), [this] { Standard1Click(); });
   f.Connect(QStringLiteral("FrameBuilder1"), [this] { FrameBuilder1Click(); });
   f.Connect(QStringLiteral("Brindlecote1"), [this] { Brindlecote1Click(); });
-  f.Connect(QStringLiteral("Custom1"), [this] { Form13->ShowModeless(); });
 }
 
 void Program::Table2Click() { Form2->ShowModeless(); }

@@ -12,19 +12,20 @@
 #include <QVBoxLayout>
 
 #include "app/MenuMap.h"
+#include "commands/TagCommands.h"
+#include "document/DocumentCommands.h"
+#include "platform/RunCommand.h"
+#include "status2/Tstatus2.h"
+#include "ui/LowerCaseEdit.h"
+#include "ui/MemoView.h"
+
 #include "commands/AudioPanel.h"
 #include "commands/ColumnsPanel.h"
 #include "commands/ListPanel.h"
 #include "commands/MediaCommands.h"
 #include "commands/QuickTimePanel.h"
 #include "commands/SpacerPanel.h"
-#include "commands/TagCommands.h"
 #include "commands/VideoPanel.h"
-#include "document/DocumentCommands.h"
-#include "platform/RunCommand.h"
-#include "status2/Tstatus2.h"
-#include "ui/LowerCaseEdit.h"
-#include "ui/MemoView.h"
 
 namespace tw {
 
