@@ -114,6 +114,14 @@ key ctrl+a 3 Tab space alt+o
 want '<ul type="disc">' "<li>" "<li>" "<li>" "</ul>"
 check_clipboard "unordered: clipboard"
 is_hidden list "unordered OK"
+# Saved, every line ends in CR LF.
+key alt+f a
+dialog "Save As" "File > Save as"
+typ "$WORK/list.htm"
+key Return
+for _ in $(seq 1 30); do [ -s "$WORK/list.htm" ] && break; sleep 0.1; done
+printf '%s\r\n' '<ul type="disc">' "<li>" "<li>" "<li>" "</ul>" >"$WORK/list-want.htm"
+cmp -s "$WORK/list.htm" "$WORK/list-want.htm" || wrong "unordered: saved bytes: $(od -c "$WORK/list.htm" | head -5)"
 typ "|"
 want_open '<ul type="disc">' "<li>" "<li>" "<li>" "</ul>" "|"
 check_editor "unordered: editor"
