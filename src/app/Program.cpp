@@ -69,6 +69,7 @@ void Program::CreateWindows() {
 void Program::ConnectMenus() {
   TForm1& f = *Form1;
   f.Connect(QStringLiteral("Table2"), [this] { Table2Click(); });
+  f.Connect(QStringLiteral("Custom1"), [this] { Form13->ShowModeless(); });
   f.Connect(QStringLiteral("Colour1"), [this] { Colour1Click(); });
   f.Connect(QStringLiteral("Standard1"), [this] { Standard1Click(); });
   f.Connect(QStringLiteral("FrameBuilder1"), [this] { FrameBuilder1Click(); });

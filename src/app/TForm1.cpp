@@ -21,6 +21,14 @@
 #include "ui/LowerCaseEdit.h"
 #include "ui/MemoView.h"
 
+#include "commands/AudioPanel.h"
+#include "commands/ColumnsPanel.h"
+#include "commands/ListPanel.h"
+#include "commands/MediaCommands.h"
+#include "commands/QuickTimePanel.h"
+#include "commands/SpacerPanel.h"
+#include "commands/VideoPanel.h"
+
 namespace tw {
 
 namespace {
@@ -36,12 +44,6 @@ constexpr int kMinOuterWidth = 500;
 constexpr std::pair<int, const char*> kHiddenMemos[] = {
     {2, "Memo2"}, {3, "Memo3"}, {4, "Memo4"}, {5, ""},  {6, ""},
     {7, ""},      {9, ""},      {10, ""},     {12, ""}, {13, ""},
-};
-
-// The six snippet panels, invisible until a command shows them.
-constexpr std::pair<const char*, const char*> kPanels[] = {
-    {"GroupBox1", "List Options"}, {"GroupBox2", "Audio"},       {"GroupBox3", "Video"},
-    {"GroupBox4", "Multiple Columns"}, {"GroupBox5", "Quick Time"}, {"GroupBox7", "Spacer"},
 };
 
 }  // namespace
@@ -120,17 +122,7 @@ void TForm1::CreateHiddenControls() {
   edit11_->setGeometry(384, 312, 121, 24);
   edit11_->setText(QStringLiteral("edit11"));
   edit11_->hide();
-
-  for (auto [name, title] : kPanels) {
-    auto* box = new QGroupBox(QString::fromLatin1(title), client);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAutoFillBackground(true);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Disabled, QPalette::WindowText));
-    box->setPalette(pal);
-    box->hide();
-    panels_.insert(QString::fromLatin1(name), box);
-  }
+  CreatePanels();
 }
 
 void TForm1::CreateMenus() {
@@ -189,6 +181,7 @@ void TForm1::ConnectCommands() {
   Connect(QStringLiteral("Saveas1"), [this] { document_->Saveas1Click(); });
   // Ends at once: nothing is asked and nothing saved.
   Connect(QStringLiteral("Exit1"), [] { QApplication::quit(); });
+  ConnectPanelCommands();
 }
 
 EditBuffer& TForm1::Memo(int n) { return *memos_.at(n); }
@@ -221,6 +214,52 @@ void TForm1::FocusEditor() {
   raise();
   activateWindow();
   memo1View_->setFocus(Qt::OtherFocusReason);
+}
+
+// ------------------------------------------------------- snippet panels
+
+void TForm1::CreatePanels() {
+  const PanelContext ctx{memo1_, Memo(2), platform_, panelValues_, [this] { FocusEditor(); },
+                         [this](const QString& filter) { return document_->RunOpenDialog(filter); }};
+  QWidget* client = centralWidget();
+  // Created from the bottom of the stack to its top, above the editor; the
+  // commands show them without raising, so the order holds whatever is open.
+  groupBox1_ = new ListPanel(ctx, client);
+  groupBox3_ = new VideoPanel(ctx, client);
+  groupBox4_ = new ColumnsPanel(ctx, client);
+  groupBox7_ = new SpacerPanel(ctx, client);
+  groupBox2_ = new AudioPanel(ctx, client);
+  groupBox5_ = new QuickTimePanel(ctx, client);
+  for (QGroupBox* box : std::initializer_list<QGroupBox*>{groupBox1_, groupBox3_, groupBox4_,
+                                                          groupBox7_, groupBox2_, groupBox5_})
+    panels_.insert(box->objectName(), box);
+}
+
+void TForm1::ConnectPanelCommands() {
+  ConnectShowCommand(QStringLiteral("Unordered1"), [this] { groupBox1_->Unordered1Click(); });
+  ConnectShowCommand(QStringLiteral("Ordered1"), [this] { groupBox1_->Ordered1Click(); });
+  ConnectShowCommand(QStringLiteral("Directory1"), [this] { groupBox1_->Directory1Click(); });
+  ConnectShowCommand(QStringLiteral("Menu1"), [this] { groupBox1_->Menu1Click(); });
+  ConnectShowCommand(QStringLiteral("Embedded1"), [this] { groupBox2_->Embedded1Click(); });
+  ConnectShowCommand(QStringLiteral("Video1"), [this] { groupBox3_->Video1Click(); });
+  ConnectShowCommand(QStringLiteral("QuickTime1"), [this] { groupBox5_->QuickTime1Click(); });
+  ConnectShowCommand(QStringLiteral("MultipleColumns1"), [this] { groupBox4_->MultipleColumns1Click(); });
+  ConnectShowCommand(QStringLiteral("Spacer1"), [this] { groupBox7_->Spacer1Click(); });
+  Connect(QStringLiteral("BackgroundIE1"), [this] {
+    BackgroundIE1Click(Context().Transfer(),
+                       [this](const QString& filter) { return document_->RunOpenDialog2(filter); },
+                       *edit11_);
+  });
+  Connect(QStringLiteral("VRML1"), [this] { VRML1Click(Context().Transfer()); });
+}
+
+void TForm1::ConnectShowCommand(const QString& item, std::function<void()> handler) {
+  QAction* a = Item(item);
+  Q_ASSERT(a);
+  connect(a, &QAction::triggered, this, [this, h = std::move(handler)] {
+    RunCommand(h);
+    if (!QApplication::activeWindow()) activateWindow();
+  });
 }
 
 // ------------------------------------------------------- edit and view

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "commands/SnippetPanel.h"
 #include "editor/EditBuffer.h"
 #include "platform/Platform.h"
 #include "ui/DialogForm.h"
@@ -18,8 +19,14 @@ class QMenu;
 
 namespace tw {
 
+class AudioPanel;
+class ColumnsPanel;
 class DocumentCommands;
+class ListPanel;
 class MemoView;
+class QuickTimePanel;
+class SpacerPanel;
+class VideoPanel;
 class LowerCaseEdit;
 class Tstatus2;
 
@@ -36,6 +43,8 @@ class TForm1 : public QMainWindow {
   LowerCaseEdit* Edit11() const { return edit11_; }
   Tstatus2* Status() const { return status_; }
   QGroupBox* Panel(const QString& name) const;
+  // The values the snippet panels share between commands.
+  PanelValues& SharedValues() { return panelValues_; }
   Platform& Desktop() { return platform_; }
   // The document's file state and the File commands.
   DocumentCommands& Document() { return *document_; }
@@ -75,6 +84,10 @@ class TForm1 : public QMainWindow {
   void CreateHiddenControls();
   void CreateMenus();
   void ConnectCommands();
+  void CreatePanels();
+  void ConnectPanelCommands();
+  // As Connect, but the command itself decides where the keyboard goes.
+  void ConnectShowCommand(const QString& item, std::function<void()> handler);
 
   Platform& platform_;
   EditBuffer memo1_{"\r\n"};
@@ -86,6 +99,13 @@ class TForm1 : public QMainWindow {
   QHash<QString, QAction*> items_;
   QHash<QString, QMenu*> menus_;
   QHash<QString, QGroupBox*> panels_;
+  PanelValues panelValues_;
+  ListPanel* groupBox1_ = nullptr;
+  AudioPanel* groupBox2_ = nullptr;
+  VideoPanel* groupBox3_ = nullptr;
+  ColumnsPanel* groupBox4_ = nullptr;
+  QuickTimePanel* groupBox5_ = nullptr;
+  SpacerPanel* groupBox7_ = nullptr;
   FontChoice fontDialog1_;   // shared with Text > Font Face; keeps the last choice
   QColor colorDialog1_{Qt::black};  // keeps the last choice
   bool shownOnce_ = false;

@@ -1,0 +1,40 @@
+// Spacer: the line for the chosen direction and the panel's OK.
+#include "commands/PanelWindow.h"
+#include "commands/SpacerPanel.h"
+
+namespace tw {
+namespace {
+
+TEST(SpacerLines, OneLineForTheChosenDirection) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(SpacerLines(true, false, 0), Lines{"<spacer type=horizontal size=0>"});
+  EXPECT_EQ(SpacerLines(false, true, 20), Lines{"<spacer type=vertical size=20>"});
+  EXPECT_EQ(SpacerLines(false, true, -3), Lines{"<spacer type=vertical size=-3>"});
+  EXPECT_EQ(SpacerLines(false, false, 5), Lines{});
+}
+
+class SpacerPanelWindow : public test::PanelWindow {};
+
+TEST_F(SpacerPanelWindow, VerticalTwentyInsertsItsLineAndHides) {
+  StartWith("", 0);
+  Trigger("Spacer1");
+  EXPECT_TRUE(Control<QRadioButton>("GroupBox7", "RadioButton12")->isChecked());
+  EXPECT_EQ(FocusName(), "RadioButton12");
+  Key(Qt::Key_Down);
+  EXPECT_TRUE(Control<QRadioButton>("GroupBox7", "RadioButton13")->isChecked());
+  EXPECT_FALSE(Control<QRadioButton>("GroupBox7", "RadioButton12")->isChecked());
+  SetText("GroupBox7", "SpinEdit16", "20");
+  Click("GroupBox7", "Button13");
+  EXPECT_EQ(Editor().Text(), "<spacer type=vertical size=20>\r\n");
+  EXPECT_EQ(Editor().Caret(), 32);
+  EXPECT_EQ(platform.clipboard.Text(), "<spacer type=vertical size=20>\r\n");
+  EXPECT_FALSE(Panel("GroupBox7")->isVisible());
+  EXPECT_TRUE(EditorHasFocus());
+
+  // Opened again, the keyboard lands on the choice made last time.
+  Trigger("Spacer1");
+  EXPECT_EQ(FocusName(), "RadioButton13");
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,58 @@
+// Video: the embed line, and the panel's OK through the real window.
+#include <QComboBox>
+
+#include "commands/PanelWindow.h"
+#include "commands/VideoPanel.h"
+
+namespace tw {
+namespace {
+
+TEST(VideoLine, LastCheckedBoxWinsAndNoneKeepsTheValue) {
+  struct Case {
+    const char* what;
+    VideoPanelState state;
+    PanelValues before;
+    std::string expected;
+  } cases[] = {
+      {"untouched panel", {}, {}, "<embed src= autostart= loop= width=0 height=0 align=Top>"},
+      {"both pairs checked: False wins",
+       {.source = "clip.avi", .loopTrue = true, .loopFalse = true, .autoTrue = true, .autoFalse = true,
+        .width = 320, .height = -240, .align = "Middle"},
+       {},
+       "<embed src=clip.avi autostart=false loop=false width=320 height=-240 align=Middle>"},
+      {"no box keeps what Audio left",
+       {.autoTrue = true},
+       {.LoopValue = "7"},
+       "<embed src= autostart=true loop=7 width=0 height=0 align=Top>"},
+  };
+  for (auto& c : cases) {
+    PanelValues v = c.before;
+    EXPECT_EQ(VideoLine(c.state, v), c.expected) << c.what;
+  }
+}
+
+class VideoPanelWindow : public test::PanelWindow {};
+
+TEST_F(VideoPanelWindow, OkInsertsTheLineReplacingTheSelectionAndHides) {
+  StartWith("one two", 0);
+  Editor().SetSelection(4, 7);  // "two"
+  Values().LoopValue = "true";
+  Trigger("Video1");
+  EXPECT_EQ(Values().LoopValue, "");
+  EXPECT_EQ(FocusName(), "Edit5");
+  SetText("GroupBox3", "Edit5", "Intro.AVI");
+  Check("GroupBox3", {"CheckBox8", "CheckBox10"});
+  SetText("GroupBox3", "SpinEdit10", "320");
+  Control<QComboBox>("GroupBox3", "ComboBox4")->setEditText(QStringLiteral("whatever"));
+  Click("GroupBox3", "Button4");
+  const std::string line = "<embed src=intro.avi autostart=true loop=false width=320 height=0 align=whatever>\r\n";
+  EXPECT_EQ(Editor().Text(), "one " + line);
+  EXPECT_EQ(Editor().Caret(), 4 + static_cast<Pos>(line.size()));
+  EXPECT_EQ(Editor().SelectionLength(), 0);
+  EXPECT_EQ(platform.clipboard.Text(), line);
+  EXPECT_FALSE(Panel("GroupBox3")->isVisible());
+  EXPECT_TRUE(EditorHasFocus());
+}
+
+}  // namespace
+}  // namespace tw
