@@ -6,79 +6,15 @@
 set -euo pipefail
 
 APP="$1"
+SMOKE=dialogs
 # shellcheck source=tests/smoke/xsession.sh
 . "$(dirname "$0")/xsession.sh"
-failures=0
-fail() { echo "dialogs: FAIL: $*" >&2; shot; exit 1; }
-
-# A picture of the screen for a failed step, kept after the run.
-shot() {
-  local png="${TMPDIR:-/tmp}/tagwright-dialogs-$$-$((failures + 1)).png"
-  command -v import >/dev/null && import -window root "$png" 2>/dev/null && echo "dialogs: screen: $png" >&2
-  return 0
-}
+# shellcheck source=tests/smoke/steps.sh
+. "$(dirname "$0")/steps.sh"
 
 start_display
 
 start_app "$APP"
-
-# Keys one at a time: menus and dialogs need a moment between them.
-key() { for k in "$@"; do xdotool key "$k"; sleep 0.25; done; }
-typ() { xdotool type --delay 30 "$1"; sleep 0.2; }
-
-shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-
-# Waits for the window with this caption and gives it the keyboard, as the
-# user's click on it would (there is no window manager to do it).
-dialog() {
-  local id=""
-  for _ in $(seq 1 50); do
-    id="$(shown "$1")"
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window '$1' after: $2"
-  xdotool windowfocus --sync "$id"
-  sleep 0.2
-}
-
-gone() {
-  for _ in $(seq 1 20); do [ -z "$(shown "$1")" ] && return 0; sleep 0.1; done
-  echo "dialogs: $2: window '$1' still shown" >&2
-  shot
-  failures=$((failures + 1))
-}
-
-still_shown() {
-  if [ -z "$(shown "$1")" ]; then
-    echo "dialogs: $2: window '$1' no longer shown" >&2
-    shot
-    failures=$((failures + 1))
-  fi
-}
-
-# The expected text: want gives lines each ended by LF, want_open leaves the
-# last one open (the marker ends the text there).
-want() { printf '%s\n' "$@" >"$WORK/want"; }
-want_open() { printf '%s\n' "$@" | head -c -1 >"$WORK/want"; }
-
-check_clipboard() {
-  sleep 0.2
-  xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
-  if ! cmp -s "$WORK/want" "$WORK/got"; then
-    echo "dialogs: $1: got / want:" >&2
-    diff -u "$WORK/got" "$WORK/want" | tail -n +3 >&2 || true
-    shot
-    failures=$((failures + 1))
-  fi
-}
-
-check_editor() {
-  key ctrl+Home shift+ctrl+End ctrl+c
-  check_clipboard "$1"
-}
-
-empty_editor() { key ctrl+Home shift+ctrl+End Delete; }
 
 # A new page over unsaved text: the save question comes first; No goes on.
 new_page() {

@@ -7,37 +7,14 @@ set -euo pipefail
 
 APP="$1"
 TEMPLATES="$(cd "$(dirname "$0")/../../src/templates" && pwd)"
+SMOKE=head-scripts
 # shellcheck source=tests/smoke/xsession.sh
 . "$(dirname "$0")/xsession.sh"
-failures=0
-fail() { echo "head-scripts: FAIL: $*" >&2; shot; exit 1; }
-
-shot() {
-  local png="${TMPDIR:-/tmp}/tagwright-head-scripts-$$-$((failures + 1)).png"
-  command -v import >/dev/null && import -window root "$png" 2>/dev/null && echo "head-scripts: screen: $png" >&2
-  return 0
-}
+# shellcheck source=tests/smoke/steps.sh
+. "$(dirname "$0")/steps.sh"
 
 start_display
 start_app "$APP"
-
-key() { for k in "$@"; do xdotool key "$k"; sleep 0.25; done; }
-typ() { xdotool type --delay 30 "$1"; sleep 0.2; }
-shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true; }
-
-# Waits for the window with this caption and gives it the keyboard, as the
-# user's click on it would (there is no window manager to do it).
-dialog() {
-  local id=""
-  for _ in $(seq 1 50); do
-    id="$(shown "$1")"
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window '$1' after: $2"
-  xdotool windowfocus --sync "$id"
-  sleep 0.2
-}
 
 # The prompts have no title: the program's one visible window besides the
 # main one.
@@ -65,24 +42,6 @@ no_prompt() {
   fi
 }
 
-want() { printf '%s\n' "$@" >"$WORK/want"; }
-want_open() { printf '%s\n' "$@" | head -c -1 >"$WORK/want"; }
-
-check_clipboard() {
-  sleep 0.2
-  xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
-  if ! cmp -s "$WORK/want" "$WORK/got"; then
-    echo "head-scripts: $1: got / want:" >&2
-    diff -u "$WORK/got" "$WORK/want" | tail -n +3 >&2 || true
-    shot
-    failures=$((failures + 1))
-  fi
-}
-check_editor() {
-  key ctrl+Home shift+ctrl+End ctrl+c
-  check_clipboard "$1"
-}
-empty_editor() { key ctrl+Home shift+ctrl+End Delete; }
 set_clipboard() { printf '%s' "$1" | xclip -selection clipboard; sleep 0.2; }
 
 # --- The one-shot rows: keys, then the text with the marker at the caret.

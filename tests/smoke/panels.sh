@@ -8,38 +8,15 @@
 set -euo pipefail
 
 APP="$1"
+SMOKE=panels
+KEY_PAUSE=0.2
 # shellcheck source=tests/smoke/xsession.sh
 . "$(dirname "$0")/xsession.sh"
-failures=0
-
-shot() {
-  local png="${TMPDIR:-/tmp}/tagwright-panels-$$-$((failures + 1)).png"
-  command -v import >/dev/null && import -window root "$png" 2>/dev/null && echo "panels: screen: $png" >&2
-  return 0
-}
-fail() { echo "panels: FAIL: $*" >&2; shot; exit 1; }
-wrong() { echo "panels: $*" >&2; shot; failures=$((failures + 1)); }
+# shellcheck source=tests/smoke/steps.sh
+. "$(dirname "$0")/steps.sh"
 
 start_display
 start_app "$APP"
-
-key() { for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }
-typ() { xdotool type --delay 30 "$1"; sleep 0.2; }
-shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-
-# Waits for the window with this caption and gives it the keyboard, as the
-# user's click on it would (there is no window manager to do it).
-dialog() {
-  local id=""
-  for _ in $(seq 1 50); do
-    id="$(shown "$1")"
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window '$1' after: $2"
-  xdotool windowfocus --sync "$id"
-  sleep 0.2
-}
 
 # The error box: captioned "Tagwright" like the main window, but another window.
 error_box() {
@@ -53,24 +30,6 @@ error_box() {
   xdotool windowfocus --sync "$id"
   sleep 0.2
 }
-
-want() { printf '%s\n' "$@" >"$WORK/want"; }
-want_open() { printf '%s\n' "$@" | head -c -1 >"$WORK/want"; }
-
-check_clipboard() {
-  sleep 0.2
-  xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
-  if ! cmp -s "$WORK/want" "$WORK/got"; then
-    echo "panels: $1: got / want:" >&2
-    diff -u "$WORK/got" "$WORK/want" | tail -n +3 >&2 || true
-    wrong "$1"
-  fi
-}
-check_editor() {
-  key ctrl+Home shift+ctrl+End ctrl+c
-  check_clipboard "$1"
-}
-empty_editor() { key ctrl+Home shift+ctrl+End Delete; }
 
 # The colour of one screen pixel, as #RRGGBB.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1; }
