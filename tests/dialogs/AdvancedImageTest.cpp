@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "support/DialogHost.h"
+#include "support/DialogFixture.h"
 
 namespace tw {
 namespace {
@@ -43,40 +43,9 @@ TEST(ImageLines, WritesEveryAttributeWithBothAligns) {
   for (const auto& c : cases) EXPECT_EQ(ImageLines(c.align, c.fields), c.expected) << c.what;
 }
 
-class AdvancedImage : public ::testing::Test, protected test::DialogHost {
+class AdvancedImage : public test::DialogFixture<TForm11> {
  protected:
-  AdvancedImage() : DialogHost("abcd") {
-    editor.SetCaret(2);
-    form = std::make_unique<TForm11>(ctx);
-  }
-
-  template <typename T = QWidget>
-  T* Child(const char* name) {
-    T* c = form->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
   QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
-  void Open() {
-    form->ShowModeless();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-  QString Focused() const {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-  }
-  void Key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), k, m);
-  }
-  void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-  void Alt(Qt::Key k) {
-    QTest::keyClick(form.get(), k, Qt::AltModifier);
-    QTest::qWait(200);  // an accelerator clicks after a short press animation
-  }
-
-  std::unique_ptr<TForm11> form;
 };
 
 TEST_F(AdvancedImage, OkInsertsTheExampleLineFromTheKeyboard) {

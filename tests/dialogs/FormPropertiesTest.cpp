@@ -14,7 +14,7 @@
 #include <QTest>
 #include <memory>
 
-#include "support/DialogHost.h"
+#include "support/DialogFixture.h"
 
 namespace tw {
 namespace {
@@ -91,42 +91,15 @@ TEST(FormLines, SelectionListMarksItemsEqualToTheDefaultIgnoringAsciiCase) {
 
 // ------------------------------------------------------------------ dialog
 
-class FormProperties : public ::testing::Test, protected test::DialogHost {
+class FormProperties : public test::DialogFixture<TForm10> {
  protected:
-  FormProperties() : DialogHost("abcd") {
-    editor.SetCaret(2);
-    form = std::make_unique<TForm10>(ctx);
-  }
-
-  template <typename T = QWidget>
-  T* Child(const char* name) {
-    T* c = form->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
   QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
   QGroupBox* Panel(const char* name) { return Child<QGroupBox>(name); }
   // Runs a Forms menu entry and waits for the window, as the user sees it.
   void Entry(void (TForm10::*entry)()) {
     ((*form).*entry)();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Activate();
   }
-  QString Focused() const {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-  }
-  void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-  void Key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), k, m);
-  }
-  void Alt(Qt::Key k) {
-    QTest::keyClick(form.get(), k, Qt::AltModifier);
-    QTest::qWait(200);  // an accelerator clicks after a short press animation
-  }
-
-  std::unique_ptr<TForm10> form;
 };
 
 TEST_F(FormProperties, TextareaYeahInsertsEmptiesTheBoxesAndStaysOpen) {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <set>
 
-#include "support/DialogHost.h"
+#include "support/DialogFixture.h"
 
 namespace tw {
 namespace {
@@ -60,36 +60,10 @@ TEST(SymbolTable, PlacesTheOddOnesWhereTheGridHasThem) {
   }
 }
 
-class SymbolPalette : public ::testing::Test, protected test::DialogHost {
+class SymbolPalette : public test::DialogFixture<TForm4> {
  protected:
-  SymbolPalette() : DialogHost("abcd") {
-    editor.SetCaret(2);
-    form = std::make_unique<TForm4>(ctx);
-  }
-
-  template <typename T = QWidget>
-  T* Child(const char* name) {
-    T* c = form->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
   QToolButton* Symbol(const char* name) { return Child<QToolButton>(name); }
   QString Preview() { return Child<QLabel>("edit1")->text(); }
-  void Open() {
-    form->ShowModeless();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-  QString Focused() const {
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-  }
-  void Key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), k, m);
-  }
-
-  std::unique_ptr<TForm4> form;
 };
 
 TEST_F(SymbolPalette, EveryButtonInsertsItsOwnEntityAsALine) {

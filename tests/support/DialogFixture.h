@@ -1,0 +1,55 @@
+// DialogFixture: one dialog of kind Form over a DialogHost whose editor
+// holds "abcd" with the caret after "ab", with the keys a user presses.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "support/DialogHost.h"
+
+namespace tw::test {
+
+template <typename Form>
+class DialogFixture : public ::testing::Test, protected DialogHost {
+ protected:
+  DialogFixture() : DialogHost("abcd") {
+    editor.SetCaret(2);
+    form = std::make_unique<Form>(ctx);
+  }
+
+  template <typename T = QWidget>
+  T* Child(const char* name) {
+    T* c = form->template findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  // Shows the dialog as the program does and waits until it has the keyboard.
+  void Open() {
+    form->ShowModeless();
+    Activate();
+  }
+  void Activate() {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  QString Focused() const {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+  }
+  void Key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+  }
+  void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+  void Alt(Qt::Key k) {
+    QTest::keyClick(form.get(), k, Qt::AltModifier);
+    QTest::qWait(200);  // an accelerator clicks after a short press animation
+  }
+
+  std::unique_ptr<Form> form;
+};
+
+}  // namespace tw::test
