@@ -13,26 +13,15 @@
 #include "app/TForm1.h"
 #include "status2/Tstatus2.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramFixture.h"
 #include "ui/LowerCaseEdit.h"
 #include "ui/MemoView.h"
 
 namespace tw {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::ProgramFixture {
  protected:
-  void SetUp() override {
-    program = std::make_unique<Program>(platform);
-    program->Start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form()));
-  }
-  TForm1* form() { return program->Form1; }
-  EditBuffer& editor() { return form()->Memo1(); }
-  void Trigger(const char* item) {
-    QAction* a = form()->Item(QString::fromLatin1(item));
-    ASSERT_NE(a, nullptr) << item;
-    a->trigger();
-  }
   QDialog* Dialog(const char* name) {
     for (QWidget* w : program->Windows())
       if (w->objectName() == QLatin1String(name)) return qobject_cast<QDialog*>(w);
@@ -44,9 +33,6 @@ class MainWindowTest : public ::testing::Test {
     for (QAction* a : m->actions()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return out;
   }
-
-  test::FakePlatform platform;
-  std::unique_ptr<Program> program;
 };
 
 TEST_F(MainWindowTest, StartsWithOneLineBreakCleanFlagAndNewFileCaption) {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "commands/InputCommands.h"
-#include "commands/ProgramFixture.h"
+#include "support/ProgramFixture.h"
 #include "document/DocumentCommands.h"
 #include "ui/LowerCaseEdit.h"
 

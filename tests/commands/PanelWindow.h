@@ -18,30 +18,22 @@
 
 #include "app/Program.h"
 #include "app/TForm1.h"
-#include "support/FakePlatform.h"
+#include "support/ProgramFixture.h"
 #include "ui/MemoView.h"
 #include "ui/SpinEdit.h"
 
 namespace tw::test {
 
-class PanelWindow : public ::testing::Test {
+class PanelWindow : public ProgramFixture {
  protected:
   void SetUp() override {
-    program = std::make_unique<Program>(platform);
-    program->Start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1()));
+    ProgramFixture::SetUp();
     QApplication::setActiveWindow(Form1());
   }
 
-  TForm1* Form1() { return program->Form1; }
-  EditBuffer& Editor() { return Form1()->Memo1(); }
+  TForm1* Form1() { return form(); }
+  EditBuffer& Editor() { return editor(); }
   PanelValues& Values() { return Form1()->SharedValues(); }
-
-  void Trigger(const char* item) {
-    QAction* a = Form1()->Item(QString::fromLatin1(item));
-    ASSERT_NE(a, nullptr) << item;
-    a->trigger();
-  }
   QGroupBox* Panel(const char* name) {
     QGroupBox* p = Form1()->Panel(QString::fromLatin1(name));
     EXPECT_NE(p, nullptr) << name;
@@ -83,9 +75,6 @@ class PanelWindow : public ::testing::Test {
   static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, mods);
   }
-
-  FakePlatform platform;
-  std::unique_ptr<Program> program;
 };
 
 }  // namespace tw::test

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "commands/ProgramFixture.h"
+#include "support/ProgramFixture.h"
 #include "commands/TemplateCommands.h"
 #include "dialogs/PositionPrompts.h"
 #include "document/DocumentCommands.h"

@@ -1,5 +1,5 @@
-// ProgramFixture: the whole program on a scripted desktop, with its menu
-// items triggered by name, for the command tests.
+// ProgramFixture: the whole program on a scripted desktop, shown, with its
+// menu items triggered by name.
 #pragma once
 
 #include <gtest/gtest.h>
