@@ -605,8 +605,15 @@ void MemoView::EnsureCaretVisible() {
     hbar->setValue(static_cast<int>(std::ceil(x)) - room + room / 4);
 }
 
-void MemoView::scrollContentsBy(int, int) {
-  viewport()->update();
+// The pixels that stay on screen are moved; only the lines that come into
+// view are painted. A jump of a whole viewport or more has nothing to keep.
+void MemoView::scrollContentsBy(int dx, int dy) {
+  const int down = dy * static_cast<int>(lineHeight_);  // dy counts display lines
+  const QSize size = viewport()->size();
+  if (!preedit_.isEmpty() || std::abs(down) >= size.height() || std::abs(dx) >= size.width())
+    viewport()->update();
+  else
+    viewport()->scroll(dx, down);
   UpdateInputMethod();
 }
 

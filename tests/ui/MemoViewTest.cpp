@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -583,6 +585,67 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
     const QImage afterEdit = shown();
     view_->viewport()->repaint();
     EXPECT_TRUE(afterEdit == shown()) << c.name;
+  }
+  QApplication::setCursorFlashTime(flash);
+}
+
+// Records the area of every paint event a widget gets.
+class PaintedArea : public QObject {
+ public:
+  explicit PaintedArea(QWidget* w) { w->installEventFilter(this); }
+  QRegion area;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+// A scroll moves the pixels that stay and paints only the strip that comes
+// into view; the picture must still be what a repaint of everything shows.
+TEST_F(MemoViewTest, aScrollPaintsOnlyTheLinesThatComeIntoView) {
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  std::string page;
+  for (int i = 0; i < 120; ++i)
+    page += "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 40), 'w') + "\r\n";
+  Open(page);
+  auto shown = [&] {
+    QApplication::processEvents();
+    return window_->screen()->grabWindow(window_->winId()).toImage();
+  };
+  const int lh = view_->CaretRect().height();
+  const int sideStep = view_->horizontalScrollBar()->singleStep();
+  auto* vbar = view_->verticalScrollBar();
+  auto* hbar = view_->horizontalScrollBar();
+  struct Case {
+    const char* name;
+    QScrollBar* bar;
+    int by;        // scroll-bar units
+    int exposed;   // pixels of the viewport that may be painted, at most
+  } cases[] = {
+      {"one line down", vbar, 1, lh},
+      {"one line up", vbar, -1, lh},
+      {"three lines down", vbar, 3, 3 * lh},
+      {"a step sideways", hbar, 1, sideStep},
+      {"a step back", hbar, -1, sideStep},
+  };
+  for (const auto& c : cases) {
+    vbar->setValue(40);
+    hbar->setValue(2 * sideStep);
+    view_->viewport()->repaint();
+    (void)shown();
+    PaintedArea painted(view_->viewport());
+    c.bar->setValue(c.bar->value() + c.by);
+    const QImage afterScroll = shown();
+    const QRect box = painted.area.boundingRect();
+    const bool vertical = c.bar == vbar;
+    EXPECT_FALSE(painted.area.isEmpty()) << c.name;
+    EXPECT_LE(vertical ? box.height() : box.width(), c.exposed) << c.name;
+    EXPECT_EQ(vertical ? box.top() == 0 : box.left() == 0, c.by < 0) << c.name;
+    view_->viewport()->repaint();
+    EXPECT_TRUE(afterScroll == shown()) << c.name;
   }
   QApplication::setCursorFlashTime(flash);
 }
