@@ -60,6 +60,11 @@ class OurEditor {
   }
   QAbstractScrollArea* Widget() const { return view_.get(); }
   void SetCaret(std::size_t pos) { buffer_.SetCaret(static_cast<Pos>(pos)); }
+  void CenterCaret() {
+    QScrollBar* bar = view_->verticalScrollBar();
+    const QRect caret = view_->CaretRect();
+    bar->setValue(bar->value() + (caret.y() - view_->viewport()->height() / 2) / std::max(1, caret.height()));
+  }
   bool Holds(const std::string& text) const { return buffer_.Text() == text; }
   // The scratch memo, the clipboard and a paste over the caret, as every
   // generator dialog delivers its lines.
@@ -103,6 +108,7 @@ class PeerEditor {
     edit_.setTextCursor(c);
     edit_.ensureCursorVisible();
   }
+  void CenterCaret() { edit_.centerCursor(); }
   bool Holds(const std::string& text) const { return edit_.toPlainText() == WithoutCr(text); }
   void InsertSnippet(const std::vector<std::string>&, const std::string& joined) {
     edit_.insertPlainText(WithoutCr(joined));
@@ -124,10 +130,12 @@ class PeerEditor {
 struct Document {
   std::string name;
   std::string text;
+  bool typingOnly = false;
 };
 
 // The page sizes, the capacity less room for the snippet, and the worst case
-// other editors' users report: one line of 60 000 characters.
+// other editors' users report: one line of 60 000 characters, with the same
+// words cut to one short line beside it, typed into only, as its yardstick.
 const std::vector<Document>& Documents() {
   static const std::vector<Document> docs = [] {
     const std::size_t room = JoinCrLf(TableSnippetLines()).size() + 16;
@@ -136,6 +144,7 @@ const std::vector<Document>& Documents() {
         {"8K", HtmlDocument(8 * 1024)},
         {"32K", HtmlDocument(32 * 1024)},
         {"64K", HtmlDocument(static_cast<std::size_t>(kEditCapacity) - room)},
+        {"short", LongLine(60), true},
         {"line", LongLine(60000)},
     };
   }();
@@ -157,11 +166,13 @@ std::size_t PositionIn(const std::string& text, Where where) {
 
 // One key press and release, then the event loop until the viewport is
 // repainted: key handling, the edit, the re-wrap, the view's bookkeeping and
-// the paint. The Backspace that restores the text is not timed.
+// the paint. The Backspace that restores the text is not timed. The caret's
+// line is in the middle of the viewport, so no editor has to scroll.
 template <typename E>
 void TypeCharacter(benchmark::State& state, const Document& doc, bool wrap, Where where) {
   E ed(doc.text, wrap);
   ed.SetCaret(PositionIn(doc.text, where));
+  ed.CenterCaret();
   Settle();
   for (auto _ : state) {
     Send(ed.Widget(), Qt::Key_X, QStringLiteral("x"));
@@ -244,6 +255,11 @@ template <typename E>
 void Scroll(benchmark::State& state, const Document& doc, bool wrap, bool page) {
   E ed(doc.text, wrap);
   QScrollBar* bar = ed.Widget()->verticalScrollBar();
+  if (bar->maximum() == bar->minimum()) {
+    state.SkipWithError("the whole text is in view");
+    for (auto _ : state) {}
+    return;
+  }
   bar->setValue((bar->minimum() + bar->maximum()) / 2);
   Settle();
   const auto down = page ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderSingleStepAdd;
@@ -300,6 +316,7 @@ void RegisterCurveBenchmarks() {
   for (std::size_t i = 0; i < ours.size(); ++i) {
     for (const Document& doc : Documents())
       for (bool wrap : {true, false}) {
+        if (doc.typingOnly && std::string_view(ours[i].first).substr(0, 4) != "Type") continue;
         const std::string tail = std::string("/") + doc.name + "/" + (wrap ? "wrap" : "nowrap") + "/";
         auto add = [&](const char* who, const Operation& run) {
           benchmark::RegisterBenchmark((ours[i].first + tail + who).c_str(),

@@ -9,7 +9,7 @@ import sys
 
 OURS = "Tagwright"
 PEER = "QPlainTextEdit"
-DOCS = ["1K", "8K", "32K", "64K", "line"]
+DOCS = ["1K", "8K", "32K", "64K", "short", "line"]
 OPS = ["TypeAtStart", "TypeInMiddle", "TypeAtEnd", "TableSnippet", "Load", "CtrlEnd",
        "Repaint", "ScrollLine", "ScrollPage"]
 EDITING = {"TypeAtStart", "TypeInMiddle", "TypeAtEnd", "TableSnippet", "Load"}
@@ -18,7 +18,7 @@ TYPING = ["TypeAtStart", "TypeInMiddle", "TypeAtEnd"]
 PEER_TARGET = {op: 0.5 for op in EDITING} | {"Repaint": 0.7}
 SCROLL_OF_REPAINT = 0.3  # one line scrolled, of a full repaint (ours)
 FLAT_64K = 1.5           # typing at 64K, of typing at 1K (ours)
-FLAT_LINE = 2.0          # typing in the long line, of typing in the 1K page (ours)
+FLAT_LINE = 2.0          # typing in the long line, of typing in the same words as one short line (ours)
 
 
 def medians(report):
@@ -82,7 +82,7 @@ def main(path):
             if small and big:
                 check(big / small <= FLAT_64K, f"{op} {w}: 64K within {FLAT_64K} x 1K: "
                                                f"{big:.1f} / {small:.1f} us = {big / small:.2f}")
-        small, long = m.get((op, "1K", "wrap", OURS)), m.get((op, "line", "wrap", OURS))
+        small, long = m.get((op, "short", "wrap", OURS)), m.get((op, "line", "wrap", OURS))
         if small and long:
             check(long / small <= FLAT_LINE, f"{op} wrap: the long line within {FLAT_LINE} x a short "
                                              f"line: {long:.1f} / {small:.1f} us = {long / small:.2f}")

@@ -44,6 +44,9 @@ struct BufferEvent {
   Pos at = 0;                  // byte index of the edit
   Pos removed = 0;             // bytes removed at `at`
   Pos inserted = 0;            // bytes inserted at `at`
+  // Display lines starting at or after this byte index hold what they held
+  // before the edit (shifted by it); past the text's end when none do.
+  Pos unchangedFrom = 0;
   ScrollRequest scroll = ScrollRequest::None;
 };
 
@@ -134,10 +137,14 @@ class EditBuffer {
 
   // The one primitive edit: every change of the text passes here.
   bool Replace(Pos at, Pos len, std::string_view t, bool recordUndo, ScrollRequest scroll);
-  void Relayout(Pos at, Pos removed, Pos inserted);
+  // Returns the byte index from which the display lines are as before.
+  Pos Relayout(Pos at, Pos removed, Pos inserted);
   void RebuildAllLines();
-  // Appends the display-line starts of the hard line [from, to) (to excludes the break).
-  void WrapHardLine(Pos from, Pos to, std::vector<Pos>& out) const;
+  // Appends the display-line starts of the hard line [from, to) (to excludes
+  // the break); stops before the first start `settled` accepts and returns
+  // it, or returns -1.
+  Pos WrapHardLine(Pos from, Pos to, std::vector<Pos>& out,
+                   const std::function<bool(Pos)>& settled = {}) const;
   void Notify(const BufferEvent& e);
   Pos Clip(Pos p) const;
 

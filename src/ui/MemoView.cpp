@@ -501,8 +501,9 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
   UpdateInputMethod();
 }
 
-// From the edit's display line to the end of the last hard line it touched,
-// or to the bottom when the number of display lines changed; with the old
+// From the edit's display line to the end of the last hard line it touched
+// (or of the re-wrapped lines, when they end sooner), or to the bottom when
+// the number of display lines changed; with the old
 // caret's line, and the line above each (a caret at a wrap point may show at
 // the end of the upper line). Null: everything.
 QRect MemoView::EditedRect(const BufferEvent& e) const {
@@ -517,8 +518,15 @@ QRect MemoView::EditedRect(const BufferEvent& e) const {
   if (buffer_.RawLineCount() != shownLines_) {
     last = FirstVisibleLine() + VisibleLines();
   } else {
-    const auto brk = t.find("\r\n", static_cast<std::size_t>(e.at + e.inserted));
-    last = buffer_.LineFromPosition(brk == std::string::npos ? buffer_.TextLength() : static_cast<Pos>(brk));
+    // To the end of the hard line, or to where the re-wrap met the old
+    // lines, whichever comes first: a long wrapped line repaints only the
+    // display lines the edit moved.
+    const Pos edited = e.at + e.inserted;
+    const Pos upTo = std::clamp(e.unchangedFrom - 1, edited, buffer_.TextLength());
+    const auto brk = std::string_view(t).substr(static_cast<std::size_t>(edited),
+                                                static_cast<std::size_t>(upTo - edited))
+                         .find("\r\n");
+    last = buffer_.LineFromPosition(brk == std::string_view::npos ? upTo : edited + static_cast<Pos>(brk));
     last = std::max(last, buffer_.LineFromPosition(oldCaret));
   }
   first = std::max(first, FirstVisibleLine());
