@@ -480,6 +480,8 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
   } else if (e.textChanged) {
     UpdateWidths(e);
   }
+  const LineNo topBefore = FirstVisibleLine();
+  const int sidewaysBefore = HScroll();
   UpdateScrollBars();
   if (e.scroll == ScrollRequest::ShowCaret) {
     EnsureCaretVisible();
@@ -488,53 +490,66 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
     horizontalScrollBar()->setValue(0);
   }
   RestartBlink();
-  // A typed key must not repaint the whole viewport: only the lines the
-  // edit can have changed (scrolling repaints everything by itself).
-  const QRect edited = EditedRect(e);
-  if (edited.isNull())
-    viewport()->update();
-  else
-    viewport()->update(edited);
+  RepaintEdit(e, FirstVisibleLine() == topBefore && HScroll() == sidewaysBefore);
   shownLines_ = buffer_.RawLineCount();
   shownCaret_ = buffer_.Caret();
   shownSelection_ = buffer_.SelectionLength() > 0;
   UpdateInputMethod();
 }
 
-// From the edit's display line to the end of the last hard line it touched
-// (or of the re-wrapped lines, when they end sooner), or to the bottom when
-// the number of display lines changed; with the old
-// caret's line, and the line above each (a caret at a wrap point may show at
-// the end of the upper line). Null: everything.
-QRect MemoView::EditedRect(const BufferEvent& e) const {
-  if (!e.textChanged || e.layoutChanged || shownSelection_ || !preedit_.isEmpty()) return {};
+// A typed key must not repaint the whole viewport, only the lines the edit
+// can have changed: from the edit's display line to the end of the last
+// hard line it touched (or of the re-wrapped lines, when they end sooner),
+// with the old caret's line, and the line above each (a caret at a wrap
+// point may show at the end of the upper line). When the number of display
+// lines changed, the unchanged lines below are moved to their new place if
+// the view stood still (else everything below is repainted). A scroll has
+// already moved what stays by itself.
+void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill) {
+  if (!e.textChanged || e.layoutChanged || shownSelection_ || !preedit_.isEmpty()) {
+    viewport()->update();
+    return;
+  }
   const std::string& t = buffer_.Text();
   const Pos delta = e.inserted - e.removed;
   const Pos oldCaret = shownCaret_ < e.at ? shownCaret_
                        : shownCaret_ > e.at + e.removed ? shownCaret_ + delta
                                                         : e.at;
-  LineNo first = std::min(buffer_.LineFromPosition(e.at), buffer_.LineFromPosition(oldCaret)) - 1;
+  const LineNo top = FirstVisibleLine();
+  const LineNo caretLine = buffer_.LineFromPosition(oldCaret);
+  LineNo first = std::min(buffer_.LineFromPosition(e.at), caretLine) - 1;
   LineNo last = 0;
   if (buffer_.RawLineCount() != shownLines_) {
-    last = FirstVisibleLine() + VisibleLines();
+    last = top + VisibleLines();
+    const Pos from = e.unchangedFrom;  // the first unchanged line starts here
+    const LineNo movedTo = buffer_.LineFromPosition(from);
+    if (viewStill && from <= buffer_.TextLength() && buffer_.LineOffset(movedTo) == from) {
+      const LineNo by = buffer_.RawLineCount() - shownLines_;
+      const LineNo upper = std::min(movedTo, movedTo - by);
+      if (upper >= top) {
+        const int y = static_cast<int>(static_cast<double>(upper - top) * lineHeight_);
+        const QSize size = viewport()->size();
+        if (y < size.height())
+          viewport()->scroll(0, static_cast<int>(by) * static_cast<int>(lineHeight_),
+                             QRect(0, y, size.width(), size.height() - y));
+        last = std::max(movedTo - 1, caretLine);
+      }
+    }
   } else {
-    // To the end of the hard line, or to where the re-wrap met the old
-    // lines, whichever comes first: a long wrapped line repaints only the
-    // display lines the edit moved.
     const Pos edited = e.at + e.inserted;
     const Pos upTo = std::clamp(e.unchangedFrom - 1, edited, buffer_.TextLength());
     const auto brk = std::string_view(t).substr(static_cast<std::size_t>(edited),
                                                 static_cast<std::size_t>(upTo - edited))
                          .find("\r\n");
     last = buffer_.LineFromPosition(brk == std::string_view::npos ? upTo : edited + static_cast<Pos>(brk));
-    last = std::max(last, buffer_.LineFromPosition(oldCaret));
+    last = std::max(last, caretLine);
   }
-  first = std::max(first, FirstVisibleLine());
-  if (last < first) return {};
-  const double top = static_cast<double>(first - FirstVisibleLine()) * lineHeight_;
-  const double bottom = static_cast<double>(last + 1 - FirstVisibleLine()) * lineHeight_;
-  return QRect(0, static_cast<int>(std::floor(top)), viewport()->width(),
-               static_cast<int>(std::ceil(bottom - std::floor(top))));
+  first = std::max(first, top);
+  if (last < first) return;
+  const double y0 = static_cast<double>(first - top) * lineHeight_;
+  const double y1 = static_cast<double>(last + 1 - top) * lineHeight_;
+  viewport()->update(QRect(0, static_cast<int>(std::floor(y0)), viewport()->width(),
+                           static_cast<int>(std::ceil(y1 - std::floor(y0)))));
 }
 
 void MemoView::RebuildWidths() {

@@ -532,13 +532,27 @@ TEST_F(MemoViewTest, paintedTextEndsWhereTheCaretSaysWithAProportionalFont) {
   EXPECT_LE(rightmost / scale, caret.x() + 1);
 }
 
-// An edit repaints only the lines it can have changed; what the window then
-// shows must be what a repaint of the whole viewport shows.
+// Records the area of every paint event a widget gets.
+class PaintedArea : public QObject {
+ public:
+  explicit PaintedArea(QWidget* w) { w->installEventFilter(this); }
+  QRegion area;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+// An edit repaints only the lines it can have changed, and moves the lines
+// below when their number changed; what the window then shows must be what
+// a repaint of the whole viewport shows.
 TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
   const int flash = QApplication::cursorFlashTime();
   QApplication::setCursorFlashTime(0);  // a caret that stays on, in every picture
   std::string page;
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 12; ++i)
     page += "<p>words that wrap across the width of the view, line " + std::to_string(i) +
             " of the page with more words</p>\r\n";
   Open(page, true, Arial());
@@ -552,10 +566,12 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
   const double room = buffer_->Metrics().width;
   const auto k = static_cast<std::size_t>(room / buffer_->Metrics().advance['m']) - 1;
   const std::string pulled = "xxxxx " + std::string(k, 'm') + " tail\r\n" + page;
+  const int lh = view_->CaretRect().height();
   struct Case {
     const char* name;
     std::function<void()> before;  // set-up, painted in full
     std::function<void()> edit;
+    int paintsAtMost = 0;          // lines; 0: any number
   } cases[] = {
       {"typing pushes a word down", [&] { buffer_->SetCaret(10); }, [&] { QTest::keyClicks(view_, "xxxxx"); }},
       {"backspace pulls a word up",
@@ -569,7 +585,20 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
          ASSERT_NE(buffer_->LineOffset(1), 6);
        }},
       {"backspace joins two lines", [&] { buffer_->SetCaret(secondHard); }, [&] { Keys({Qt::Key_Backspace}); }},
-      {"enter splits a line", [&] { buffer_->SetCaret(20); }, [&] { Keys({Qt::Key_Return}); }},
+      {"enter splits a line", [&] { buffer_->SetCaret(20); }, [&] { Keys({Qt::Key_Return}); }, 5},
+      {"backspace joins lines, the view scrolled",
+       [&] {
+         view_->verticalScrollBar()->setValue(3);
+         buffer_->SetSelection(*buffer_->LineOffset(6), *buffer_->LineOffset(6), ScrollRequest::None);
+       },
+       [&] { Keys({Qt::Key_Backspace}); }, 5},
+      {"a pasted line at the top of the view",
+       [&] {
+         view_->verticalScrollBar()->setValue(2);
+         clipboard_.SetText("pasted\r\n");
+         buffer_->SetSelection(*buffer_->LineOffset(2), *buffer_->LineOffset(2), ScrollRequest::None);
+       },
+       [&] { Keys({Ctrl | Qt::Key_V}); }, 3},
       {"undo after the caret moved", [&] { QTest::keyClicks(view_, "abc"); buffer_->SetCaret(secondHard + 30); },
        [&] { Keys({Ctrl | Qt::Key_Z}); }},
       {"paste over a selection", [&] { clipboard_.SetText("one\r\ntwo"); buffer_->SetSelection(5, 70); },
@@ -581,26 +610,17 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
     c.before();
     view_->viewport()->repaint();
     (void)shown();
+    PaintedArea painted(view_->viewport());
     c.edit();
     const QImage afterEdit = shown();
+    if (c.paintsAtMost) {
+      EXPECT_LE(painted.area.boundingRect().height(), c.paintsAtMost * lh) << c.name;
+    }
     view_->viewport()->repaint();
     EXPECT_TRUE(afterEdit == shown()) << c.name;
   }
   QApplication::setCursorFlashTime(flash);
 }
-
-// Records the area of every paint event a widget gets.
-class PaintedArea : public QObject {
- public:
-  explicit PaintedArea(QWidget* w) { w->installEventFilter(this); }
-  QRegion area;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(e)->region();
-    return false;
-  }
-};
 
 // A scroll moves the pixels that stay and paints only the strip that comes
 // into view; the picture must still be what a repaint of everything shows.
