@@ -13,6 +13,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,50 @@ CharClass ClassOf(unsigned char c) {
   return CharClass::Other;
 }
 
+// A scroll bar that repaints only what moved. A scroll or an edit in a
+// long text moves the slider by a pixel or none, yet a plain scroll bar
+// repaints itself whole, which costs more than the lines the view paints.
+class QuietScrollBar : public QScrollBar {
+ public:
+  explicit QuietScrollBar(Qt::Orientation o) : QScrollBar(o) {}
+
+ protected:
+  void sliderChange(SliderChange change) override {
+    Look now = Current();
+    Look sameSlider = now;
+    if (shown_) sameSlider.slider = shown_->slider;
+    if (change == SliderOrientationChange || !shown_ || sameSlider != *shown_) {
+      QScrollBar::sliderChange(change);
+    } else if (now.slider != shown_->slider) {
+      // The groove under the old and the new place of the slider.
+      const int grow = 2;  // pixels of the slider's frame and shadow
+      update((now.slider | shown_->slider).adjusted(-grow, -grow, grow, grow));
+    }
+    shown_ = now;
+  }
+  void paintEvent(QPaintEvent* e) override {
+    shown_ = Current();
+    QScrollBar::paintEvent(e);
+  }
+
+ private:
+  struct Look {
+    QRect slider;       // pixels
+    int state = 0;      // the style's state flags
+    int active = 0;     // the sub-controls shown pressed or hovered
+    bool atMin = false, atMax = false, empty = false;  // arrows shown enabled or not
+    bool operator==(const Look&) const = default;
+  };
+  Look Current() const {
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    return {style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this),
+            static_cast<int>(opt.state), static_cast<int>(opt.activeSubControls), value() == minimum(),
+            value() == maximum(), minimum() == maximum()};
+  }
+  std::optional<Look> shown_;
+};
+
 bool IsTypeable(const QString& text) {
   if (text.isEmpty()) return false;
   for (QChar ch : text)
@@ -57,6 +103,8 @@ MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, QWidget* parent)
   viewport()->setCursor(Qt::IBeamCursor);
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  setVerticalScrollBar(new QuietScrollBar(Qt::Vertical));
+  setHorizontalScrollBar(new QuietScrollBar(Qt::Horizontal));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 

@@ -608,7 +608,7 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
   for (const auto& c : cases) {
     buffer_->AssignText(page);
     c.before();
-    view_->viewport()->repaint();
+    view_->repaint();
     (void)shown();
     PaintedArea painted(view_->viewport());
     c.edit();
@@ -616,7 +616,7 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
     if (c.paintsAtMost) {
       EXPECT_LE(painted.area.boundingRect().height(), c.paintsAtMost * lh) << c.name;
     }
-    view_->viewport()->repaint();
+    view_->repaint();
     EXPECT_TRUE(afterEdit == shown()) << c.name;
   }
   QApplication::setCursorFlashTime(flash);
@@ -654,9 +654,10 @@ TEST_F(MemoViewTest, aScrollPaintsOnlyTheLinesThatComeIntoView) {
   for (const auto& c : cases) {
     vbar->setValue(40);
     hbar->setValue(2 * sideStep);
-    view_->viewport()->repaint();
+    view_->repaint();
     (void)shown();
     PaintedArea painted(view_->viewport());
+    PaintedArea bar(c.bar);
     c.bar->setValue(c.bar->value() + c.by);
     const QImage afterScroll = shown();
     const QRect box = painted.area.boundingRect();
@@ -664,7 +665,11 @@ TEST_F(MemoViewTest, aScrollPaintsOnlyTheLinesThatComeIntoView) {
     EXPECT_FALSE(painted.area.isEmpty()) << c.name;
     EXPECT_LE(vertical ? box.height() : box.width(), c.exposed) << c.name;
     EXPECT_EQ(vertical ? box.top() == 0 : box.left() == 0, c.by < 0) << c.name;
-    view_->viewport()->repaint();
+    // The slider moved a few pixels; the rest of its bar stays as it was.
+    const QRect barBox = bar.area.boundingRect();
+    EXPECT_LT(vertical ? barBox.height() : barBox.width(), vertical ? c.bar->height() : c.bar->width())
+        << c.name;
+    view_->repaint();
     EXPECT_TRUE(afterScroll == shown()) << c.name;
   }
   QApplication::setCursorFlashTime(flash);
