@@ -97,6 +97,9 @@ class PeerEditor {
     pal.setColor(QPalette::Text, Qt::white);
     edit_.setPalette(pal);
     edit_.setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    // The scroll bars ours shows, so both paint the same widgets.
+    edit_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit_.setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     edit_.setPlainText(WithoutCr(text));
     ShowAtEditorSize(edit_);
     edit_.setFocus();
