@@ -111,9 +111,11 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
   if (recordUndo) undo_ = UndoStep{at, std::move(removed), std::string(t)};
   modified_ = true;
   anchor_ = caret_ = at + ins;
-  const Pos unchangedFrom = Relayout(at, len, ins);
+  Pos changedFrom = 0;
+  const Pos unchangedFrom = Relayout(at, len, ins, changedFrom);
   BufferEvent e;
   e.textChanged = true;
+  e.changedFrom = changedFrom;
   e.unchangedFrom = unchangedFrom;
   e.at = at;
   e.removed = len;
@@ -311,7 +313,7 @@ void EditBuffer::RebuildAllLines() {
   WrapHardLine(static_cast<Pos>(from), static_cast<Pos>(len), lineStarts_);
 }
 
-Pos EditBuffer::Relayout(Pos at, Pos removed, Pos inserted) {
+Pos EditBuffer::Relayout(Pos at, Pos removed, Pos inserted, Pos& changedFrom) {
   const Pos delta = inserted - removed;
   // Old hard lines from the one before the edit to the one after its end
   // are in question: an edit can make or break a CR LF pair at either edge.
@@ -370,13 +372,19 @@ Pos EditBuffer::Relayout(Pos at, Pos removed, Pos inserted) {
     if (hasTail && lineFrom >= newEnd) break;  // the tail is kept
     hard.push_back(lineFrom);
   }
+  // The line above the edit's changed only if its end moved.
+  auto oldFirst = std::lower_bound(lineStarts_.begin(), lineStarts_.end(), start);
+  changedFrom = disp.front();
+  if (disp.size() > 1 && oldFirst + 1 != lineStarts_.end() && disp[1] == oldFirst[1] && disp[1] < at)
+    changedFrom = disp[1];
+
   // Old starts from `start` up to the meeting point (or the tail, or the end).
   const bool bounded = met >= 0 || hasTail;
   const Pos newStop = met >= 0 ? met : newEnd;
   const Pos oldStop = newStop - delta;
   while (!hard.empty() && bounded && hard.back() >= newStop) hard.pop_back();
 
-  auto dispFirst = std::lower_bound(lineStarts_.begin(), lineStarts_.end(), start);
+  auto dispFirst = oldFirst;
   auto dispEnd = bounded ? std::lower_bound(dispFirst, lineStarts_.end(), oldStop) : lineStarts_.end();
   auto dispTail = lineStarts_.erase(dispFirst, dispEnd);
   for (auto it = dispTail; it != lineStarts_.end(); ++it) *it += delta;

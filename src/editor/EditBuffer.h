@@ -44,8 +44,10 @@ struct BufferEvent {
   Pos at = 0;                  // byte index of the edit
   Pos removed = 0;             // bytes removed at `at`
   Pos inserted = 0;            // bytes inserted at `at`
-  // Display lines starting at or after this byte index hold what they held
-  // before the edit (shifted by it); past the text's end when none do.
+  // Display lines starting before changedFrom, and at or after
+  // unchangedFrom, hold what they held before the edit (those after it
+  // shifted by it); unchangedFrom is past the text's end when none do.
+  Pos changedFrom = 0;
   Pos unchangedFrom = 0;
   ScrollRequest scroll = ScrollRequest::None;
 };
@@ -137,8 +139,9 @@ class EditBuffer {
 
   // The one primitive edit: every change of the text passes here.
   bool Replace(Pos at, Pos len, std::string_view t, bool recordUndo, ScrollRequest scroll);
-  // Returns the byte index from which the display lines are as before.
-  Pos Relayout(Pos at, Pos removed, Pos inserted);
+  // Returns the byte index from which the display lines are as before, and
+  // sets changedFrom to the start of the first display line that changed.
+  Pos Relayout(Pos at, Pos removed, Pos inserted, Pos& changedFrom);
   void RebuildAllLines();
   // Appends the display-line starts of the hard line [from, to) (to excludes
   // the break); stops before the first start `settled` accepts and returns

@@ -520,6 +520,7 @@ void MemoView::timerEvent(QTimerEvent* e) {
 
 void MemoView::OnBufferEvent(const BufferEvent& e) {
   const bool ours = !e.textChanged && !e.layoutChanged;
+  const bool caretWasAtWrapEnd = wrapEnd_;
   wrapEnd_ = pendingWrapEnd_ && ours;
   if (!(pendingKeepGoal_ && ours)) goalX_.reset();
   if (e.layoutChanged) {
@@ -538,7 +539,7 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
     horizontalScrollBar()->setValue(0);
   }
   RestartBlink();
-  RepaintEdit(e, FirstVisibleLine() == topBefore && HScroll() == sidewaysBefore);
+  RepaintEdit(e, FirstVisibleLine() == topBefore && HScroll() == sidewaysBefore, caretWasAtWrapEnd);
   shownLines_ = buffer_.RawLineCount();
   shownCaret_ = buffer_.Caret();
   shownSelection_ = buffer_.SelectionLength() > 0;
@@ -546,14 +547,14 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
 }
 
 // A typed key must not repaint the whole viewport, only the lines the edit
-// can have changed: from the edit's display line to the end of the last
-// hard line it touched (or of the re-wrapped lines, when they end sooner),
-// with the old caret's line, and the line above each (a caret at a wrap
-// point may show at the end of the upper line). When the number of display
+// changed: from the first line the re-wrap changed to the end of the last
+// hard line the edit touched (or of the re-wrapped lines, when they end
+// sooner), with the line the old caret showed on (the end of the upper line
+// for a caret at a wrap point). When the number of display
 // lines changed, the unchanged lines below are moved to their new place if
 // the view stood still (else everything below is repainted). A scroll has
 // already moved what stays by itself.
-void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill) {
+void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAtWrapEnd) {
   if (!e.textChanged || e.layoutChanged || shownSelection_ || !preedit_.isEmpty()) {
     viewport()->update();
     return;
@@ -565,7 +566,7 @@ void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill) {
                                                         : e.at;
   const LineNo top = FirstVisibleLine();
   const LineNo caretLine = buffer_.LineFromPosition(oldCaret);
-  LineNo first = std::min(buffer_.LineFromPosition(e.at), caretLine) - 1;
+  LineNo first = std::min(buffer_.LineFromPosition(e.changedFrom), caretLine - (caretWasAtWrapEnd ? 1 : 0));
   LineNo last = 0;
   if (buffer_.RawLineCount() != shownLines_) {
     last = top + VisibleLines();

@@ -112,7 +112,7 @@ class MemoView : public QAbstractScrollArea {
   void DragTo(QPoint viewportPos);
 
   void OnBufferEvent(const BufferEvent& e);
-  void RepaintEdit(const BufferEvent& e, bool viewStill);
+  void RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAtWrapEnd);
   void ApplyMetrics(bool force);
   void RebuildWidths();
   void UpdateWidths(const BufferEvent& e);

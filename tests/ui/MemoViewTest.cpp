@@ -75,6 +75,12 @@ class MemoViewTest : public ::testing::Test {
   }
 
   QWidget* Port() const { return view_->viewport(); }
+  // Everything the view shows, painted afresh: the text and both scroll bars.
+  void RepaintAll() const {
+    view_->viewport()->repaint();
+    view_->verticalScrollBar()->repaint();
+    view_->horizontalScrollBar()->repaint();
+  }
   // A key whose text is one character outside ASCII, as a keyboard layout sends it.
   static void TypeKey(QWidget* w, char16_t ch) {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(QChar(ch)), Qt::NoModifier);
@@ -584,7 +590,25 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
          Keys({Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace});
          ASSERT_NE(buffer_->LineOffset(1), 6);
        }},
+      {"undo, the caret elsewhere, pushes the word back down",
+       [&] {
+         buffer_->AssignText(pulled);
+         buffer_->SetSelection(static_cast<Pos>(6 + k - 4), static_cast<Pos>(6 + k));
+         Keys({Qt::Key_Delete});
+         ASSERT_NE(buffer_->LineOffset(1), 6);
+         buffer_->SetCaret(*buffer_->LineOffset(8));
+       },
+       [&] {
+         Keys({Ctrl | Qt::Key_Z});
+         ASSERT_EQ(buffer_->LineOffset(1), 6);
+       }},
       {"backspace joins two lines", [&] { buffer_->SetCaret(secondHard); }, [&] { Keys({Qt::Key_Backspace}); }},
+      {"typing after End of a wrapped line",
+       [&] {
+         buffer_->SetCaret(0);
+         Keys({Qt::Key_End});
+       },
+       [&] { QTest::keyClicks(view_, "x"); }},
       {"enter splits a line", [&] { buffer_->SetCaret(20); }, [&] { Keys({Qt::Key_Return}); }, 5},
       {"backspace joins lines, the view scrolled",
        [&] {
@@ -608,7 +632,7 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
   for (const auto& c : cases) {
     buffer_->AssignText(page);
     c.before();
-    view_->repaint();
+    RepaintAll();
     (void)shown();
     PaintedArea painted(view_->viewport());
     c.edit();
@@ -616,7 +640,7 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
     if (c.paintsAtMost) {
       EXPECT_LE(painted.area.boundingRect().height(), c.paintsAtMost * lh) << c.name;
     }
-    view_->repaint();
+    RepaintAll();
     EXPECT_TRUE(afterEdit == shown()) << c.name;
   }
   QApplication::setCursorFlashTime(flash);
@@ -654,7 +678,7 @@ TEST_F(MemoViewTest, aScrollPaintsOnlyTheLinesThatComeIntoView) {
   for (const auto& c : cases) {
     vbar->setValue(40);
     hbar->setValue(2 * sideStep);
-    view_->repaint();
+    RepaintAll();
     (void)shown();
     PaintedArea painted(view_->viewport());
     PaintedArea bar(c.bar);
@@ -669,7 +693,7 @@ TEST_F(MemoViewTest, aScrollPaintsOnlyTheLinesThatComeIntoView) {
     const QRect barBox = bar.area.boundingRect();
     EXPECT_LT(vertical ? barBox.height() : barBox.width(), vertical ? c.bar->height() : c.bar->width())
         << c.name;
-    view_->repaint();
+    RepaintAll();
     EXPECT_TRUE(afterScroll == shown()) << c.name;
   }
   QApplication::setCursorFlashTime(flash);
