@@ -542,7 +542,9 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
   RepaintEdit(e, FirstVisibleLine() == topBefore && HScroll() == sidewaysBefore, caretWasAtWrapEnd);
   shownLines_ = buffer_.RawLineCount();
   shownCaret_ = buffer_.Caret();
+  shownAnchor_ = buffer_.Anchor();
   shownSelection_ = buffer_.SelectionLength() > 0;
+  shownKnown_ = true;
   UpdateInputMethod();
 }
 
@@ -550,11 +552,25 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
 // changed: from the first line the re-wrap changed to the end of the last
 // hard line the edit touched (or of the re-wrapped lines, when they end
 // sooner), with the line the old caret showed on (the end of the upper line
-// for a caret at a wrap point). When the number of display
+// for a caret at a wrap point). A move of the caret or the selection
+// repaints the lines they were and are on. When the number of display
 // lines changed, the unchanged lines below are moved to their new place if
 // the view stood still (else everything below is repainted). A scroll has
 // already moved what stays by itself.
 void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAtWrapEnd) {
+  if (!e.textChanged && !e.layoutChanged && shownKnown_ && preedit_.isEmpty()) {
+    // The caret or the selection moved: the lines they were and are on.
+    auto lines = [&](Pos anchor, Pos caret, bool atWrapEnd) {
+      const LineNo caretLine = buffer_.LineFromPosition(caret) - (atWrapEnd ? 1 : 0);
+      return std::pair{std::min(buffer_.LineFromPosition(std::min(anchor, caret)), caretLine),
+                       std::max(buffer_.LineFromPosition(std::max(anchor, caret)), caretLine)};
+    };
+    const auto [wasFirst, wasLast] = lines(shownAnchor_, shownCaret_, caretWasAtWrapEnd);
+    const auto [isFirst, isLast] = lines(buffer_.Anchor(), buffer_.Caret(), wrapEnd_);
+    UpdateLines(wasFirst, wasLast);
+    UpdateLines(isFirst, isLast);
+    return;
+  }
   if (!e.textChanged || e.layoutChanged || shownSelection_ || !preedit_.isEmpty()) {
     viewport()->update();
     return;
@@ -593,7 +609,13 @@ void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAt
     last = buffer_.LineFromPosition(brk == std::string_view::npos ? upTo : edited + static_cast<Pos>(brk));
     last = std::max(last, caretLine);
   }
+  UpdateLines(first, last);
+}
+
+void MemoView::UpdateLines(LineNo first, LineNo last) {
+  const LineNo top = FirstVisibleLine();
   first = std::max(first, top);
+  last = std::min(last, top + VisibleLines());
   if (last < first) return;
   const double y0 = static_cast<double>(first - top) * lineHeight_;
   const double y1 = static_cast<double>(last + 1 - top) * lineHeight_;

@@ -120,6 +120,7 @@ class MemoView : public QAbstractScrollArea {
 
   void OnBufferEvent(const BufferEvent& e);
   void RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAtWrapEnd);
+  void UpdateLines(LineNo first, LineNo last);  // display lines, clipped to the view
   void ApplyMetrics(bool force);
   void RebuildWidths();
   void UpdateWidths(const BufferEvent& e);
@@ -170,7 +171,9 @@ class MemoView : public QAbstractScrollArea {
   // repaint only what it changed.
   LineNo shownLines_ = 0;                     // display lines
   Pos shownCaret_ = 0;                        // byte index
+  Pos shownAnchor_ = 0;                       // byte index
   bool shownSelection_ = true;                // a highlight may be anywhere: repaint all
+  bool shownKnown_ = false;                   // the fields above describe the screen
 };
 
 }  // namespace tw

@@ -646,6 +646,58 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
   QApplication::setCursorFlashTime(flash);
 }
 
+// Moving the caret or the selection repaints the lines they were and are on;
+// the picture must be what a repaint of everything shows.
+TEST_F(MemoViewTest, aCaretOrSelectionMoveRepaintsItsLines) {
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  std::string page;
+  for (int i = 0; i < 30; ++i)
+    page += "<p>words that wrap across the width of the view, line " + std::to_string(i) + " of the page</p>\r\n";
+  Open(page, true, Arial());
+  auto shown = [&] {
+    QApplication::processEvents();
+    return window_->screen()->grabWindow(window_->winId()).toImage();
+  };
+  const int lh = view_->CaretRect().height();
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::vector<QKeyCombination> keys;
+    int paintsAtMost = 0;  // lines; 0: any number
+  } cases[] = {
+      {"right", [&] { buffer_->SetCaret(3); }, {Qt::Key_Right}, 1},
+      {"down", [&] { buffer_->SetCaret(3); }, {Qt::Key_Down}, 2},
+      {"shift+down twice", [&] { buffer_->SetCaret(3); }, {Shift | Qt::Key_Down, Shift | Qt::Key_Down}, 3},
+      {"left collapses a selection", [&] { buffer_->SetSelection(3, 130); }, {Qt::Key_Left}, 0},
+      {"right collapses a selection made upwards", [&] { buffer_->SetSelection(130, 3); }, {Qt::Key_Right}, 0},
+      {"down from the end of a wrapped line",
+       [&] {
+         buffer_->SetCaret(0);
+         Keys({Qt::Key_End});
+       },
+       {Qt::Key_Down}, 0},
+      {"select all, then home", [&] { buffer_->SelectAllText(); }, {Qt::Key_Home}, 0},
+      {"shift+page down, scrolling", [&] { buffer_->SetCaret(40); }, {Shift | Qt::Key_PageDown}, 0},
+      {"ctrl+end, scrolling", [&] { buffer_->SetCaret(0); }, {Ctrl | Qt::Key_End}, 0},
+  };
+  for (const auto& c : cases) {
+    view_->verticalScrollBar()->setValue(0);
+    c.before();
+    RepaintAll();
+    (void)shown();
+    PaintedArea painted(view_->viewport());
+    Keys(c.keys);
+    const QImage afterMove = shown();
+    if (c.paintsAtMost) {
+      EXPECT_LE(painted.area.boundingRect().height(), c.paintsAtMost * lh) << c.name;
+    }
+    RepaintAll();
+    EXPECT_TRUE(afterMove == shown()) << c.name;
+  }
+  QApplication::setCursorFlashTime(flash);
+}
+
 // A scroll moves the pixels that stay and paints only the strip that comes
 // into view; the picture must still be what a repaint of everything shows.
 TEST_F(MemoViewTest, aScrollPaintsOnlyTheLinesThatComeIntoView) {
