@@ -7,8 +7,7 @@
 #include "BenchSupport.h"
 
 namespace tw::bench {
-void RegisterEditorBenchmarks();
-void RegisterStartupBenchmarks();
+void RegisterCurveBenchmarks();
 void MeasureStartupGeometry();
 }  // namespace tw::bench
 
@@ -25,8 +24,7 @@ int main(int argc, char** argv) {
                                                  .arg(font.pixelSize())
                                                  .toStdString());
   tw::bench::MeasureStartupGeometry();
-  tw::bench::RegisterEditorBenchmarks();
-  tw::bench::RegisterStartupBenchmarks();
+  tw::bench::RegisterCurveBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

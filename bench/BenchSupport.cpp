@@ -79,6 +79,14 @@ std::string HtmlDocument(std::size_t bytes) {
   return t;
 }
 
+std::string LongLine(std::size_t chars) {
+  Words w;
+  std::string t;
+  while (t.size() < chars) t += "<p>" + Sentence(w, 4 + w.Below(30)) + "</p> ";
+  t.resize(chars);
+  return t;
+}
+
 std::size_t MiddleOfText(const std::string& text) {
   std::size_t p = text.size() / 2;
   // Somewhere inside a long line, clear of the line ends.

@@ -27,6 +27,10 @@ QFont EditorFont();
 // ends: headings, paragraphs long enough to wrap, lists and a table.
 std::string HtmlDocument(std::size_t bytes);
 
+// One line of `chars` characters without a line break, words and tags as a
+// page squeezed onto one line has them.
+std::string LongLine(std::size_t chars);
+
 // A byte index in the middle of a line near the middle of the text.
 std::size_t MiddleOfText(const std::string& text);
 

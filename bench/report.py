@@ -1,14 +1,24 @@
 #!/usr/bin/env python3
-"""Prints the medians of a Google Benchmark JSON report: each <what>/Tagwright
-beside its peer <what>/<Peer> with the ratio ours / peer and its target, then
-the unpaired benchmarks. Exits 1 when a ratio misses its target."""
+"""Reads a Google Benchmark JSON report of the cost curves (names
+<operation>/<document>/<wrap|nowrap>/<editor>) and prints one table: rows are
+operations, columns documents, each cell the median of ours / the median of
+the peer. Below it, every target with the numbers it was judged on. Exits 1
+when a target is missed."""
 import json
 import sys
 
 OURS = "Tagwright"
-# At most this many times the peer's time.
-TARGETS = {"StartUp": 1.5}
-DEFAULT_TARGET = 0.5
+PEER = "QPlainTextEdit"
+DOCS = ["1K", "8K", "32K", "64K", "short", "line"]
+OPS = ["TypeAtStart", "TypeInMiddle", "TypeAtEnd", "TableSnippet", "Load", "CtrlEnd",
+       "Repaint", "ScrollLine", "ScrollPage"]
+EDITING = {"TypeAtStart", "TypeInMiddle", "TypeAtEnd", "TableSnippet", "Load"}
+TYPING = ["TypeAtStart", "TypeInMiddle", "TypeAtEnd"]
+# At most this many times the peer's cost.
+PEER_TARGET = {op: 0.5 for op in EDITING} | {"Repaint": 0.7}
+SCROLL_OF_REPAINT = 0.3  # one line scrolled, of a full repaint (ours)
+FLAT_64K = 1.5           # typing at 64K, of typing at 1K (ours)
+FLAT_LINE = 2.0          # typing in the long line, of typing in the same words as one short line (ours)
 
 
 def medians(report):
@@ -16,46 +26,74 @@ def medians(report):
     for b in report["benchmarks"]:
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
-        name = b["run_name"] if "run_name" in b else b["name"]
-        name = name.removesuffix("/real_time")
-        out[name] = (b["real_time"], b["time_unit"])
+        if b.get("error_occurred"):
+            continue
+        name = b.get("run_name", b["name"]).removesuffix("/real_time")
+        parts = name.split("/")
+        if len(parts) == 4:
+            out[tuple(parts)] = b["real_time"]  # every curve is in microseconds
     return out
-
-
-def show(t):
-    value, unit = t
-    return f"{value:10.3f} {unit}"
 
 
 def main(path):
     with open(path) as f:
-        report = json.load(f)
-    m = medians(report)
-    groups = {}
-    for name in m:
-        what, _, who = name.rpartition("/")
-        groups.setdefault(what, {})[who] = m[name]
-    missed = False
-    print(f"{'benchmark':<16}{'Tagwright':>16}{'peer':>16}  {'ratio':>6}  target")
-    for what, by in groups.items():
-        if OURS not in by or len(by) != 2:
-            continue
-        peer_name = next(k for k in by if k != OURS)
-        ours, peer = by[OURS], by[peer_name]
-        if ours[1] != peer[1]:
-            sys.exit(f"{what}: units differ")
-        ratio = ours[0] / peer[0]
-        target = TARGETS.get(what, DEFAULT_TARGET)
-        verdict = "met" if ratio <= target else "MISSED"
-        missed |= ratio > target
-        print(f"{what:<16}{show(ours):>16}{show(peer):>16}  {ratio:6.2f}  <= {target} {verdict}"
-              f"  (peer: {peer_name})")
+        m = medians(json.load(f))
+    missed = []
+
+    def check(ok, text):
+        print(f"  {'met   ' if ok else 'MISSED'}  {text}")
+        if not ok:
+            missed.append(text)
+
+    print("ours / QPlainTextEdit, medians; * misses its target")
+    print(f"{'operation':<22}" + "".join(f"{d:>9}" for d in DOCS))
+    for op in OPS:
+        for wrap in ("wrap", "nowrap"):
+            cells = []
+            for d in DOCS:
+                ours, peer = m.get((op, d, wrap, OURS)), m.get((op, d, wrap, PEER))
+                if ours is None or peer is None:
+                    cells.append(f"{'-':>9}")
+                    continue
+                r = ours / peer
+                mark = "*" if op in PEER_TARGET and r > PEER_TARGET[op] else " "
+                cells.append(f"{r:8.2f}{mark}")
+            print(f"{op + ' ' + wrap:<22}" + "".join(cells))
     print()
-    for what, by in groups.items():
-        if OURS in by and len(by) == 2:
-            continue
-        for who, t in by.items():
-            print(f"{what + '/' + who:<40}{show(t):>16}  (median)")
+
+    print("targets")
+    for op, target in PEER_TARGET.items():
+        worst = max(((m[(op, d, w, OURS)] / m[(op, d, w, PEER)], d, w) for d in DOCS
+                     for w in ("wrap", "nowrap") if (op, d, w, OURS) in m and (op, d, w, PEER) in m),
+                    default=None)
+        if worst:
+            check(worst[0] <= target, f"{op} <= {target} of the peer everywhere "
+                                      f"(worst {worst[0]:.2f}, {worst[1]} {worst[2]})")
+    for d in DOCS:
+        for w in ("wrap", "nowrap"):
+            line, full = m.get(("ScrollLine", d, w, OURS)), m.get(("Repaint", d, w, OURS))
+            if line and full:
+                check(line / full <= SCROLL_OF_REPAINT,
+                      f"one line scrolled <= {SCROLL_OF_REPAINT} of a full repaint, {d} {w}: "
+                      f"{line:.0f} / {full:.0f} us = {line / full:.2f}")
+    for op in TYPING:
+        for w in ("wrap", "nowrap"):
+            small, big = m.get((op, "1K", w, OURS)), m.get((op, "64K", w, OURS))
+            if small and big:
+                check(big / small <= FLAT_64K, f"{op} {w}: 64K within {FLAT_64K} x 1K: "
+                                               f"{big:.1f} / {small:.1f} us = {big / small:.2f}")
+        small, long = m.get((op, "short", "wrap", OURS)), m.get((op, "line", "wrap", OURS))
+        if small and long:
+            check(long / small <= FLAT_LINE, f"{op} wrap: the long line within {FLAT_LINE} x a short "
+                                             f"line: {long:.1f} / {small:.1f} us = {long / small:.2f}")
+    print()
+    print(f"ours, medians in microseconds")
+    print(f"{'operation':<22}" + "".join(f"{d:>9}" for d in DOCS))
+    for op in OPS:
+        for wrap in ("wrap", "nowrap"):
+            cells = [f"{m[(op, d, wrap, OURS)]:9.1f}" if (op, d, wrap, OURS) in m else f"{'-':>9}"
+                     for d in DOCS]
+            print(f"{op + ' ' + wrap:<22}" + "".join(cells))
     return 1 if missed else 0
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release, build-bench/) and runs them all offscreen,
-# each repeated; prints for every pair the two medians and ours / peer.
+# Builds the benchmarks (Release, build-bench/) and runs the cost curves
+# offscreen, each repeated; prints one table of ours / peer per operation and
+# document size, then every target with its verdict.
 #   bench/run.sh [REPETITIONS] [extra benchmark flags, e.g. --benchmark_filter=Type]
-# Exits 1 when a ratio misses its target.
+# Exits 1 when a target is missed. The start-up comparison is bench/startup.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 reps=${1:-7}
@@ -13,11 +14,11 @@ cmake --build build-bench -j"$(nproc)" --target tw_bench >build-bench/build.log 
 out=build-bench/bench.json
 # The offscreen platform talks about what it cannot do; that is not a result.
 build-bench/bench/tw_bench --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true \
-  --benchmark_out="$out" --benchmark_out_format=json "$@" 2>/dev/null >/dev/null
+  --benchmark_min_time=0.1 --benchmark_out="$out" --benchmark_out_format=json "$@" 2>/dev/null >/dev/null
 python3 - "$out" <<'PY'
 import json, sys
 ctx = json.load(open(sys.argv[1]))["context"]
-for k in ("host_name", "num_cpus", "mhz_per_cpu", "editor font", "editor viewport", "menu bar"):
+for k in ("host_name", "num_cpus", "mhz_per_cpu", "editor font", "editor viewport", "documents"):
     if k in ctx: print(f"{k}: {ctx[k]}")
 print()
 PY

@@ -111,9 +111,12 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
   if (recordUndo) undo_ = UndoStep{at, std::move(removed), std::string(t)};
   modified_ = true;
   anchor_ = caret_ = at + ins;
-  Relayout(at, len, ins);
+  Pos changedFrom = 0;
+  const Pos unchangedFrom = Relayout(at, len, ins, changedFrom);
   BufferEvent e;
   e.textChanged = true;
+  e.changedFrom = changedFrom;
+  e.unchangedFrom = unchangedFrom;
   e.at = at;
   e.removed = len;
   e.inserted = ins;
@@ -205,6 +208,7 @@ void EditBuffer::AssignText(std::string_view t) {
   e.at = 0;
   e.removed = oldLen;
   e.inserted = TextLength();
+  e.unchangedFrom = TextLength() + 1;
   e.scroll = ScrollRequest::Top;
   Notify(e);
 }
@@ -254,10 +258,16 @@ void EditBuffer::SetWrapMetrics(const WrapMetrics& m) {
   Notify(e);
 }
 
-void EditBuffer::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out) const {
-  out.push_back(from);
+Pos EditBuffer::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out,
+                             const std::function<bool(Pos)>& settled) const {
+  auto start = [&](Pos p) {
+    if (settled && settled(p)) return false;
+    out.push_back(p);
+    return true;
+  };
+  if (!start(from)) return from;
   const double width = metrics_.width;
-  if (!wrap_ || width <= 0) return;
+  if (!wrap_ || width <= 0) return -1;
   Pos lineStart = from;
   Pos lastBreak = -1;  // just after the last blank of the current display line
   double x = 0;
@@ -270,7 +280,7 @@ void EditBuffer::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out) const {
     // the last blank where there is one, inside an over-long word otherwise.
     if (x + adv > width && i > lineStart && !IsBlank(c)) {
       Pos brk = lastBreak > lineStart ? lastBreak : i;
-      out.push_back(brk);
+      if (!start(brk)) return brk;
       lineStart = i = brk;
       lastBreak = -1;
       x = 0;
@@ -280,6 +290,7 @@ void EditBuffer::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out) const {
     if (IsBlank(c)) lastBreak = i + 1;
     ++i;
   }
+  return -1;
 }
 
 void EditBuffer::RebuildAllLines() {
@@ -302,10 +313,10 @@ void EditBuffer::RebuildAllLines() {
   WrapHardLine(static_cast<Pos>(from), static_cast<Pos>(len), lineStarts_);
 }
 
-void EditBuffer::Relayout(Pos at, Pos removed, Pos inserted) {
+Pos EditBuffer::Relayout(Pos at, Pos removed, Pos inserted, Pos& changedFrom) {
   const Pos delta = inserted - removed;
   // Old hard lines from the one before the edit to the one after its end
-  // are rescanned: an edit can make or break a CR LF pair at either edge.
+  // are in question: an edit can make or break a CR LF pair at either edge.
   auto firstHard = std::upper_bound(hardStarts_.begin(), hardStarts_.end(), std::max<Pos>(at - 1, 0)) -
                    hardStarts_.begin() - 1;
   auto lastHard = std::upper_bound(hardStarts_.begin(), hardStarts_.end(), at + removed + 1) -
@@ -316,33 +327,75 @@ void EditBuffer::Relayout(Pos at, Pos removed, Pos inserted) {
                              : TextLength() - delta;
   const Pos newEnd = oldEnd + delta;
 
-  // New hard and display starts of the rescanned region.
-  std::vector<Pos> hard{from};
-  std::vector<Pos> disp;
-  Pos lineFrom = from;
-  const char* data = text_.data();
-  for (Pos i = from; i + 1 < newEnd; ++i) {
-    if (data[i] == '\r' && data[i + 1] == '\n') {
-      WrapHardLine(lineFrom, i, disp);
-      lineFrom = i + 2;
-      ++i;
-      if (lineFrom < newEnd || !hasTail) hard.push_back(lineFrom);
-    }
+  // Display lines before the one above the edit's cannot change: each break
+  // is decided by text before the next line's end. So the new layout starts
+  // there, which keeps typing in a long wrapped line from re-wrapping it all.
+  Pos start = from;
+  if (wrap_ && metrics_.width > 0) {
+    const LineNo line = LineFromPosition(std::max<Pos>(at - 1, 0));
+    if (line > 0) start = std::max(from, lineStarts_[static_cast<std::size_t>(line - 1)]);
   }
-  if (lineFrom < newEnd || !hasTail) WrapHardLine(lineFrom, hasTail ? newEnd - 2 : newEnd, disp);
+  const char* data = text_.data();
+  // Past the edit, where a new line starts at an old one's place (shifted),
+  // with the same kind of start, every line after it is as it was: a line
+  // start carries nothing over from the lines before it.
+  auto settled = [&](Pos p) {
+    if (p <= at + inserted || (hasTail && p >= newEnd)) return false;
+    const Pos old = p - delta;
+    if (!std::binary_search(lineStarts_.begin(), lineStarts_.end(), old)) return false;
+    const bool wasHard = std::binary_search(hardStarts_.begin(), hardStarts_.end(), old);
+    const bool isHard = p >= 2 && data[p - 2] == '\r' && data[p - 1] == '\n';
+    return wasHard == isHard;
+  };
 
-  // Display lines of the old region, by their starts.
-  auto dispFirst = std::lower_bound(lineStarts_.begin(), lineStarts_.end(), from);
-  auto dispEnd = hasTail ? std::lower_bound(dispFirst, lineStarts_.end(), oldEnd) : lineStarts_.end();
+  // New hard and display starts of the rescanned region.
+  std::vector<Pos> hard;  // after `from`, which stays
+  std::vector<Pos> disp;
+  Pos met = -1;           // where the new layout met the old one
+  for (Pos lineFrom = start;;) {
+    Pos lineEnd = newEnd;
+    bool crlf = false;
+    for (Pos j = lineFrom; j + 1 < newEnd;) {
+      const void* hit = std::memchr(data + j + 1, '\n', static_cast<std::size_t>(newEnd - j - 1));
+      if (!hit) break;
+      const Pos lf = static_cast<const char*>(hit) - data;
+      if (data[lf - 1] == '\r') {
+        lineEnd = lf - 1;
+        crlf = true;
+        break;
+      }
+      j = lf;
+    }
+    met = WrapHardLine(lineFrom, lineEnd, disp, settled);
+    if (met >= 0 || !crlf) break;
+    lineFrom = lineEnd + 2;
+    if (hasTail && lineFrom >= newEnd) break;  // the tail is kept
+    hard.push_back(lineFrom);
+  }
+  // The line above the edit's changed only if its end moved.
+  auto oldFirst = std::lower_bound(lineStarts_.begin(), lineStarts_.end(), start);
+  changedFrom = disp.front();
+  if (disp.size() > 1 && oldFirst + 1 != lineStarts_.end() && disp[1] == oldFirst[1] && disp[1] < at)
+    changedFrom = disp[1];
+
+  // Old starts from `start` up to the meeting point (or the tail, or the end).
+  const bool bounded = met >= 0 || hasTail;
+  const Pos newStop = met >= 0 ? met : newEnd;
+  const Pos oldStop = newStop - delta;
+  while (!hard.empty() && bounded && hard.back() >= newStop) hard.pop_back();
+
+  auto dispFirst = oldFirst;
+  auto dispEnd = bounded ? std::lower_bound(dispFirst, lineStarts_.end(), oldStop) : lineStarts_.end();
   auto dispTail = lineStarts_.erase(dispFirst, dispEnd);
   for (auto it = dispTail; it != lineStarts_.end(); ++it) *it += delta;
   lineStarts_.insert(dispTail, disp.begin(), disp.end());
 
-  auto hardFirst = hardStarts_.begin() + firstHard;
-  auto hardEnd = hardStarts_.begin() + lastHard + 1;
+  auto hardFirst = hardStarts_.begin() + firstHard + 1;
+  auto hardEnd = bounded ? std::lower_bound(hardFirst, hardStarts_.end(), oldStop) : hardStarts_.end();
   auto hardTail = hardStarts_.erase(hardFirst, hardEnd);
   for (auto it = hardTail; it != hardStarts_.end(); ++it) *it += delta;
   hardStarts_.insert(hardTail, hard.begin(), hard.end());
+  return bounded ? newStop : TextLength() + 1;
 }
 
 void EditBuffer::Notify(const BufferEvent& e) {

@@ -44,6 +44,11 @@ struct BufferEvent {
   Pos at = 0;                  // byte index of the edit
   Pos removed = 0;             // bytes removed at `at`
   Pos inserted = 0;            // bytes inserted at `at`
+  // Display lines starting before changedFrom, and at or after
+  // unchangedFrom, hold what they held before the edit (those after it
+  // shifted by it); unchangedFrom is past the text's end when none do.
+  Pos changedFrom = 0;
+  Pos unchangedFrom = 0;
   ScrollRequest scroll = ScrollRequest::None;
 };
 
@@ -134,10 +139,15 @@ class EditBuffer {
 
   // The one primitive edit: every change of the text passes here.
   bool Replace(Pos at, Pos len, std::string_view t, bool recordUndo, ScrollRequest scroll);
-  void Relayout(Pos at, Pos removed, Pos inserted);
+  // Returns the byte index from which the display lines are as before, and
+  // sets changedFrom to the start of the first display line that changed.
+  Pos Relayout(Pos at, Pos removed, Pos inserted, Pos& changedFrom);
   void RebuildAllLines();
-  // Appends the display-line starts of the hard line [from, to) (to excludes the break).
-  void WrapHardLine(Pos from, Pos to, std::vector<Pos>& out) const;
+  // Appends the display-line starts of the hard line [from, to) (to excludes
+  // the break); stops before the first start `settled` accepts and returns
+  // it, or returns -1.
+  Pos WrapHardLine(Pos from, Pos to, std::vector<Pos>& out,
+                   const std::function<bool(Pos)>& settled = {}) const;
   void Notify(const BufferEvent& e);
   Pos Clip(Pos p) const;
 

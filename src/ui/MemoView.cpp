@@ -1,5 +1,6 @@
-// MemoView: scrolling and the keyboard, mouse and input-method bindings of
-// an EditBuffer (geometry and painting are in MemoViewPaint.cpp).
+// MemoView: the keyboard, mouse and input-method bindings of an EditBuffer
+// (geometry and painting are in MemoViewPaint.cpp, what an edit or a scroll
+// repaints in MemoViewUpdate.cpp).
 #include "ui/MemoView.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, QWidget* parent)
   viewport()->setCursor(Qt::IBeamCursor);
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  setVerticalScrollBar(NewQuietScrollBar(Qt::Vertical));
+  setHorizontalScrollBar(NewQuietScrollBar(Qt::Horizontal));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 
@@ -466,153 +469,6 @@ void MemoView::timerEvent(QTimerEvent* e) {
   } else {
     QAbstractScrollArea::timerEvent(e);
   }
-}
-
-// --------------------------------------------------- buffer events, scrolling
-
-void MemoView::OnBufferEvent(const BufferEvent& e) {
-  const bool ours = !e.textChanged && !e.layoutChanged;
-  wrapEnd_ = pendingWrapEnd_ && ours;
-  if (!(pendingKeepGoal_ && ours)) goalX_.reset();
-  if (e.layoutChanged) {
-    setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-    RebuildWidths();
-  } else if (e.textChanged) {
-    UpdateWidths(e);
-  }
-  UpdateScrollBars();
-  if (e.scroll == ScrollRequest::ShowCaret) {
-    EnsureCaretVisible();
-  } else if (e.scroll == ScrollRequest::Top) {
-    verticalScrollBar()->setValue(0);
-    horizontalScrollBar()->setValue(0);
-  }
-  RestartBlink();
-  // A typed key must not repaint the whole viewport: only the lines the
-  // edit can have changed (scrolling repaints everything by itself).
-  const QRect edited = EditedRect(e);
-  if (edited.isNull())
-    viewport()->update();
-  else
-    viewport()->update(edited);
-  shownLines_ = buffer_.RawLineCount();
-  shownCaret_ = buffer_.Caret();
-  shownSelection_ = buffer_.SelectionLength() > 0;
-  UpdateInputMethod();
-}
-
-// From the edit's display line to the end of the last hard line it touched,
-// or to the bottom when the number of display lines changed; with the old
-// caret's line, and the line above each (a caret at a wrap point may show at
-// the end of the upper line). Null: everything.
-QRect MemoView::EditedRect(const BufferEvent& e) const {
-  if (!e.textChanged || e.layoutChanged || shownSelection_ || !preedit_.isEmpty()) return {};
-  const std::string& t = buffer_.Text();
-  const Pos delta = e.inserted - e.removed;
-  const Pos oldCaret = shownCaret_ < e.at ? shownCaret_
-                       : shownCaret_ > e.at + e.removed ? shownCaret_ + delta
-                                                        : e.at;
-  LineNo first = std::min(buffer_.LineFromPosition(e.at), buffer_.LineFromPosition(oldCaret)) - 1;
-  LineNo last = 0;
-  if (buffer_.RawLineCount() != shownLines_) {
-    last = FirstVisibleLine() + VisibleLines();
-  } else {
-    const auto brk = t.find("\r\n", static_cast<std::size_t>(e.at + e.inserted));
-    last = buffer_.LineFromPosition(brk == std::string::npos ? buffer_.TextLength() : static_cast<Pos>(brk));
-    last = std::max(last, buffer_.LineFromPosition(oldCaret));
-  }
-  first = std::max(first, FirstVisibleLine());
-  if (last < first) return {};
-  const double top = static_cast<double>(first - FirstVisibleLine()) * lineHeight_;
-  const double bottom = static_cast<double>(last + 1 - FirstVisibleLine()) * lineHeight_;
-  return QRect(0, static_cast<int>(std::floor(top)), viewport()->width(),
-               static_cast<int>(std::ceil(bottom - std::floor(top))));
-}
-
-void MemoView::RebuildWidths() {
-  widths_.clear();
-  contentWidth_ = 0;
-  if (buffer_.LineWrap()) return;  // no sideways scrolling to measure for
-  const LineNo n = buffer_.RawLineCount();
-  widths_.resize(static_cast<std::size_t>(n));
-  for (LineNo i = 0; i < n; ++i) {
-    widths_[static_cast<std::size_t>(i)] = XOf(i, buffer_.LineEnd(i));
-    contentWidth_ = std::max(contentWidth_, widths_[static_cast<std::size_t>(i)]);
-  }
-}
-
-// Only the lines an edit touched are measured again: from the edit's line to
-// the one after its end, since an edit can make a CR LF whose LF follows it.
-void MemoView::UpdateWidths(const BufferEvent& e) {
-  if (buffer_.LineWrap()) return;
-  const auto total = buffer_.RawLineCount();
-  const auto oldTotal = static_cast<LineNo>(widths_.size());
-  const LineNo first = buffer_.LineFromPosition(e.at);
-  const LineNo last = buffer_.LineFromPosition(e.at + e.inserted + 1);
-  const LineNo oldCount = oldTotal - first - (total - 1 - last);
-  if (first > oldTotal || oldCount < 0 || first + oldCount > oldTotal) {
-    RebuildWidths();
-    return;
-  }
-  const auto from = widths_.begin() + first;
-  const bool lostWidest = std::any_of(from, from + oldCount, [&](double w) { return w >= contentWidth_; });
-  std::vector<double> fresh;
-  for (LineNo i = first; i <= last; ++i) fresh.push_back(XOf(i, buffer_.LineEnd(i)));
-  widths_.erase(from, from + oldCount);
-  widths_.insert(widths_.begin() + first, fresh.begin(), fresh.end());
-  const double widest = fresh.empty() ? 0 : *std::max_element(fresh.begin(), fresh.end());
-  if (widest >= contentWidth_)
-    contentWidth_ = widest;
-  else if (lostWidest)
-    contentWidth_ = *std::max_element(widths_.begin(), widths_.end());
-}
-
-void MemoView::UpdateScrollBars() {
-  const int visible = VisibleLines();
-  auto* vbar = verticalScrollBar();
-  vbar->setRange(0, std::max(0, static_cast<int>(buffer_.RawLineCount()) - visible));
-  vbar->setPageStep(visible);
-  vbar->setSingleStep(1);
-  auto* hbar = horizontalScrollBar();
-  if (buffer_.LineWrap()) {
-    hbar->setRange(0, 0);
-    return;
-  }
-  const int width = viewport()->width();
-  const int needed = static_cast<int>(std::ceil(contentWidth_)) + kLeftMargin + kRightMargin;
-  hbar->setRange(0, std::max(0, needed - width));
-  hbar->setPageStep(std::max(1, width));
-  hbar->setSingleStep(scrollStep_);
-}
-
-void MemoView::EnsureCaretVisible() {
-  const LineNo line = CaretLine();
-  const int visible = VisibleLines();
-  auto* vbar = verticalScrollBar();
-  if (line < vbar->value())
-    vbar->setValue(static_cast<int>(line));
-  else if (line >= vbar->value() + visible)
-    vbar->setValue(static_cast<int>(line) - visible + 1);
-  if (buffer_.LineWrap()) return;
-  // Sideways the view jumps by a quarter of its width, so typing at the
-  // edge does not scroll on every key.
-  auto* hbar = horizontalScrollBar();
-  const double x = XOf(line, buffer_.Caret());
-  const int room = std::max(1, viewport()->width() - kLeftMargin - kRightMargin);
-  if (x < hbar->value())
-    hbar->setValue(std::max(0, static_cast<int>(x) - room / 4));
-  else if (x > hbar->value() + room)
-    hbar->setValue(static_cast<int>(std::ceil(x)) - room + room / 4);
-}
-
-void MemoView::scrollContentsBy(int, int) {
-  viewport()->update();
-  UpdateInputMethod();
-}
-
-void MemoView::resizeEvent(QResizeEvent*) {
-  ApplyMetrics(false);
-  UpdateScrollBars();
 }
 
 }  // namespace tw

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -93,8 +94,14 @@ class MemoView : public QAbstractScrollArea {
   void TypeBytes(const std::string& bytes);
   void Paste();
 
-  // Geometry: x in pixels from the start of a display line.
-  double Advance(unsigned char c, double x) const;
+  // Geometry: x in pixels from the start of a display line. Advance is
+  // here to be inlined: it runs for every byte of a long line.
+  double Advance(unsigned char c, double x) const {
+    // The same rule as the buffer's line breaking, so both agree to the bit.
+    if (c == '\t' && metrics_.tabStop > 0) [[unlikely]]
+      return (std::floor(x / metrics_.tabStop) + 1) * metrics_.tabStop - x;
+    return metrics_.advance[c];
+  }
   double XOf(LineNo line, Pos p) const;
   Hit PosAtX(LineNo line, double x) const;
   Pos CharAtX(LineNo line, double x) const;
@@ -112,7 +119,8 @@ class MemoView : public QAbstractScrollArea {
   void DragTo(QPoint viewportPos);
 
   void OnBufferEvent(const BufferEvent& e);
-  QRect EditedRect(const BufferEvent& e) const;
+  void RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAtWrapEnd);
+  void UpdateLines(LineNo first, LineNo last);  // display lines, clipped to the view
   void ApplyMetrics(bool force);
   void RebuildWidths();
   void UpdateWidths(const BufferEvent& e);
@@ -163,7 +171,9 @@ class MemoView : public QAbstractScrollArea {
   // repaint only what it changed.
   LineNo shownLines_ = 0;                     // display lines
   Pos shownCaret_ = 0;                        // byte index
+  Pos shownAnchor_ = 0;                       // byte index
   bool shownSelection_ = true;                // a highlight may be anywhere: repaint all
+  bool shownKnown_ = false;                   // the fields above describe the screen
 };
 
 }  // namespace tw

@@ -1,6 +1,10 @@
-// MemoViewLayout: the view's margins and what counts as a control byte,
-// shared by its input and painting halves.
+// MemoViewLayout: the view's margins, what counts as a control byte and its
+// scroll bars, shared by the files of the view.
 #pragma once
+
+#include <QtCore/qnamespace.h>
+
+class QScrollBar;
 
 namespace tw::memoview {
 
@@ -10,5 +14,9 @@ inline constexpr int kCaretWidth = 1;   // pixels
 
 // Bytes drawn as boxes rather than glyphs, and never typed.
 inline bool IsControl(char16_t u) { return u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0); }
+
+// A scroll bar that repaints only where its slider was and is when nothing
+// else about it changed.
+QScrollBar* NewQuietScrollBar(Qt::Orientation o);
 
 }  // namespace tw::memoview

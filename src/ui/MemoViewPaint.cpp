@@ -17,13 +17,6 @@ using namespace memoview;
 
 // ---------------------------------------------------------------- geometry
 
-double MemoView::Advance(unsigned char c, double x) const {
-  // The same rule as the buffer's line breaking, so both agree to the bit.
-  if (c == '\t' && metrics_.tabStop > 0)
-    return (std::floor(x / metrics_.tabStop) + 1) * metrics_.tabStop - x;
-  return metrics_.advance[c];
-}
-
 double MemoView::XOf(LineNo line, Pos p) const {
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = std::clamp(p, start, buffer_.LineEnd(line));

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -73,6 +75,12 @@ class MemoViewTest : public ::testing::Test {
   }
 
   QWidget* Port() const { return view_->viewport(); }
+  // Everything the view shows, painted afresh: the text and both scroll bars.
+  void RepaintAll() const {
+    view_->viewport()->repaint();
+    view_->verticalScrollBar()->repaint();
+    view_->horizontalScrollBar()->repaint();
+  }
   // A key whose text is one character outside ASCII, as a keyboard layout sends it.
   static void TypeKey(QWidget* w, char16_t ch) {
     QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(QChar(ch)), Qt::NoModifier);
@@ -530,13 +538,27 @@ TEST_F(MemoViewTest, paintedTextEndsWhereTheCaretSaysWithAProportionalFont) {
   EXPECT_LE(rightmost / scale, caret.x() + 1);
 }
 
-// An edit repaints only the lines it can have changed; what the window then
-// shows must be what a repaint of the whole viewport shows.
+// Records the area of every paint event a widget gets.
+class PaintedArea : public QObject {
+ public:
+  explicit PaintedArea(QWidget* w) { w->installEventFilter(this); }
+  QRegion area;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+// An edit repaints only the lines it can have changed, and moves the lines
+// below when their number changed; what the window then shows must be what
+// a repaint of the whole viewport shows.
 TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
   const int flash = QApplication::cursorFlashTime();
   QApplication::setCursorFlashTime(0);  // a caret that stays on, in every picture
   std::string page;
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 12; ++i)
     page += "<p>words that wrap across the width of the view, line " + std::to_string(i) +
             " of the page with more words</p>\r\n";
   Open(page, true, Arial());
@@ -550,10 +572,12 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
   const double room = buffer_->Metrics().width;
   const auto k = static_cast<std::size_t>(room / buffer_->Metrics().advance['m']) - 1;
   const std::string pulled = "xxxxx " + std::string(k, 'm') + " tail\r\n" + page;
+  const int lh = view_->CaretRect().height();
   struct Case {
     const char* name;
     std::function<void()> before;  // set-up, painted in full
     std::function<void()> edit;
+    int paintsAtMost = 0;          // lines; 0: any number
   } cases[] = {
       {"typing pushes a word down", [&] { buffer_->SetCaret(10); }, [&] { QTest::keyClicks(view_, "xxxxx"); }},
       {"backspace pulls a word up",
@@ -566,8 +590,39 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
          Keys({Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace});
          ASSERT_NE(buffer_->LineOffset(1), 6);
        }},
+      {"undo, the caret elsewhere, pushes the word back down",
+       [&] {
+         buffer_->AssignText(pulled);
+         buffer_->SetSelection(static_cast<Pos>(6 + k - 4), static_cast<Pos>(6 + k));
+         Keys({Qt::Key_Delete});
+         ASSERT_NE(buffer_->LineOffset(1), 6);
+         buffer_->SetCaret(*buffer_->LineOffset(8));
+       },
+       [&] {
+         Keys({Ctrl | Qt::Key_Z});
+         ASSERT_EQ(buffer_->LineOffset(1), 6);
+       }},
       {"backspace joins two lines", [&] { buffer_->SetCaret(secondHard); }, [&] { Keys({Qt::Key_Backspace}); }},
-      {"enter splits a line", [&] { buffer_->SetCaret(20); }, [&] { Keys({Qt::Key_Return}); }},
+      {"typing after End of a wrapped line",
+       [&] {
+         buffer_->SetCaret(0);
+         Keys({Qt::Key_End});
+       },
+       [&] { QTest::keyClicks(view_, "x"); }},
+      {"enter splits a line", [&] { buffer_->SetCaret(20); }, [&] { Keys({Qt::Key_Return}); }, 5},
+      {"backspace joins lines, the view scrolled",
+       [&] {
+         view_->verticalScrollBar()->setValue(3);
+         buffer_->SetSelection(*buffer_->LineOffset(6), *buffer_->LineOffset(6), ScrollRequest::None);
+       },
+       [&] { Keys({Qt::Key_Backspace}); }, 5},
+      {"a pasted line at the top of the view",
+       [&] {
+         view_->verticalScrollBar()->setValue(2);
+         clipboard_.SetText("pasted\r\n");
+         buffer_->SetSelection(*buffer_->LineOffset(2), *buffer_->LineOffset(2), ScrollRequest::None);
+       },
+       [&] { Keys({Ctrl | Qt::Key_V}); }, 3},
       {"undo after the caret moved", [&] { QTest::keyClicks(view_, "abc"); buffer_->SetCaret(secondHard + 30); },
        [&] { Keys({Ctrl | Qt::Key_Z}); }},
       {"paste over a selection", [&] { clipboard_.SetText("one\r\ntwo"); buffer_->SetSelection(5, 70); },
@@ -577,12 +632,121 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
   for (const auto& c : cases) {
     buffer_->AssignText(page);
     c.before();
-    view_->viewport()->repaint();
+    RepaintAll();
     (void)shown();
+    PaintedArea painted(view_->viewport());
     c.edit();
     const QImage afterEdit = shown();
-    view_->viewport()->repaint();
+    if (c.paintsAtMost) {
+      EXPECT_LE(painted.area.boundingRect().height(), c.paintsAtMost * lh) << c.name;
+    }
+    RepaintAll();
     EXPECT_TRUE(afterEdit == shown()) << c.name;
+  }
+  QApplication::setCursorFlashTime(flash);
+}
+
+// Moving the caret or the selection repaints the lines they were and are on;
+// the picture must be what a repaint of everything shows.
+TEST_F(MemoViewTest, aCaretOrSelectionMoveRepaintsItsLines) {
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  std::string page;
+  for (int i = 0; i < 30; ++i)
+    page += "<p>words that wrap across the width of the view, line " + std::to_string(i) + " of the page</p>\r\n";
+  Open(page, true, Arial());
+  auto shown = [&] {
+    QApplication::processEvents();
+    return window_->screen()->grabWindow(window_->winId()).toImage();
+  };
+  const int lh = view_->CaretRect().height();
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::vector<QKeyCombination> keys;
+    int paintsAtMost = 0;  // lines; 0: any number
+  } cases[] = {
+      {"right", [&] { buffer_->SetCaret(3); }, {Qt::Key_Right}, 1},
+      {"down", [&] { buffer_->SetCaret(3); }, {Qt::Key_Down}, 2},
+      {"shift+down twice", [&] { buffer_->SetCaret(3); }, {Shift | Qt::Key_Down, Shift | Qt::Key_Down}, 3},
+      {"left collapses a selection", [&] { buffer_->SetSelection(3, 130); }, {Qt::Key_Left}, 0},
+      {"right collapses a selection made upwards", [&] { buffer_->SetSelection(130, 3); }, {Qt::Key_Right}, 0},
+      {"down from the end of a wrapped line",
+       [&] {
+         buffer_->SetCaret(0);
+         Keys({Qt::Key_End});
+       },
+       {Qt::Key_Down}, 0},
+      {"select all, then home", [&] { buffer_->SelectAllText(); }, {Qt::Key_Home}, 0},
+      {"shift+page down, scrolling", [&] { buffer_->SetCaret(40); }, {Shift | Qt::Key_PageDown}, 0},
+      {"ctrl+end, scrolling", [&] { buffer_->SetCaret(0); }, {Ctrl | Qt::Key_End}, 0},
+  };
+  for (const auto& c : cases) {
+    view_->verticalScrollBar()->setValue(0);
+    c.before();
+    RepaintAll();
+    (void)shown();
+    PaintedArea painted(view_->viewport());
+    Keys(c.keys);
+    const QImage afterMove = shown();
+    if (c.paintsAtMost) {
+      EXPECT_LE(painted.area.boundingRect().height(), c.paintsAtMost * lh) << c.name;
+    }
+    RepaintAll();
+    EXPECT_TRUE(afterMove == shown()) << c.name;
+  }
+  QApplication::setCursorFlashTime(flash);
+}
+
+// A scroll moves the pixels that stay and paints only the strip that comes
+// into view; the picture must still be what a repaint of everything shows.
+TEST_F(MemoViewTest, aScrollPaintsOnlyTheLinesThatComeIntoView) {
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  std::string page;
+  for (int i = 0; i < 120; ++i)
+    page += "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 40), 'w') + "\r\n";
+  Open(page);
+  auto shown = [&] {
+    QApplication::processEvents();
+    return window_->screen()->grabWindow(window_->winId()).toImage();
+  };
+  const int lh = view_->CaretRect().height();
+  const int sideStep = view_->horizontalScrollBar()->singleStep();
+  auto* vbar = view_->verticalScrollBar();
+  auto* hbar = view_->horizontalScrollBar();
+  struct Case {
+    const char* name;
+    QScrollBar* bar;
+    int by;        // scroll-bar units
+    int exposed;   // pixels of the viewport that may be painted, at most
+  } cases[] = {
+      {"one line down", vbar, 1, lh},
+      {"one line up", vbar, -1, lh},
+      {"three lines down", vbar, 3, 3 * lh},
+      {"a step sideways", hbar, 1, sideStep},
+      {"a step back", hbar, -1, sideStep},
+  };
+  for (const auto& c : cases) {
+    vbar->setValue(40);
+    hbar->setValue(2 * sideStep);
+    RepaintAll();
+    (void)shown();
+    PaintedArea painted(view_->viewport());
+    PaintedArea bar(c.bar);
+    c.bar->setValue(c.bar->value() + c.by);
+    const QImage afterScroll = shown();
+    const QRect box = painted.area.boundingRect();
+    const bool vertical = c.bar == vbar;
+    EXPECT_FALSE(painted.area.isEmpty()) << c.name;
+    EXPECT_LE(vertical ? box.height() : box.width(), c.exposed) << c.name;
+    EXPECT_EQ(vertical ? box.top() == 0 : box.left() == 0, c.by < 0) << c.name;
+    // The slider moved a few pixels; the rest of its bar stays as it was.
+    const QRect barBox = bar.area.boundingRect();
+    EXPECT_LT(vertical ? barBox.height() : barBox.width(), vertical ? c.bar->height() : c.bar->width())
+        << c.name;
+    RepaintAll();
+    EXPECT_TRUE(afterScroll == shown()) << c.name;
   }
   QApplication::setCursorFlashTime(flash);
 }

@@ -1,0 +1,269 @@
+// MemoView: what the view repaints after a buffer event or a scroll, the
+// scroll ranges and the widths they follow.
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "ui/MemoView.h"
+#include "ui/MemoViewLayout.h"
+
+namespace tw {
+
+using namespace memoview;
+
+namespace {
+
+// A scroll bar that repaints only what moved. A scroll or an edit in a
+// long text moves the slider by a pixel or none, yet a plain scroll bar
+// repaints itself whole, which costs more than the lines the view paints.
+class QuietScrollBar : public QScrollBar {
+ public:
+  explicit QuietScrollBar(Qt::Orientation o) : QScrollBar(o) {}
+
+ protected:
+  void sliderChange(SliderChange change) override {
+    Look now = Current();
+    Look sameSlider = now;
+    if (shown_) sameSlider.slider = shown_->slider;
+    if (change == SliderOrientationChange || !shown_ || sameSlider != *shown_) {
+      QScrollBar::sliderChange(change);
+    } else if (now.slider != shown_->slider) {
+      // The groove under the old and the new place of the slider.
+      const int grow = 2;  // pixels of the slider's frame and shadow
+      update((now.slider | shown_->slider).adjusted(-grow, -grow, grow, grow));
+    }
+    shown_ = now;
+  }
+  void paintEvent(QPaintEvent* e) override {
+    shown_ = Current();
+    QScrollBar::paintEvent(e);
+  }
+
+ private:
+  struct Look {
+    QRect slider;       // pixels
+    int state = 0;      // the style's state flags
+    int active = 0;     // the sub-controls shown pressed or hovered
+    bool atMin = false, atMax = false, empty = false;  // arrows shown enabled or not
+    bool operator==(const Look&) const = default;
+  };
+  Look Current() const {
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    return {style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this),
+            static_cast<int>(opt.state), static_cast<int>(opt.activeSubControls), value() == minimum(),
+            value() == maximum(), minimum() == maximum()};
+  }
+  std::optional<Look> shown_;
+};
+
+}  // namespace
+
+QScrollBar* memoview::NewQuietScrollBar(Qt::Orientation o) { return new QuietScrollBar(o); }
+
+// --------------------------------------------------- buffer events, scrolling
+
+void MemoView::OnBufferEvent(const BufferEvent& e) {
+  const bool ours = !e.textChanged && !e.layoutChanged;
+  const bool caretWasAtWrapEnd = wrapEnd_;
+  wrapEnd_ = pendingWrapEnd_ && ours;
+  if (!(pendingKeepGoal_ && ours)) goalX_.reset();
+  if (e.layoutChanged) {
+    setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    RebuildWidths();
+  } else if (e.textChanged) {
+    UpdateWidths(e);
+  }
+  const LineNo topBefore = FirstVisibleLine();
+  const int sidewaysBefore = HScroll();
+  UpdateScrollBars();
+  if (e.scroll == ScrollRequest::ShowCaret) {
+    EnsureCaretVisible();
+  } else if (e.scroll == ScrollRequest::Top) {
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+  }
+  RestartBlink();
+  RepaintEdit(e, FirstVisibleLine() == topBefore && HScroll() == sidewaysBefore, caretWasAtWrapEnd);
+  shownLines_ = buffer_.RawLineCount();
+  shownCaret_ = buffer_.Caret();
+  shownAnchor_ = buffer_.Anchor();
+  shownSelection_ = buffer_.SelectionLength() > 0;
+  shownKnown_ = true;
+  UpdateInputMethod();
+}
+
+// A typed key must not repaint the whole viewport, only the lines the edit
+// changed: from the first line the re-wrap changed to the end of the last
+// hard line the edit touched (or of the re-wrapped lines, when they end
+// sooner), with the line the old caret showed on (the end of the upper line
+// for a caret at a wrap point). A move of the caret or the selection
+// repaints the lines they were and are on. When the number of display
+// lines changed, the unchanged lines below are moved to their new place if
+// the view stood still (else everything below is repainted). A scroll has
+// already moved what stays by itself.
+void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAtWrapEnd) {
+  if (!e.textChanged && !e.layoutChanged && shownKnown_ && preedit_.isEmpty()) {
+    // The caret or the selection moved: the lines they were and are on.
+    auto lines = [&](Pos anchor, Pos caret, bool atWrapEnd) {
+      const LineNo caretLine = buffer_.LineFromPosition(caret) - (atWrapEnd ? 1 : 0);
+      return std::pair{std::min(buffer_.LineFromPosition(std::min(anchor, caret)), caretLine),
+                       std::max(buffer_.LineFromPosition(std::max(anchor, caret)), caretLine)};
+    };
+    const auto [wasFirst, wasLast] = lines(shownAnchor_, shownCaret_, caretWasAtWrapEnd);
+    const auto [isFirst, isLast] = lines(buffer_.Anchor(), buffer_.Caret(), wrapEnd_);
+    UpdateLines(wasFirst, wasLast);
+    UpdateLines(isFirst, isLast);
+    return;
+  }
+  if (!e.textChanged || e.layoutChanged || shownSelection_ || !preedit_.isEmpty()) {
+    viewport()->update();
+    return;
+  }
+  const std::string& t = buffer_.Text();
+  const Pos delta = e.inserted - e.removed;
+  const Pos oldCaret = shownCaret_ < e.at ? shownCaret_
+                       : shownCaret_ > e.at + e.removed ? shownCaret_ + delta
+                                                        : e.at;
+  const LineNo top = FirstVisibleLine();
+  const LineNo caretLine = buffer_.LineFromPosition(oldCaret);
+  LineNo first = std::min(buffer_.LineFromPosition(e.changedFrom), caretLine - (caretWasAtWrapEnd ? 1 : 0));
+  LineNo last = 0;
+  if (buffer_.RawLineCount() != shownLines_) {
+    last = top + VisibleLines();
+    const Pos from = e.unchangedFrom;  // the first unchanged line starts here
+    const LineNo movedTo = buffer_.LineFromPosition(from);
+    if (viewStill && from <= buffer_.TextLength() && buffer_.LineOffset(movedTo) == from) {
+      const LineNo by = buffer_.RawLineCount() - shownLines_;
+      const LineNo upper = std::min(movedTo, movedTo - by);
+      if (upper >= top) {
+        const int y = static_cast<int>(static_cast<double>(upper - top) * lineHeight_);
+        const QSize size = viewport()->size();
+        if (y < size.height())
+          viewport()->scroll(0, static_cast<int>(by) * static_cast<int>(lineHeight_),
+                             QRect(0, y, size.width(), size.height() - y));
+        last = std::max(movedTo - 1, caretLine);
+      }
+    }
+  } else {
+    const Pos edited = e.at + e.inserted;
+    const Pos upTo = std::clamp(e.unchangedFrom - 1, edited, buffer_.TextLength());
+    const auto brk = std::string_view(t).substr(static_cast<std::size_t>(edited),
+                                                static_cast<std::size_t>(upTo - edited))
+                         .find("\r\n");
+    last = buffer_.LineFromPosition(brk == std::string_view::npos ? upTo : edited + static_cast<Pos>(brk));
+    last = std::max(last, caretLine);
+  }
+  UpdateLines(first, last);
+}
+
+void MemoView::UpdateLines(LineNo first, LineNo last) {
+  const LineNo top = FirstVisibleLine();
+  first = std::max(first, top);
+  last = std::min(last, top + VisibleLines());
+  if (last < first) return;
+  const double y0 = static_cast<double>(first - top) * lineHeight_;
+  const double y1 = static_cast<double>(last + 1 - top) * lineHeight_;
+  viewport()->update(QRect(0, static_cast<int>(std::floor(y0)), viewport()->width(),
+                           static_cast<int>(std::ceil(y1 - std::floor(y0)))));
+}
+
+void MemoView::RebuildWidths() {
+  widths_.clear();
+  contentWidth_ = 0;
+  if (buffer_.LineWrap()) return;  // no sideways scrolling to measure for
+  const LineNo n = buffer_.RawLineCount();
+  widths_.resize(static_cast<std::size_t>(n));
+  for (LineNo i = 0; i < n; ++i) {
+    widths_[static_cast<std::size_t>(i)] = XOf(i, buffer_.LineEnd(i));
+    contentWidth_ = std::max(contentWidth_, widths_[static_cast<std::size_t>(i)]);
+  }
+}
+
+// Only the lines an edit touched are measured again: from the edit's line to
+// the one after its end, since an edit can make a CR LF whose LF follows it.
+void MemoView::UpdateWidths(const BufferEvent& e) {
+  if (buffer_.LineWrap()) return;
+  const auto total = buffer_.RawLineCount();
+  const auto oldTotal = static_cast<LineNo>(widths_.size());
+  const LineNo first = buffer_.LineFromPosition(e.at);
+  const LineNo last = buffer_.LineFromPosition(e.at + e.inserted + 1);
+  const LineNo oldCount = oldTotal - first - (total - 1 - last);
+  if (first > oldTotal || oldCount < 0 || first + oldCount > oldTotal) {
+    RebuildWidths();
+    return;
+  }
+  const auto from = widths_.begin() + first;
+  const bool lostWidest = std::any_of(from, from + oldCount, [&](double w) { return w >= contentWidth_; });
+  std::vector<double> fresh;
+  for (LineNo i = first; i <= last; ++i) fresh.push_back(XOf(i, buffer_.LineEnd(i)));
+  widths_.erase(from, from + oldCount);
+  widths_.insert(widths_.begin() + first, fresh.begin(), fresh.end());
+  const double widest = fresh.empty() ? 0 : *std::max_element(fresh.begin(), fresh.end());
+  if (widest >= contentWidth_)
+    contentWidth_ = widest;
+  else if (lostWidest)
+    contentWidth_ = *std::max_element(widths_.begin(), widths_.end());
+}
+
+void MemoView::UpdateScrollBars() {
+  const int visible = VisibleLines();
+  auto* vbar = verticalScrollBar();
+  vbar->setRange(0, std::max(0, static_cast<int>(buffer_.RawLineCount()) - visible));
+  vbar->setPageStep(visible);
+  vbar->setSingleStep(1);
+  auto* hbar = horizontalScrollBar();
+  if (buffer_.LineWrap()) {
+    hbar->setRange(0, 0);
+    return;
+  }
+  const int width = viewport()->width();
+  const int needed = static_cast<int>(std::ceil(contentWidth_)) + kLeftMargin + kRightMargin;
+  hbar->setRange(0, std::max(0, needed - width));
+  hbar->setPageStep(std::max(1, width));
+  hbar->setSingleStep(scrollStep_);
+}
+
+void MemoView::EnsureCaretVisible() {
+  const LineNo line = CaretLine();
+  const int visible = VisibleLines();
+  auto* vbar = verticalScrollBar();
+  if (line < vbar->value())
+    vbar->setValue(static_cast<int>(line));
+  else if (line >= vbar->value() + visible)
+    vbar->setValue(static_cast<int>(line) - visible + 1);
+  if (buffer_.LineWrap()) return;
+  // Sideways the view jumps by a quarter of its width, so typing at the
+  // edge does not scroll on every key.
+  auto* hbar = horizontalScrollBar();
+  const double x = XOf(line, buffer_.Caret());
+  const int room = std::max(1, viewport()->width() - kLeftMargin - kRightMargin);
+  if (x < hbar->value())
+    hbar->setValue(std::max(0, static_cast<int>(x) - room / 4));
+  else if (x > hbar->value() + room)
+    hbar->setValue(static_cast<int>(std::ceil(x)) - room + room / 4);
+}
+
+// The pixels that stay on screen are moved; only the lines that come into
+// view are painted. A jump of a whole viewport or more has nothing to keep.
+void MemoView::scrollContentsBy(int dx, int dy) {
+  const int down = dy * static_cast<int>(lineHeight_);  // dy counts display lines
+  const QSize size = viewport()->size();
+  if (!preedit_.isEmpty() || std::abs(down) >= size.height() || std::abs(dx) >= size.width())
+    viewport()->update();
+  else
+    viewport()->scroll(dx, down);
+  UpdateInputMethod();
+}
+
+void MemoView::resizeEvent(QResizeEvent*) {
+  ApplyMetrics(false);
+  UpdateScrollBars();
+}
+
+}  // namespace tw
