@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/Clipboard.h"
 #include "editor/CommandError.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using tw::BufferEvent;
 using tw::EditBuffer;
 using tw::LineNo;
 using tw::Pos;
@@ -111,6 +113,32 @@ void CheckInvariants(const EditBuffer& b) {
   for (LineNo i = 0; i < raw; ++i) CHECK(fresh.LineOffset(i) == b.LineOffset(i), b);
 }
 
+std::vector<Pos> LineStarts(const EditBuffer& b) {
+  std::vector<Pos> starts;
+  for (LineNo i = 0; i < b.RawLineCount(); ++i) starts.push_back(*b.LineOffset(i));
+  return starts;
+}
+
+// What an edit says of its display lines is what the view repaints by:
+// lines starting before changedFrom are as they were, and those from
+// unchangedFrom on are the old ones shifted by the edit.
+void CheckChangedLines(const EditBuffer& b, const std::vector<Pos>& old, const BufferEvent& e) {
+  const Pos delta = e.inserted - e.removed;
+  CHECK(e.changedFrom <= e.at, b);
+  CHECK(e.unchangedFrom >= e.at + e.inserted, b);
+  std::vector<Pos> keptBefore, keptAfter, oldBefore, oldAfter;
+  for (Pos s : LineStarts(b)) {
+    if (s < e.changedFrom) keptBefore.push_back(s);
+    if (s >= e.unchangedFrom) keptAfter.push_back(s);
+  }
+  for (Pos s : old) {
+    if (s < e.changedFrom) oldBefore.push_back(s);
+    if (s >= e.at + e.removed && s + delta >= e.unchangedFrom) oldAfter.push_back(s + delta);
+  }
+  CHECK(keptBefore == oldBefore, b);
+  CHECK(keptAfter == oldAfter, b);
+}
+
 // TW_FUZZ_TRACE=1 prints the operations, to read a finding step by step.
 bool Trace() {
   static const bool on = std::getenv("TW_FUZZ_TRACE") != nullptr;
@@ -135,6 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tw::MemoryClipboard clip;
   long refusals = 0;
   b.onRefused = [&] { ++refusals; };
+  std::vector<BufferEvent> events;
+  b.AddListener([&](const BufferEvent& e) { events.push_back(e); });
   CheckInvariants(b);
 
   // The text before the last edit that made the undo step, when that is
@@ -146,6 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Pos anchorBefore = b.Anchor(), caretBefore = b.Caret();
     const long refusalsBefore = refusals;
     const bool couldUndo = b.CanUndo();
+    const std::vector<Pos> startsBefore = LineStarts(b);
+    events.clear();
     // An edit that did something (even put back the same bytes) is the undo step now.
     bool edited = false;
     const Op op = in.ConsumeEnum<Op>();
@@ -285,6 +317,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       beforeStep = before;
     }
     CheckInvariants(b);
+    if (events.size() == 1 && events[0].textChanged && !events[0].layoutChanged)
+      CheckChangedLines(b, startsBefore, events[0]);
   }
   return 0;
 }
