@@ -85,12 +85,11 @@ void TForm1::CreateEditor() {
   layout->setSpacing(0);
 
   memo1_.SetLineWrap(true);
-  memo1View_ = new MemoView(memo1_, platform_.SystemClipboard(), central);
-  memo1View_->setObjectName(QStringLiteral("Memo1"));
-  memo1View_->setFrameShape(QFrame::NoFrame);
   QFont arial(QStringLiteral("Arial"));
   arial.setPixelSize(16);
-  memo1View_->SetEditorFont(arial);
+  memo1View_ = new MemoView(memo1_, platform_.SystemClipboard(), arial, central);
+  memo1View_->setObjectName(QStringLiteral("Memo1"));
+  memo1View_->setFrameShape(QFrame::NoFrame);
   memo1View_->SetTextColour(Qt::white);
   memo1View_->SetBackgroundColour(QColor(0, 128, 0));
   // Every refusal at the capacity beeps once, whichever command or key asked.

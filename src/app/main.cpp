@@ -9,6 +9,24 @@
 #include "app/Program.h"
 #include "ui/Readings.h"
 
+namespace {
+
+// The window icon from the files installed beside the program. Asking the
+// icon theme for it reads every theme's index and costs a sixth of start-up;
+// run from the build folder there are none, and the window has no icon.
+QIcon InstalledIcon() {
+  const QString apps = QCoreApplication::applicationDirPath() +
+                       QStringLiteral("/../share/icons/hicolor/%1x%1/apps/" TAGWRIGHT_APP_ID ".png");
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QString file = apps.arg(size);
+    if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const tw::CommandLine command = tw::ParseCommandLine({argv + 1, argv + argc});
   if (command.action == tw::StartAction::UsageError) {
@@ -28,7 +46,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationDisplayName(QString());
   // Lets the desktop match windows to the installed menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(TAGWRIGHT_APP_ID));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAGWRIGHT_APP_ID)));
+  QApplication::setWindowIcon(InstalledIcon());
   // The status line's Insert toggle, and the lock keys where the desktop
   // cannot be asked, come from the keys the program sees.
   tw::InstallKeyToggleWatcher(app);

@@ -47,6 +47,12 @@ bool IsTypeable(const QString& text) {
 }  // namespace
 
 MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, QWidget* parent)
+    : MemoView(buffer, clipboard, nullptr, parent) {}
+
+MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont& font, QWidget* parent)
+    : MemoView(buffer, clipboard, &font, parent) {}
+
+MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, QWidget* parent)
     : QAbstractScrollArea(parent),
       buffer_(buffer),
       clipboard_(clipboard),
@@ -67,7 +73,7 @@ MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, QWidget* parent)
   buffer_.AddListener([weak = std::weak_ptr<MemoView*>(self_)](const BufferEvent& e) {
     if (auto self = weak.lock(); self && *self) (*self)->OnBufferEvent(e);
   });
-  SetEditorFont(font());
+  SetEditorFont(font ? *font : this->font());
 }
 
 MemoView::~MemoView() { *self_ = nullptr; }

@@ -28,6 +28,9 @@ class MemoView : public QAbstractScrollArea {
 
  public:
   MemoView(EditBuffer& buffer, Clipboard& clipboard, QWidget* parent = nullptr);
+  // Starts in `font` (see SetEditorFont), which spares measuring the
+  // inherited font first: measuring a font is most of a view's cost.
+  MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont& font, QWidget* parent);
   ~MemoView() override;
 
   EditBuffer& Buffer() const { return buffer_; }
@@ -69,6 +72,7 @@ class MemoView : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, QWidget* parent);
   enum class KeyAction {
     None, Left, Right, Up, Down, Home, End, DocHome, DocEnd, PageUp, PageDown,
     WordLeft, WordRight, Backspace, Delete, Enter, Copy, Cut, Paste, Undo,
