@@ -215,9 +215,16 @@ class Monkey:
                 raise Failure(f"sanitizer report ({mark})")
 
     def check_answers(self):
-        if run([self.args.xping, self.win, str(HANG_SECONDS * 1000)]).returncode != 0:
-            if self.app.poll() is not None:
-                return
+        answer = run([self.args.xping, self.win, str(HANG_SECONDS * 1000)]).returncode
+        if answer == 3:
+            # The window is gone: File > Exit, and the program is ending (the
+            # leak check at the end takes a while).
+            try:
+                self.app.wait(timeout=60)
+            except subprocess.TimeoutExpired:
+                raise Failure("the window went away but the program did not end within 60 s")
+            return
+        if answer != 0 and self.app.poll() is None:
             raise Failure(f"the window did not answer for {HANG_SECONDS} s")
 
     def check_files(self):
@@ -351,9 +358,15 @@ class Monkey:
             except subprocess.TimeoutExpired:
                 pass
         if self.app.poll() is None:
-            print("monkey: the program did not end on File > Exit; killed", flush=True)
-            self.app.kill()
-            self.app.wait()
+            # As the window manager's close button would: closing the main
+            # window ends the program whatever else is open.
+            run([self.args.xping, "--close", self.win])
+            try:
+                self.app.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                print("monkey: the program did not end when its window was closed; killed", flush=True)
+                self.app.kill()
+                self.app.wait()
         self.check_log()
         self.check_files()
 

@@ -1,7 +1,10 @@
 // xping: asks an X window's client whether it still answers, with the
-// window manager's ping (_NET_WM_PING). Exit status 0 when the client
-// answered within the time, 1 when it did not, 2 on bad use.
+// window manager's ping (_NET_WM_PING), or asks it to close the window
+// (WM_DELETE_WINDOW), as a window manager's close button does. Exit status
+// 0 when the client answered within the time (or the request was sent), 1
+// when it did not, 3 when the window no longer exists, 2 on bad use.
 //   xping WINDOW-ID TIMEOUT-MS
+//   xping --close WINDOW-ID
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -10,19 +13,49 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool windowGone = false;
+
+// A window that went away while we spoke of it is an answer, not a fault.
+int NoteError(Display*, XErrorEvent* e) {
+  if (e->error_code == BadWindow) windowGone = true;
+  return 0;
+}
+
+int Close(Display* dpy, Window target) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = target;
+  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, target, False, NoEventMask, &e);
+  XSync(dpy, False);
+  XCloseDisplay(dpy);
+  return windowGone ? 3 : 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const bool close = argc == 3 && std::string_view(argv[1]) == "--close";
   if (argc != 3) {
-    std::fprintf(stderr, "usage: xping WINDOW-ID TIMEOUT-MS\n");
+    std::fprintf(stderr, "usage: xping WINDOW-ID TIMEOUT-MS | xping --close WINDOW-ID\n");
     return 2;
   }
-  const Window target = std::strtoul(argv[1], nullptr, 0);
-  const long timeoutMs = std::strtol(argv[2], nullptr, 10);
+  const Window target = std::strtoul(argv[close ? 2 : 1], nullptr, 0);
+  const long timeoutMs = close ? 0 : std::strtol(argv[2], nullptr, 10);
   Display* dpy = XOpenDisplay(nullptr);
   if (!dpy) {
     std::fprintf(stderr, "xping: no display\n");
     return 2;
   }
+  XSetErrorHandler(NoteError);
+  if (close) return Close(dpy, target);
   const Window root = DefaultRootWindow(dpy);
   // The client sends its answer to the root window.
   XSelectInput(dpy, root, StructureNotifyMask);
@@ -41,7 +74,11 @@ int main(int argc, char** argv) {
   e.xclient.data.l[1] = stamp;
   e.xclient.data.l[2] = static_cast<long>(target);
   XSendEvent(dpy, target, False, NoEventMask, &e);
-  XFlush(dpy);
+  XSync(dpy, False);
+  if (windowGone) {
+    XCloseDisplay(dpy);
+    return 3;
+  }
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
