@@ -15,17 +15,13 @@
 #include <memory>
 
 #include "support/DialogFixture.h"
+#include "support/Lines.h"
 
 namespace tw {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::string Joined(const Lines& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\r\n";
-  return s;
-}
+using test::Joined;
+using test::Lines;
 
 // ------------------------------------------------------------ element lines
 

@@ -13,18 +13,14 @@
 
 #include "dialogs/TableDialog.h"
 #include "support/DialogHost.h"
+#include "support/Lines.h"
 #include "ui/SpinEdit.h"
 
 namespace tw {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::string Joined(const Lines& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\r\n";
-  return s;
-}
+using test::Joined;
+using test::Lines;
 
 // ------------------------------------------------------------ table lines
 
