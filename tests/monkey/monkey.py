@@ -417,10 +417,17 @@ class Monkey:
             print(f"monkey: kept screen, output and actions in {keep}", file=sys.stderr)
 
     def close(self):
-        for p in (self.app, self.xvfb):
-            if p and p.poll() is None:
-                p.kill()
-                p.wait()
+        if self.app and self.app.poll() is None:
+            self.app.kill()
+            self.app.wait()
+        # Ended gently, the server takes its lock file and socket with it.
+        if self.xvfb and self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+                self.xvfb.wait()
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 

@@ -21,16 +21,30 @@ start_display() {
 }
 
 # start_app APP: runs it and waits for its "Tagwright" window, then focuses it.
+# When it shows none, its output is printed; a display it could not reach
+# is the session's fault, not the program's, and gets one more try.
 start_app() {
-  "$1" >"$WORK/app.log" 2>&1 &
-  APP_PID=$!
-  WIN=""
-  for _ in $(seq 1 100); do
-    WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
+  local attempt
+  for attempt in 1 2; do
+    "$1" >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    WIN=""
+    for _ in $(seq 1 200); do
+      WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
+      [ -n "$WIN" ] && break
+      kill -0 "$APP_PID" 2>/dev/null || break
+      sleep 0.1
+    done
     [ -n "$WIN" ] && break
-    sleep 0.1
+    echo "no window titled Tagwright; the program's output:" >&2
+    tail -n 30 "$WORK/app.log" >&2
+    if [ "$attempt" = 1 ] && grep -qi "connect to display" "$WORK/app.log"; then
+      kill "$XVFB_PID" 2>/dev/null || true
+      start_display
+      continue
+    fi
+    exit 1
   done
-  [ -n "$WIN" ] || { echo "no window titled Tagwright" >&2; exit 1; }
   xdotool windowfocus --sync "$WIN"
   sleep 0.5
 }
