@@ -21,18 +21,13 @@ std::vector<std::string> ListLines(ListKind kind, const std::string& type, std::
     case ListKind::Directory: open = "<dir>"; close = "</dir>"; break;
     case ListKind::Menu: open = "<menu>"; close = "</menu>"; break;
   }
-  std::vector<std::string> lines;
-  Pos bytes = 0;
-  auto add = [&](std::string line) {
-    bytes += static_cast<Pos>(line.size()) + 2;
-    lines.push_back(std::move(line));
-    return bytes <= limit;
-  };
-  if (!add(open)) return lines;
+  CappedLines lines(limit);
+  auto add = [&](std::string line) { return lines.Add(std::move(line)); };
+  if (!add(open)) return lines.Take();
   for (std::int32_t i = 0; i < items; ++i)
-    if (!add("<li>")) return lines;
+    if (!add("<li>")) return lines.Take();
   add(close);
-  return lines;
+  return lines.Take();
 }
 
 std::int32_t ItemCount(const QString& text) {

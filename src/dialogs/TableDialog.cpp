@@ -27,24 +27,19 @@ std::vector<std::string> ManualWidths(std::int16_t columns,
 
 std::vector<std::string> TableLines(const TableFrame& frame, const std::vector<std::string>& cellWidths,
                                     Pos limit) {
-  std::vector<std::string> lines;
-  Pos bytes = 0;
-  auto add = [&](std::string line) {
-    bytes += static_cast<Pos>(line.size()) + 2;
-    lines.push_back(std::move(line));
-    return bytes <= limit;
-  };
+  CappedLines lines(limit);
+  auto add = [&](std::string line) { return lines.Add(std::move(line)); };
   if (!add("<table border=" + std::to_string(frame.border) + " cellpadding=" +
            std::to_string(frame.padding) + " cellspacing=" + std::to_string(frame.spacing) + ">"))
-    return lines;
+    return lines.Take();
   for (int r = 0; r < frame.rows; ++r) {
-    if (!add("<tr>")) return lines;
+    if (!add("<tr>")) return lines.Take();
     for (const auto& w : cellWidths)
-      if (!add("<td width=" + w + "></td>")) return lines;
-    if (!add("</tr>")) return lines;
+      if (!add("<td width=" + w + "></td>")) return lines.Take();
+    if (!add("</tr>")) return lines.Take();
   }
   add("</table>");
-  return lines;
+  return lines.Take();
 }
 
 int ColumnWidthHeight(int columns) {
