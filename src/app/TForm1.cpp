@@ -12,22 +12,21 @@
 #include <QVBoxLayout>
 
 #include "app/MenuMap.h"
+#include "commands/AudioPanel.h"
+#include "commands/ColumnsPanel.h"
 #include "commands/InputCommands.h"
+#include "commands/ListPanel.h"
+#include "commands/MediaCommands.h"
+#include "commands/QuickTimePanel.h"
+#include "commands/SpacerPanel.h"
 #include "commands/TagCommands.h"
 #include "commands/TemplateCommands.h"
+#include "commands/VideoPanel.h"
 #include "document/DocumentCommands.h"
 #include "platform/RunCommand.h"
 #include "status2/Tstatus2.h"
 #include "ui/LowerCaseEdit.h"
 #include "ui/MemoView.h"
-
-#include "commands/AudioPanel.h"
-#include "commands/ColumnsPanel.h"
-#include "commands/ListPanel.h"
-#include "commands/MediaCommands.h"
-#include "commands/QuickTimePanel.h"
-#include "commands/SpacerPanel.h"
-#include "commands/VideoPanel.h"
 
 namespace tw {
 
@@ -189,17 +188,16 @@ QGroupBox* TForm1::Panel(const QString& name) const { return panels_.value(name)
 
 QAction* TForm1::Item(const QString& name) const { return items_.value(name); }
 
-void TForm1::Connect(const QString& item, std::function<void()> handler) {
+void TForm1::Connect(const QString& item, std::function<void()> handler, KeyboardAfter after) {
   QAction* a = Item(item);
   Q_ASSERT(a);
-  connect(a, &QAction::triggered, this, [this, h = std::move(handler)] {
+  connect(a, &QAction::triggered, this, [this, after, h = std::move(handler)] {
     RunCommand(h);
     // A modal box or dialog the command ran leaves no window active when it
     // closes (no window manager does it for us, at least); take it back.
-    if (!QApplication::activeWindow() || isActiveWindow()) {
-      if (!QApplication::activeWindow()) activateWindow();
-      memo1View_->setFocus();
-    }
+    const bool noneActive = !QApplication::activeWindow();
+    if (noneActive) activateWindow();
+    if (after == KeyboardAfter::Editor && (noneActive || isActiveWindow())) memo1View_->setFocus();
   });
 }
 
@@ -235,30 +233,21 @@ void TForm1::CreatePanels() {
 }
 
 void TForm1::ConnectPanelCommands() {
-  ConnectShowCommand(QStringLiteral("Unordered1"), [this] { groupBox1_->Unordered1Click(); });
-  ConnectShowCommand(QStringLiteral("Ordered1"), [this] { groupBox1_->Ordered1Click(); });
-  ConnectShowCommand(QStringLiteral("Directory1"), [this] { groupBox1_->Directory1Click(); });
-  ConnectShowCommand(QStringLiteral("Menu1"), [this] { groupBox1_->Menu1Click(); });
-  ConnectShowCommand(QStringLiteral("Embedded1"), [this] { groupBox2_->Embedded1Click(); });
-  ConnectShowCommand(QStringLiteral("Video1"), [this] { groupBox3_->Video1Click(); });
-  ConnectShowCommand(QStringLiteral("QuickTime1"), [this] { groupBox5_->QuickTime1Click(); });
-  ConnectShowCommand(QStringLiteral("MultipleColumns1"), [this] { groupBox4_->MultipleColumns1Click(); });
-  ConnectShowCommand(QStringLiteral("Spacer1"), [this] { groupBox7_->Spacer1Click(); });
+  Connect(QStringLiteral("Unordered1"), [this] { groupBox1_->Unordered1Click(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Ordered1"), [this] { groupBox1_->Ordered1Click(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Directory1"), [this] { groupBox1_->Directory1Click(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Menu1"), [this] { groupBox1_->Menu1Click(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Embedded1"), [this] { groupBox2_->Embedded1Click(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Video1"), [this] { groupBox3_->Video1Click(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("QuickTime1"), [this] { groupBox5_->QuickTime1Click(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("MultipleColumns1"), [this] { groupBox4_->MultipleColumns1Click(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Spacer1"), [this] { groupBox7_->Spacer1Click(); }, KeyboardAfter::Command);
   Connect(QStringLiteral("BackgroundIE1"), [this] {
     BackgroundIE1Click(Context().Transfer(),
                        [this](const QString& filter) { return document_->RunOpenDialog2(filter); },
                        *edit11_);
   });
   Connect(QStringLiteral("VRML1"), [this] { VRML1Click(Context().Transfer()); });
-}
-
-void TForm1::ConnectShowCommand(const QString& item, std::function<void()> handler) {
-  QAction* a = Item(item);
-  Q_ASSERT(a);
-  connect(a, &QAction::triggered, this, [this, h = std::move(handler)] {
-    RunCommand(h);
-    if (!QApplication::activeWindow()) activateWindow();
-  });
 }
 
 // ------------------------------------------------------- edit and view

@@ -51,7 +51,11 @@ class TForm1 : public QMainWindow {
 
   QAction* Item(const QString& name) const;
   // Connects a menu item to its handler, through the error box.
-  void Connect(const QString& item, std::function<void()> handler);
+  // Where the keyboard goes once a command has run: back to the editor, or
+  // where the command put it (a panel's first field).
+  enum class KeyboardAfter { Editor, Command };
+  void Connect(const QString& item, std::function<void()> handler,
+               KeyboardAfter after = KeyboardAfter::Editor);
   void RunCommand(const std::function<void()>& command);
 
   // What dialogs are handed: the editor, the scratch memo, the way back here.
@@ -86,8 +90,6 @@ class TForm1 : public QMainWindow {
   void ConnectCommands();
   void CreatePanels();
   void ConnectPanelCommands();
-  // As Connect, but the command itself decides where the keyboard goes.
-  void ConnectShowCommand(const QString& item, std::function<void()> handler);
 
   Platform& platform_;
   EditBuffer memo1_{"\r\n"};
