@@ -6,7 +6,7 @@
 
 #include "BenchSupport.h"
 #include "app/Program.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "ui/MemoView.h"
 

@@ -16,7 +16,7 @@
 
 #include "CensusFormat.h"
 #include "app/Program.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "support/FakePlatform.h"
 
 namespace tw::bench {

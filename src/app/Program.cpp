@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "commands/TemplateCommands.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AdvancedImage.h"
@@ -45,29 +45,29 @@ T* Program::Own(T* dialog) {
 void Program::CreateWindows() {
   // Dialogs are windows of their own, so the main window can come to the
   // front over one that stays open; those that must stay on top say so.
-  mainWindow_ = std::make_unique<TForm1>(platform_);
+  mainWindow_ = std::make_unique<MainWindow>(platform_);
   Form1 = mainWindow_.get();
   windows_.push_back(Form1);
   const AppContext ctx = Form1->Context();
-  Form2 = Own(new TForm2(ctx, nullptr));
-  Form5 = Own(new TForm5(ctx, nullptr));
-  Form7 = Own(new TForm7(ctx, nullptr));
-  Form8 = Own(new TForm8(ctx, nullptr));
-  Form10 = Own(new TForm10(ctx, nullptr));
-  Form11 = Own(new TForm11(ctx, nullptr));
-  Form13 = Own(new TForm13(ctx, nullptr));
-  Form3 = Own(new TForm3(ctx, *Form2, nullptr));
+  Form2 = Own(new TableDataDialog(ctx, nullptr));
+  Form5 = Own(new ColourSelectionDialog(ctx, nullptr));
+  Form7 = Own(new BodyPropertiesDialog(ctx, nullptr));
+  Form8 = Own(new FrameBuilderDialog(ctx, nullptr));
+  Form10 = Own(new FormPropertiesDialog(ctx, nullptr));
+  Form11 = Own(new AdvancedImageDialog(ctx, nullptr));
+  Form13 = Own(new RuleOptionsDialog(ctx, nullptr));
+  Form3 = Own(new ColumnWidthDialog(ctx, *Form2, nullptr));
   Form2->SetColumnWidthDialog(Form3);
-  form16 = Own(new Tform16(ctx, nullptr));
-  Form4 = Own(new TForm4(ctx, nullptr));
-  Form9 = Own(new TForm9(ctx, Form1->Memo(3)));
-  Form14 = Own(new TForm14(ctx, Form1->Memo(4), *Form9));
-  Form15 = Own(new TForm15(ctx, nullptr));
+  form16 = Own(new AboutBox(ctx, nullptr));
+  Form4 = Own(new SymbolPalette(ctx, nullptr));
+  Form9 = Own(new HeadTextPrompt(ctx, Form1->Memo(3)));
+  Form14 = Own(new BodyTextPrompt(ctx, Form1->Memo(4), *Form9));
+  Form15 = Own(new StyleBlockPrompt(ctx, nullptr));
   ConnectMenus();
 }
 
 void Program::ConnectMenus() {
-  TForm1& f = *Form1;
+  MainWindow& f = *Form1;
   f.Connect(QStringLiteral("Table2"), [this] { Table2Click(); });
   f.Connect(QStringLiteral("Custom1"), [this] { Form13->ShowModeless(); });
   f.Connect(QStringLiteral("Colour1"), [this] { Colour1Click(); });
@@ -89,7 +89,7 @@ void Program::ConnectMenus() {
 // The script snippets, the page template and In-line Body, which place
 // their texts through the position prompts.
 void Program::ConnectTemplateCommands() {
-  TForm1& f = *Form1;
+  MainWindow& f = *Form1;
   templates_ = std::make_unique<TemplateCommands>(
       f.Memo1(), [&f](int n) -> EditBuffer& { return f.Memo(n); }, platform_.SystemClipboard(),
       f.Document(),

@@ -11,20 +11,20 @@ class QWidget;
 namespace tw {
 
 class Platform;
-class TForm1;
-class TForm2;
-class TForm3;
-class TForm4;
-class TForm5;
-class TForm7;
-class TForm8;
-class TForm9;
-class TForm10;
-class TForm11;
-class TForm13;
-class TForm14;
-class TForm15;
-class Tform16;
+class MainWindow;
+class TableDataDialog;
+class ColumnWidthDialog;
+class SymbolPalette;
+class ColourSelectionDialog;
+class BodyPropertiesDialog;
+class FrameBuilderDialog;
+class HeadTextPrompt;
+class FormPropertiesDialog;
+class AdvancedImageDialog;
+class RuleOptionsDialog;
+class BodyTextPrompt;
+class StyleBlockPrompt;
+class AboutBox;
 class TemplateCommands;
 
 class Program {
@@ -54,20 +54,20 @@ class Program {
   const std::vector<QWidget*>& Windows() const { return windows_; }
 
   // The instances, under their names.
-  TForm1* Form1 = nullptr;
-  TForm2* Form2 = nullptr;
-  TForm5* Form5 = nullptr;
-  TForm7* Form7 = nullptr;
-  TForm8* Form8 = nullptr;
-  TForm10* Form10 = nullptr;
-  TForm11* Form11 = nullptr;
-  TForm13* Form13 = nullptr;
-  TForm3* Form3 = nullptr;
-  Tform16* form16 = nullptr;
-  TForm4* Form4 = nullptr;
-  TForm9* Form9 = nullptr;
-  TForm14* Form14 = nullptr;
-  TForm15* Form15 = nullptr;
+  MainWindow* Form1 = nullptr;
+  TableDataDialog* Form2 = nullptr;
+  ColourSelectionDialog* Form5 = nullptr;
+  BodyPropertiesDialog* Form7 = nullptr;
+  FrameBuilderDialog* Form8 = nullptr;
+  FormPropertiesDialog* Form10 = nullptr;
+  AdvancedImageDialog* Form11 = nullptr;
+  RuleOptionsDialog* Form13 = nullptr;
+  ColumnWidthDialog* Form3 = nullptr;
+  AboutBox* form16 = nullptr;
+  SymbolPalette* Form4 = nullptr;
+  HeadTextPrompt* Form9 = nullptr;
+  BodyTextPrompt* Form14 = nullptr;
+  StyleBlockPrompt* Form15 = nullptr;
 
  private:
   void CreateWindows();
@@ -78,7 +78,7 @@ class Program {
 
   std::unique_ptr<Platform> ownPlatform_;
   Platform& platform_;
-  std::unique_ptr<TForm1> mainWindow_;
+  std::unique_ptr<MainWindow> mainWindow_;
   std::vector<std::unique_ptr<QWidget>> dialogs_;
   std::vector<QWidget*> windows_;
   std::unique_ptr<TemplateCommands> templates_;

@@ -1,4 +1,4 @@
-// Tform16: a small fixed box closed by its OK.
+// AboutBox: a small fixed box closed by its OK.
 #include "dialogs/AboutBox.h"
 
 #include <QLabel>
@@ -7,7 +7,7 @@
 
 namespace tw {
 
-Tform16::Tform16(const AppContext& ctx, QWidget* parent)
+AboutBox::AboutBox(const AppContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("form16"), QStringLiteral("About Tagwright"), ctx, parent) {
   auto* layout = new QVBoxLayout(this);
   auto* name = new QLabel(QStringLiteral("<b>Tagwright</b>"), this);

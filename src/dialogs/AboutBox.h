@@ -1,4 +1,4 @@
-// Tform16: the About box: the program's name, version and what it is.
+// AboutBox: the About box: the program's name, version and what it is.
 #pragma once
 
 #include "ui/DialogForm.h"
@@ -7,10 +7,10 @@ class QPushButton;
 
 namespace tw {
 
-class Tform16 : public DialogForm {
+class AboutBox : public DialogForm {
   Q_OBJECT
  public:
-  Tform16(const AppContext& ctx, QWidget* parent);
+  AboutBox(const AppContext& ctx, QWidget* parent);
   void OKButtonClick() { hide(); }
 };
 

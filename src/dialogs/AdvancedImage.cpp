@@ -1,4 +1,4 @@
-// AdvancedImage: the image tag and the TForm11 form.
+// AdvancedImage: the image tag and the AdvancedImageDialog form.
 #include "dialogs/AdvancedImage.h"
 
 #include <QComboBox>
@@ -52,7 +52,7 @@ constexpr int kFieldX = 130;
 
 }  // namespace
 
-TForm11::TForm11(const AppContext& ctx, QWidget* parent)
+AdvancedImageDialog::AdvancedImageDialog(const AppContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form11"), QStringLiteral("Advanced Image"), ctx, parent) {
   setSizeGripEnabled(true);
   resize(329, 267 - kDecorationHeight);
@@ -120,7 +120,7 @@ TForm11::TForm11(const AppContext& ctx, QWidget* parent)
   Wire(Button3, [this] { Button3Click(); });
 }
 
-void TForm11::Browse(QLineEdit* target) {
+void AdvancedImageDialog::Browse(QLineEdit* target) {
   FileDialogSpec request;
   request.filter = kImageFilter;
   request.initialName = openDialog1Name_;
@@ -130,16 +130,16 @@ void TForm11::Browse(QLineEdit* target) {
   target->setText(QFileInfo(*chosen).fileName());  // the edit folds it to lower case
 }
 
-void TForm11::BitBtn1Click() { Browse(Edit1); }
-void TForm11::BitBtn2Click() { Browse(Edit2); }
+void AdvancedImageDialog::BitBtn1Click() { Browse(Edit1); }
+void AdvancedImageDialog::BitBtn2Click() { Browse(Edit2); }
 
-HorizontalAlign TForm11::ChosenAlign() const {
+HorizontalAlign AdvancedImageDialog::ChosenAlign() const {
   if (RadioButton1->isChecked()) return HorizontalAlign::Left;
   if (RadioButton2->isChecked()) return HorizontalAlign::Right;
   return HorizontalAlign::None;
 }
 
-void TForm11::Button1Click() {
+void AdvancedImageDialog::Button1Click() {
   const ImageFields f{TextOf(Edit1), TextOf(Edit2), TextOf(Edit3), Cp1252Encode(ComboBox1->currentText()),
                       TextOf(Edit4), TextOf(Edit5), TextOf(Edit6)};
   // With neither alignment checked nothing is written, and the paste
@@ -149,7 +149,7 @@ void TForm11::Button1Click() {
   hide();
 }
 
-void TForm11::Button2Click() {
+void AdvancedImageDialog::Button2Click() {
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) e->clear();
   // Exclusive buttons refuse to be unchecked directly.
   for (QRadioButton* r : {RadioButton1, RadioButton2}) r->setAutoExclusive(false);
@@ -158,6 +158,6 @@ void TForm11::Button2Click() {
   for (QRadioButton* r : {RadioButton1, RadioButton2}) r->setAutoExclusive(true);
 }
 
-void TForm11::Button3Click() { hide(); }
+void AdvancedImageDialog::Button3Click() { hide(); }
 
 }  // namespace tw

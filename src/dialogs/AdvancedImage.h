@@ -1,5 +1,5 @@
 // AdvancedImage: the image tag with all its attributes and the Advanced
-// Image dialog TForm11 that builds it.
+// Image dialog AdvancedImageDialog that builds it.
 #pragma once
 
 #include <QString>
@@ -40,10 +40,10 @@ inline const QString kImageFilter = QStringLiteral("gif files|*.gif|jpeg files|*
 
 // ------------------------------------------------------------------ dialog
 
-class TForm11 : public DialogForm {
+class AdvancedImageDialog : public DialogForm {
   Q_OBJECT
  public:
-  explicit TForm11(const AppContext& ctx, QWidget* parent = nullptr);
+  explicit AdvancedImageDialog(const AppContext& ctx, QWidget* parent = nullptr);
 
   void BitBtn1Click();
   void BitBtn2Click();

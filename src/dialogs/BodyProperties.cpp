@@ -1,4 +1,4 @@
-// BodyProperties: body tag, standard page writing and the TForm7 form.
+// BodyProperties: body tag, standard page writing and the BodyPropertiesDialog form.
 #include "dialogs/BodyProperties.h"
 
 #include <QCheckBox>
@@ -73,7 +73,7 @@ QLineEdit* ColourEdit(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TForm7::TForm7(const AppContext& ctx, QWidget* parent)
+BodyPropertiesDialog::BodyPropertiesDialog(const AppContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form7"), QStringLiteral("Body Properties"), ctx, parent) {
   QFont f = font();
   f.setFamily(QStringLiteral("Arial"));
@@ -141,19 +141,19 @@ TForm7::TForm7(const AppContext& ctx, QWidget* parent)
   Wire(button4, [this] { button4Click(); });
 }
 
-void TForm7::FillFromList(const QComboBox* list, QLineEdit* edit) {
+void BodyPropertiesDialog::FillFromList(const QComboBox* list, QLineEdit* edit) {
   const NamedColour* c = NamedColourAtListIndex(list->currentIndex());
   if (!c) return;
   edit->setText(QString::fromLatin1(c->value.data(), static_cast<int>(c->value.size())));
 }
 
-void TForm7::ComboBox1Click() { FillFromList(ComboBox1, Edit5); }
-void TForm7::ComboBox2Click() { FillFromList(ComboBox2, Edit4); }
-void TForm7::ComboBox3Click() { FillFromList(ComboBox3, Edit3); }
-void TForm7::ComboBox4Click() { FillFromList(ComboBox4, Edit2); }
-void TForm7::ComboBox5Click() { FillFromList(ComboBox5, Edit1); }
+void BodyPropertiesDialog::ComboBox1Click() { FillFromList(ComboBox1, Edit5); }
+void BodyPropertiesDialog::ComboBox2Click() { FillFromList(ComboBox2, Edit4); }
+void BodyPropertiesDialog::ComboBox3Click() { FillFromList(ComboBox3, Edit3); }
+void BodyPropertiesDialog::ComboBox4Click() { FillFromList(ComboBox4, Edit2); }
+void BodyPropertiesDialog::ComboBox5Click() { FillFromList(ComboBox5, Edit1); }
 
-void TForm7::Button1Click() {
+void BodyPropertiesDialog::Button1Click() {
   FileDialogSpec request;
   request.initialName = openDialog1Name_;
   std::optional<QString> chosen = Context().platform.OpenFileName(request);
@@ -162,7 +162,7 @@ void TForm7::Button1Click() {
   backgroundImage_ = QFileInfo(*chosen).fileName();
 }
 
-void TForm7::Button2Click() {
+void BodyPropertiesDialog::Button2Click() {
   BodyValues v;
   v.bgcolor = Cp1252Encode(Edit1->text());
   v.text = Cp1252Encode(Edit2->text());
@@ -175,12 +175,12 @@ void TForm7::Button2Click() {
   hide();
 }
 
-void TForm7::Button3Click() {
+void BodyPropertiesDialog::Button3Click() {
   for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5}) e->clear();
   CheckBox1->setChecked(false);
   backgroundImage_.clear();
 }
 
-void TForm7::button4Click() { hide(); }
+void BodyPropertiesDialog::button4Click() { hide(); }
 
 }  // namespace tw

@@ -1,4 +1,4 @@
-// BodyProperties: the body tag builder and the Body Properties dialog TForm7,
+// BodyProperties: the body tag builder and the Body Properties dialog BodyPropertiesDialog,
 // which replaces the document with a standard page skeleton.
 #pragma once
 
@@ -42,10 +42,10 @@ void WriteStandardPage(const TransferTarget& t, const std::string& body);
 
 // ------------------------------------------------------------------ dialog
 
-class TForm7 : public DialogForm {
+class BodyPropertiesDialog : public DialogForm {
   Q_OBJECT
  public:
-  explicit TForm7(const AppContext& ctx, QWidget* parent = nullptr);
+  explicit BodyPropertiesDialog(const AppContext& ctx, QWidget* parent = nullptr);
 
   void ComboBox1Click();
   void ComboBox2Click();

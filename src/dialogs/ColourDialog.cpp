@@ -1,4 +1,4 @@
-// ColourDialog: font-colour snippet and the Colour Selection dialog.
+// ColourSelectionDialog: font-colour snippet and the Colour Selection dialog.
 #include "dialogs/ColourDialog.h"
 
 #include <QFrame>
@@ -22,7 +22,7 @@ std::optional<ColourSnippet> ColourChoiceSnippet(int choice, std::string_view cu
   return ColourSnippet{open + "</font>", static_cast<Pos>(open.size())};
 }
 
-TForm5::TForm5(const AppContext& ctx, QWidget* parent)
+ColourSelectionDialog::ColourSelectionDialog(const AppContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form5"), QStringLiteral("Colour Selection"), ctx, parent) {
   resize(223, 286);
   // Two columns of eight rows, 24 pixels apart, each a swatch and its
@@ -78,13 +78,13 @@ TForm5::TForm5(const AppContext& ctx, QWidget* parent)
   Wire(Button2, [this] { Button2Click(); });
 }
 
-int TForm5::CheckedChoice() const {
+int ColourSelectionDialog::CheckedChoice() const {
   for (std::size_t i = 0; i < radios_.size(); ++i)
     if (radios_[i]->isChecked()) return static_cast<int>(i) + 1;
   return kNoChoice;
 }
 
-void TForm5::Button1Click() {
+void ColourSelectionDialog::Button1Click() {
   const int choice = CheckedChoice();
   if (auto s = ColourChoiceSnippet(choice, Cp1252Encode(Edit1->text()))) {
     const AppContext& ctx = Context();
@@ -96,6 +96,6 @@ void TForm5::Button1Click() {
   hide();
 }
 
-void TForm5::Button2Click() { hide(); }
+void ColourSelectionDialog::Button2Click() { hide(); }
 
 }  // namespace tw

@@ -1,5 +1,5 @@
-// ColourDialog: the font-colour tag pair and the Colour Selection dialog
-// (TForm5).
+// ColourSelectionDialog: the font-colour tag pair and the Colour Selection dialog
+// (ColourSelectionDialog).
 #pragma once
 
 #include <array>
@@ -32,10 +32,10 @@ inline constexpr int kCustomChoice = 17;
 // text goes in exactly as typed. Nothing for kNoChoice.
 std::optional<ColourSnippet> ColourChoiceSnippet(int choice, std::string_view custom);
 
-class TForm5 : public DialogForm {
+class ColourSelectionDialog : public DialogForm {
   Q_OBJECT
  public:
-  explicit TForm5(const AppContext& ctx, QWidget* parent = nullptr);
+  explicit ColourSelectionDialog(const AppContext& ctx, QWidget* parent = nullptr);
 
   void Button1Click();
   void Button2Click();

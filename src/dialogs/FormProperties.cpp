@@ -1,4 +1,4 @@
-// FormProperties: form element lines and the TForm10 form.
+// FormProperties: form element lines and the FormPropertiesDialog form.
 #include "dialogs/FormProperties.h"
 
 #include <QCheckBox>
@@ -136,7 +136,7 @@ class MarkButton : public QRadioButton {
 
 }  // namespace
 
-TForm10::TForm10(const AppContext& ctx, QWidget* parent)
+FormPropertiesDialog::FormPropertiesDialog(const AppContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form10"), QStringLiteral("Form Properties"), ctx, parent) {
   setSizeGripEnabled(true);
   resize(428, 329 - kDecorationHeight);
@@ -236,20 +236,20 @@ TForm10::TForm10(const AppContext& ctx, QWidget* parent)
 
 // ----------------------------------------------------------- panel stack
 
-QGroupBox* TForm10::TopPanel() const {
+QGroupBox* FormPropertiesDialog::TopPanel() const {
   for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
     if ((*it)->isVisibleTo(this)) return *it;
   return nullptr;
 }
 
-void TForm10::ArrangeStack() {
+void FormPropertiesDialog::ArrangeStack() {
   // A covered panel's accelerators and fields must not answer keys meant
   // for the one on top; a disabled panel is out of the Tab order too.
   QGroupBox* top = TopPanel();
   for (QGroupBox* p : stack_) p->setEnabled(p == top);
 }
 
-QWidget* TForm10::FirstField(QGroupBox* panel) const {
+QWidget* FormPropertiesDialog::FirstField(QGroupBox* panel) const {
   if (panel == GroupBox3) return Edit5;
   if (panel == GroupBox2) return Edit3;
   if (panel == GroupBox1) return Edit2;
@@ -258,7 +258,7 @@ QWidget* TForm10::FirstField(QGroupBox* panel) const {
   return nullptr;
 }
 
-void TForm10::ShowWithPanel(QGroupBox* panel, int outerWidth, int outerHeight) {
+void FormPropertiesDialog::ShowWithPanel(QGroupBox* panel, int outerWidth, int outerHeight) {
   resize(outerWidth, outerHeight - kDecorationHeight);
   panel->show();
   ArrangeStack();
@@ -266,9 +266,9 @@ void TForm10::ShowWithPanel(QGroupBox* panel, int outerWidth, int outerHeight) {
   if (QWidget* first = FirstField(TopPanel())) first->setFocus(Qt::TabFocusReason);
 }
 
-void TForm10::Form1Click() { ShowWithPanel(GroupBox3, 427, 158); }
+void FormPropertiesDialog::Form1Click() { ShowWithPanel(GroupBox3, 427, 158); }
 
-void TForm10::Input1Click() {
+void FormPropertiesDialog::Input1Click() {
   GroupBox3->hide();
   GroupBox2->setTitle(QStringLiteral("Input Text"));
   Label1->setText(QStringLiteral("Maxlength"));
@@ -276,7 +276,7 @@ void TForm10::Input1Click() {
   ShowWithPanel(GroupBox2, 326, 155);
 }
 
-void TForm10::Textarea1Click() {
+void FormPropertiesDialog::Textarea1Click() {
   GroupBox3->hide();
   GroupBox2->setTitle(QStringLiteral("Text Area"));
   Label1->setText(QStringLiteral("Cols"));
@@ -284,30 +284,30 @@ void TForm10::Textarea1Click() {
   ShowWithPanel(GroupBox2, 326, 155);
 }
 
-void TForm10::Radiobutton9Click() { ShowWithPanel(GroupBox1, 354, 155); }
-void TForm10::Checkbox1Click() { ShowWithPanel(GroupBox4, 354, 160); }
-void TForm10::Combobox1Click() { ShowWithPanel(GroupBox5, 428, 329); }
+void FormPropertiesDialog::Radiobutton9Click() { ShowWithPanel(GroupBox1, 354, 155); }
+void FormPropertiesDialog::Checkbox1Click() { ShowWithPanel(GroupBox4, 354, 160); }
+void FormPropertiesDialog::Combobox1Click() { ShowWithPanel(GroupBox5, 428, 329); }
 
 // --------------------------------------------------------- panel buttons
 
-void TForm10::Insert(const std::vector<std::string>& lines) {
+void FormPropertiesDialog::Insert(const std::vector<std::string>& lines) {
   ScratchTransfer({Context().editor, Memo2, Context().platform.SystemClipboard()}, lines);
 }
 
-void TForm10::Button9Click() {
+void FormPropertiesDialog::Button9Click() {
   Insert(FormSkeleton(TextOf(Edit5)));
   GroupBox3->hide();
   ArrangeStack();
   hide();
 }
 
-void TForm10::Button10Click() {
+void FormPropertiesDialog::Button10Click() {
   GroupBox3->hide();
   ArrangeStack();
   hide();
 }
 
-void TForm10::Button6Click() {
+void FormPropertiesDialog::Button6Click() {
   const QString kind = GroupBox2->title();
   if (kind == QStringLiteral("Input Text") || kind == QStringLiteral("Text Area"))
     Insert({InputLine(kind == QStringLiteral("Text Area") ? InputKind::TextArea : InputKind::Text,
@@ -316,55 +316,55 @@ void TForm10::Button6Click() {
   Edit3->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm10::Button7Click() {
+void FormPropertiesDialog::Button7Click() {
   Edit1->clear();
   Edit3->clear();
   Edit4->clear();
 }
 
-void TForm10::Button8Click() {
+void FormPropertiesDialog::Button8Click() {
   GroupBox2->hide();
   ArrangeStack();
   hide();
 }
 
-void TForm10::Button1Click() {
+void FormPropertiesDialog::Button1Click() {
   Insert({RadioLine(RadioButton1->isChecked(), TextOf(Edit2), TextOf(Edit6))});
   Button2Click();
 }
 
-void TForm10::Button2Click() {
+void FormPropertiesDialog::Button2Click() {
   Edit2->clear();
   Edit6->clear();
   RadioButton1->setChecked(false);
   Edit2->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm10::Button3Click() {
+void FormPropertiesDialog::Button3Click() {
   hide();
   GroupBox1->hide();
   ArrangeStack();
 }
 
-void TForm10::Button4Click() {
+void FormPropertiesDialog::Button4Click() {
   Insert({CheckBoxLine(CheckBox1->isChecked(), TextOf(Edit7), TextOf(Edit8))});
   Button5Click();
   Edit7->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm10::Button5Click() {
+void FormPropertiesDialog::Button5Click() {
   Edit7->clear();
   Edit8->clear();
   CheckBox1->setChecked(false);
 }
 
-void TForm10::Button11Click() {
+void FormPropertiesDialog::Button11Click() {
   GroupBox4->hide();
   ArrangeStack();
   hide();
 }
 
-void TForm10::Button12Click() {
+void FormPropertiesDialog::Button12Click() {
   // The items are the box's lines as shown, wrapped at its width.
   std::vector<std::string> items;
   for (LineNo i = 0; i < memo3Buffer_.LineCount(); ++i) {
@@ -374,14 +374,14 @@ void TForm10::Button12Click() {
   Insert(SelectionList(TextOf(Edit9), TextOf(Edit10), items, TextOf(Edit11)));
 }
 
-void TForm10::Button13Click() {
+void FormPropertiesDialog::Button13Click() {
   Edit9->clear();
   Edit10->clear();
   Edit11->clear();
   memo3Buffer_.ClearText();
 }
 
-void TForm10::Button14Click() {
+void FormPropertiesDialog::Button14Click() {
   GroupBox5->hide();
   ArrangeStack();
   hide();

@@ -1,5 +1,5 @@
 // FormProperties: the lines of form elements and the Form Properties dialog
-// TForm10, five stacked panels that each insert one kind of element.
+// FormPropertiesDialog, five stacked panels that each insert one kind of element.
 #pragma once
 
 #include <array>
@@ -49,10 +49,10 @@ std::vector<std::string> SelectionList(std::string_view name, std::string_view s
 
 // ------------------------------------------------------------------ dialog
 
-class TForm10 : public DialogForm {
+class FormPropertiesDialog : public DialogForm {
   Q_OBJECT
  public:
-  explicit TForm10(const AppContext& ctx, QWidget* parent = nullptr);
+  explicit FormPropertiesDialog(const AppContext& ctx, QWidget* parent = nullptr);
 
   // The Forms menu entries: size the window, change the panels, show it.
   void Form1Click();

@@ -1,4 +1,4 @@
-// FrameBuilder: frame lines, frame-set documents and the TForm8 form.
+// FrameBuilder: frame lines, frame-set documents and the FrameBuilderDialog form.
 #include "dialogs/FrameBuilder.h"
 
 #include <QCheckBox>
@@ -76,16 +76,16 @@ struct LayoutView {
 LayoutView ViewOf(FrameLayout layout) {
   switch (layout) {
     case FrameLayout::TwoColumns:
-      return {false, true, false, true, false, false, false, TForm8::kTwoFrameOuterHeight};
+      return {false, true, false, true, false, false, false, FrameBuilderDialog::kTwoFrameOuterHeight};
     case FrameLayout::TwoRows:
-      return {false, false, true, false, true, false, false, TForm8::kTwoFrameOuterHeight};
+      return {false, false, true, false, true, false, false, FrameBuilderDialog::kTwoFrameOuterHeight};
     case FrameLayout::ColumnsAboveRow:
     case FrameLayout::RowAboveColumns:
-      return {true, true, false, false, true, false, true, TForm8::kThreeFrameOuterHeight};
+      return {true, true, false, false, true, false, true, FrameBuilderDialog::kThreeFrameOuterHeight};
     case FrameLayout::None:
       break;
   }
-  return {true, true, true, true, true, true, true, TForm8::kThreeFrameOuterHeight};
+  return {true, true, true, true, true, true, true, FrameBuilderDialog::kThreeFrameOuterHeight};
 }
 
 // Control positions, pixels in the client area.
@@ -186,7 +186,7 @@ QWidget* Picture(QWidget* parent, int i, FrameLayout layout) {
 
 }  // namespace
 
-TForm8::TForm8(const AppContext& ctx, QWidget* parent)
+FrameBuilderDialog::FrameBuilderDialog(const AppContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form8"), QStringLiteral("Frame Builder"), ctx, parent) {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -286,15 +286,15 @@ TForm8::TForm8(const AppContext& ctx, QWidget* parent)
   for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
   // Checking a layout, by click or by arrow key, applies it.
-  auto onChecked = [this](QRadioButton* b, void (TForm8::*handler)()) {
+  auto onChecked = [this](QRadioButton* b, void (FrameBuilderDialog::*handler)()) {
     WireSignal(b, &QRadioButton::toggled, [this, b, handler] {
       if (b->isChecked()) (this->*handler)();
     });
   };
-  onChecked(RadioButton1, &TForm8::RadioButton1Click);
-  onChecked(RadioButton2, &TForm8::RadioButton2Click);
-  onChecked(RadioButton3, &TForm8::RadioButton3Click);
-  onChecked(RadioButton4, &TForm8::RadioButton4Click);
+  onChecked(RadioButton1, &FrameBuilderDialog::RadioButton1Click);
+  onChecked(RadioButton2, &FrameBuilderDialog::RadioButton2Click);
+  onChecked(RadioButton3, &FrameBuilderDialog::RadioButton3Click);
+  onChecked(RadioButton4, &FrameBuilderDialog::RadioButton4Click);
   Wire(SpeedButton1, [this] { SpeedButton1Click(); });
   Wire(SpeedButton2, [this] { SpeedButton2Click(); });
   Wire(SpeedButton3, [this] { SpeedButton3Click(); });
@@ -303,13 +303,13 @@ TForm8::TForm8(const AppContext& ctx, QWidget* parent)
   Wire(Button3, [this] { Button3Click(); });
 }
 
-void TForm8::PlaceButtons(int y) {
+void FrameBuilderDialog::PlaceButtons(int y) {
   Button1->setGeometry(84, y, 110, 26);
   Button2->setGeometry(202, y, 110, 26);
   Button3->setGeometry(320, y, 110, 26);
 }
 
-void TForm8::ApplyLayout(FrameLayout layout) {
+void FrameBuilderDialog::ApplyLayout(FrameLayout layout) {
   const LayoutView v = ViewOf(layout);
   const RowControls& r3 = rows_[2];
   for (QWidget* w : std::initializer_list<QWidget*>{r3.source, r3.browse, r3.name, r3.width,
@@ -325,12 +325,12 @@ void TForm8::ApplyLayout(FrameLayout layout) {
   setFixedSize(kClientWidth, v.outerHeight - kDecorationHeight);
 }
 
-void TForm8::RadioButton1Click() { ApplyLayout(FrameLayout::TwoColumns); }
-void TForm8::RadioButton2Click() { ApplyLayout(FrameLayout::TwoRows); }
-void TForm8::RadioButton3Click() { ApplyLayout(FrameLayout::ColumnsAboveRow); }
-void TForm8::RadioButton4Click() { ApplyLayout(FrameLayout::RowAboveColumns); }
+void FrameBuilderDialog::RadioButton1Click() { ApplyLayout(FrameLayout::TwoColumns); }
+void FrameBuilderDialog::RadioButton2Click() { ApplyLayout(FrameLayout::TwoRows); }
+void FrameBuilderDialog::RadioButton3Click() { ApplyLayout(FrameLayout::ColumnsAboveRow); }
+void FrameBuilderDialog::RadioButton4Click() { ApplyLayout(FrameLayout::RowAboveColumns); }
 
-void TForm8::Browse(QLineEdit* source) {
+void FrameBuilderDialog::Browse(QLineEdit* source) {
   FileDialogSpec request;
   request.initialName = openDialog1Name_;
   std::optional<QString> chosen = Context().platform.OpenFileName(request);
@@ -339,11 +339,11 @@ void TForm8::Browse(QLineEdit* source) {
   source->setText(QFileInfo(*chosen).fileName());
 }
 
-void TForm8::SpeedButton1Click() { Browse(Edit1); }
-void TForm8::SpeedButton2Click() { Browse(Edit5); }
-void TForm8::SpeedButton3Click() { Browse(Edit6); }
+void FrameBuilderDialog::SpeedButton1Click() { Browse(Edit1); }
+void FrameBuilderDialog::SpeedButton2Click() { Browse(Edit5); }
+void FrameBuilderDialog::SpeedButton3Click() { Browse(Edit6); }
 
-FrameLayout TForm8::ChosenLayout() const {
+FrameLayout FrameBuilderDialog::ChosenLayout() const {
   if (RadioButton1->isChecked()) return FrameLayout::TwoColumns;
   if (RadioButton2->isChecked()) return FrameLayout::TwoRows;
   if (RadioButton3->isChecked()) return FrameLayout::ColumnsAboveRow;
@@ -351,7 +351,7 @@ FrameLayout TForm8::ChosenLayout() const {
   return FrameLayout::None;
 }
 
-FrameRow TForm8::ReadRow(const RowControls& r) const {
+FrameRow FrameBuilderDialog::ReadRow(const RowControls& r) const {
   FrameRow row;
   row.source = Cp1252Encode(r.source->text());
   row.name = Cp1252Encode(r.name->currentText());
@@ -362,7 +362,7 @@ FrameRow TForm8::ReadRow(const RowControls& r) const {
   return row;
 }
 
-void TForm8::Button1Click() {
+void FrameBuilderDialog::Button1Click() {
   EditBuffer& editor = Context().editor;
   editor.ClearText();
   const std::array<FrameRow, 3> rows = {ReadRow(rows_[0]), ReadRow(rows_[1]), ReadRow(rows_[2])};
@@ -371,7 +371,7 @@ void TForm8::Button1Click() {
   hide();
 }
 
-void TForm8::Button2Click() {
+void FrameBuilderDialog::Button2Click() {
   for (const RowControls& r : rows_) {
     r.source->setText(QStringLiteral(" "));
     r.width->setText(QStringLiteral("*"));
@@ -382,6 +382,6 @@ void TForm8::Button2Click() {
   }
 }
 
-void TForm8::Button3Click() { hide(); }
+void FrameBuilderDialog::Button3Click() { hide(); }
 
 }  // namespace tw

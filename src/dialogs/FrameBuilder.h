@@ -1,5 +1,5 @@
 // FrameBuilder: the frame-set document builder and the Frame Builder dialog
-// TForm8, which replaces the document with a frame set of two or three frames.
+// FrameBuilderDialog, which replaces the document with a frame set of two or three frames.
 #pragma once
 
 #include <array>
@@ -47,10 +47,10 @@ std::vector<std::string> FrameDocument(FrameLayout layout, const std::array<Fram
 
 // ------------------------------------------------------------------ dialog
 
-class TForm8 : public DialogForm {
+class FrameBuilderDialog : public DialogForm {
   Q_OBJECT
  public:
-  explicit TForm8(const AppContext& ctx, QWidget* parent = nullptr);
+  explicit FrameBuilderDialog(const AppContext& ctx, QWidget* parent = nullptr);
 
   void RadioButton1Click();
   void RadioButton2Click();

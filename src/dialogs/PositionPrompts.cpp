@@ -1,4 +1,4 @@
-// TForm9, TForm14, TForm15: the position prompts.
+// HeadTextPrompt, BodyTextPrompt, StyleBlockPrompt: the position prompts.
 #include "dialogs/PositionPrompts.h"
 
 #include <QCloseEvent>
@@ -52,7 +52,7 @@ void PositionPrompt::showEvent(QShowEvent* e) {
   button1_->setDefault(true);
 }
 
-TForm9::TForm9(const AppContext& ctx, EditBuffer& memo3, QWidget* parent)
+HeadTextPrompt::HeadTextPrompt(const AppContext& ctx, EditBuffer& memo3, QWidget* parent)
     : PositionPrompt(QStringLiteral("Form9"),
                      QStringLiteral("Position Cursor after the <HEAD> code and click OK"), {365, 59},
                      {224, 238}, ctx, parent),
@@ -60,12 +60,12 @@ TForm9::TForm9(const AppContext& ctx, EditBuffer& memo3, QWidget* parent)
   Wire(Button1(), [this] { Button1Click(); });
 }
 
-void TForm9::Button1Click() {
+void HeadTextPrompt::Button1Click() {
   TemplateTransfer(memo3_, Context().editor, Context().platform.SystemClipboard());
   hide();
 }
 
-TForm14::TForm14(const AppContext& ctx, EditBuffer& memo4, TForm9& form9, QWidget* parent)
+BodyTextPrompt::BodyTextPrompt(const AppContext& ctx, EditBuffer& memo4, HeadTextPrompt& form9, QWidget* parent)
     : PositionPrompt(QStringLiteral("Form14"),
                      QStringLiteral("Position the cursor in the <BODY> scction and click OK"),
                      {371, 63}, {216, 233}, ctx, parent),
@@ -74,20 +74,20 @@ TForm14::TForm14(const AppContext& ctx, EditBuffer& memo4, TForm9& form9, QWidge
   Wire(Button1(), [this] { Button1Click(); });
 }
 
-void TForm14::Button1Click() {
+void BodyTextPrompt::Button1Click() {
   TemplateTransfer(memo4_, Context().editor, Context().platform.SystemClipboard());
   hide();
   form9_.ShowPrompt();
 }
 
-TForm15::TForm15(const AppContext& ctx, QWidget* parent)
+StyleBlockPrompt::StyleBlockPrompt(const AppContext& ctx, QWidget* parent)
     : PositionPrompt(QStringLiteral("Form15"),
                      QStringLiteral("Position cursor before the </HEAD> and click OK"), {361, 65},
                      {226, 221}, ctx, parent) {
   Wire(Button1(), [this] { Button1Click(); });
 }
 
-void TForm15::Button1Click() {
+void StyleBlockPrompt::Button1Click() {
   // Written straight into the editor: the clipboard keeps what the user had.
   Context().editor.ReplaceSelection(StyleBlock());
   hide();

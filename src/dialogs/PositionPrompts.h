@@ -1,4 +1,4 @@
-// TForm9, TForm14, TForm15: the prompts that insert a staged text where the
+// HeadTextPrompt, BodyTextPrompt, StyleBlockPrompt: the prompts that insert a staged text where the
 // caret is when their OK is pressed.
 #pragma once
 
@@ -40,33 +40,33 @@ class PositionPrompt : public ShellDialog {
   QPushButton* button1_;
 };
 
-class TForm9 : public PositionPrompt {
+class HeadTextPrompt : public PositionPrompt {
   Q_OBJECT
  public:
   // memo3: the head text, pasted at the caret by OK.
-  TForm9(const AppContext& ctx, EditBuffer& memo3, QWidget* parent = nullptr);
+  HeadTextPrompt(const AppContext& ctx, EditBuffer& memo3, QWidget* parent = nullptr);
   void Button1Click();
 
  private:
   EditBuffer& memo3_;
 };
 
-class TForm14 : public PositionPrompt {
+class BodyTextPrompt : public PositionPrompt {
   Q_OBJECT
  public:
   // memo4: the body text, pasted at the caret by OK, which then shows form9.
-  TForm14(const AppContext& ctx, EditBuffer& memo4, TForm9& form9, QWidget* parent = nullptr);
+  BodyTextPrompt(const AppContext& ctx, EditBuffer& memo4, HeadTextPrompt& form9, QWidget* parent = nullptr);
   void Button1Click();
 
  private:
   EditBuffer& memo4_;
-  TForm9& form9_;
+  HeadTextPrompt& form9_;
 };
 
-class TForm15 : public PositionPrompt {
+class StyleBlockPrompt : public PositionPrompt {
   Q_OBJECT
  public:
-  TForm15(const AppContext& ctx, QWidget* parent = nullptr);
+  StyleBlockPrompt(const AppContext& ctx, QWidget* parent = nullptr);
   void Button1Click();
 };
 

@@ -29,7 +29,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
 
 }  // namespace
 
-TForm13::TForm13(const AppContext& ctx, QWidget* parent)
+RuleOptionsDialog::RuleOptionsDialog(const AppContext& ctx, QWidget* parent)
     : ShellDialog(QStringLiteral("Form13"), QStringLiteral("HR Options"), {224, 133}, ctx, parent) {
   // Three rows of label and field, the check box beside the last field, the
   // two buttons along the foot.
@@ -60,7 +60,7 @@ TForm13::TForm13(const AppContext& ctx, QWidget* parent)
   Wire(Button2, [this] { Button2Click(); });
 }
 
-void TForm13::Button1Click() {
+void RuleOptionsDialog::Button1Click() {
   const std::string line = RuleLine(Cp1252Encode(Edit1->text()), Cp1252Encode(Edit2->text()),
                                     Cp1252Encode(ComboBox1->currentText()), CheckBox1->isChecked());
   const AppContext& ctx = Context();
@@ -68,6 +68,6 @@ void TForm13::Button1Click() {
   hide();
 }
 
-void TForm13::Button2Click() { hide(); }
+void RuleOptionsDialog::Button2Click() { hide(); }
 
 }  // namespace tw

@@ -1,4 +1,4 @@
-// RuleOptions: the horizontal rule line and the HR Options dialog (TForm13).
+// RuleOptions: the horizontal rule line and the HR Options dialog (RuleOptionsDialog).
 #pragma once
 
 #include <string>
@@ -18,10 +18,10 @@ namespace tw {
 std::string RuleLine(const std::string& size, const std::string& width, const std::string& align,
                      bool noshade);
 
-class TForm13 : public ShellDialog {
+class RuleOptionsDialog : public ShellDialog {
   Q_OBJECT
  public:
-  TForm13(const AppContext& ctx, QWidget* parent);
+  RuleOptionsDialog(const AppContext& ctx, QWidget* parent);
 
   void Button1Click();  // Ok
   void Button2Click();  // Cancel

@@ -1,4 +1,4 @@
-// SymbolPalette: the entity table and the TForm4 form.
+// SymbolPalette: the entity table and the SymbolPalette form.
 #include "dialogs/SymbolPalette.h"
 
 #include <QKeyEvent>
@@ -129,7 +129,7 @@ QFont Arial(int pixels) {
 
 }  // namespace
 
-TForm4::TForm4(const AppContext& ctx, QWidget* parent)
+SymbolPalette::SymbolPalette(const AppContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form4"), QStringLiteral("Symbols"), ctx, parent) {
   setSizeGripEnabled(true);
   resize(417, 253 - kDecorationHeight);
@@ -163,31 +163,31 @@ TForm4::TForm4(const AppContext& ctx, QWidget* parent)
   Wire(Button2, [this] { Button2Click(); });
 }
 
-void TForm4::ShowPreview(const QString& text) {
+void SymbolPalette::ShowPreview(const QString& text) {
   edit1->setText(text);
   edit1->adjustSize();
   edit1->move(kPreviewCentreX - edit1->width() / 2, kPreviewCentreY - edit1->height() / 2);
 }
 
-void TForm4::SymbolClick(std::size_t index) {
+void SymbolPalette::SymbolClick(std::size_t index) {
   ScratchTransfer(Context().Transfer(), {std::string(kSymbols[index].entity)});
 }
 
-void TForm4::SymbolMouseMove(std::size_t index) {
+void SymbolPalette::SymbolMouseMove(std::size_t index) {
   if (index == 0) edit1->setFont(Arial(kPreviewPixels));
   ShowPreview(index == kTradeMark ? QString() : CaptionOf(kSymbols[index]));
 }
 
-void TForm4::FormMouseMove() { ShowPreview(QString()); }
+void SymbolPalette::FormMouseMove() { ShowPreview(QString()); }
 
-void TForm4::Button2Click() { hide(); }
+void SymbolPalette::Button2Click() { hide(); }
 
-void TForm4::mouseMoveEvent(QMouseEvent* e) {
+void SymbolPalette::mouseMoveEvent(QMouseEvent* e) {
   FormMouseMove();
   DialogForm::mouseMoveEvent(e);
 }
 
-std::size_t TForm4::ArrowTarget(std::size_t index, int key) const {
+std::size_t SymbolPalette::ArrowTarget(std::size_t index, int key) const {
   const std::size_t n = kSymbols.size(), row = kSymbolColumns;
   switch (key) {
     case Qt::Key_Right: return index + 1 < n ? index + 1 : index;
@@ -200,7 +200,7 @@ std::size_t TForm4::ArrowTarget(std::size_t index, int key) const {
 
 // The grid is one stop of the Tab order, walked with the arrows; Space or
 // Enter presses the button with the keyboard, and the preview follows it.
-bool TForm4::eventFilter(QObject* watched, QEvent* e) {
+bool SymbolPalette::eventFilter(QObject* watched, QEvent* e) {
   if (watched == Button2) {
     if (e->type() == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();

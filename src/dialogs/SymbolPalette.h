@@ -1,5 +1,5 @@
 // SymbolPalette: the ninety named character entities and the Symbols
-// palette TForm4, a grid of buttons that each insert one of them.
+// palette SymbolPalette, a grid of buttons that each insert one of them.
 #pragma once
 
 #include <QString>
@@ -34,10 +34,10 @@ extern const std::array<SymbolEntry, kSymbolRows * kSymbolColumns> kSymbols;
 
 // ------------------------------------------------------------------ dialog
 
-class TForm4 : public DialogForm {
+class SymbolPalette : public DialogForm {
   Q_OBJECT
  public:
-  explicit TForm4(const AppContext& ctx, QWidget* parent = nullptr);
+  explicit SymbolPalette(const AppContext& ctx, QWidget* parent = nullptr);
 
   // A symbol button's click and mouse-move events, by its place in kSymbols.
   void SymbolClick(std::size_t index);

@@ -74,7 +74,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-TForm2::TForm2(const AppContext& ctx, QWidget* parent)
+TableDataDialog::TableDataDialog(const AppContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form2"), QStringLiteral("Table Data"), ctx, parent) {
   resize(277, 292);
   // Labels on the left, their fields in one column on the right, 32 pixels
@@ -113,11 +113,11 @@ TForm2::TForm2(const AppContext& ctx, QWidget* parent)
   Wire(BitBtn2, [this] { BitBtn2Click(); });
 }
 
-TableFrame TForm2::Frame() const {
+TableFrame TableDataDialog::Frame() const {
   return {SpinEdit3->Value(), SpinEdit4->Value(), SpinEdit5->Value(), As16Bit(SpinEdit2->Value())};
 }
 
-void TForm2::Bitbtn1Click() {
+void TableDataDialog::Bitbtn1Click() {
   columns_ = As16Bit(SpinEdit1->Value());
   if (ForcesAutoWidth(columns_)) {
     Context().platform.ShowMessage(
@@ -140,11 +140,11 @@ void TForm2::Bitbtn1Click() {
   if (Context().focusEditor) Context().focusEditor();
 }
 
-void TForm2::BitBtn2Click() { hide(); }
+void TableDataDialog::BitBtn2Click() { hide(); }
 
 // ----------------------------------------------------------- Column Width
 
-TForm3::TForm3(const AppContext& ctx, const TForm2& tableData, QWidget* parent)
+ColumnWidthDialog::ColumnWidthDialog(const AppContext& ctx, const TableDataDialog& tableData, QWidget* parent)
     : DialogForm(QStringLiteral("Form3"), QStringLiteral("Column Width"), ctx, parent),
       tableData_(tableData) {
   resize(339, ColumnWidthHeight(kWidthBoxes) - kDecorationHeight);
@@ -172,7 +172,7 @@ TForm3::TForm3(const AppContext& ctx, const TForm2& tableData, QWidget* parent)
   Wire(Button2, [this] { Button2Click(); });
 }
 
-void TForm3::ArrangeRows(int columns) {
+void ColumnWidthDialog::ArrangeRows(int columns) {
   for (int i = 0; i < kWidthBoxes; ++i) {
     labels_[i]->setVisible(i < columns);
     boxes_[i]->setVisible(i < columns);
@@ -180,7 +180,7 @@ void TForm3::ArrangeRows(int columns) {
   resize(width(), ColumnWidthHeight(columns) - kDecorationHeight);
 }
 
-void TForm3::Button1Click() {
+void ColumnWidthDialog::Button1Click() {
   hide();
   std::array<std::string, kWidthBoxes> texts;
   for (int i = 0; i < kWidthBoxes; ++i) texts[i] = Cp1252Encode(boxes_[i]->text());
@@ -189,7 +189,7 @@ void TForm3::Button1Click() {
   if (Context().focusEditor) Context().focusEditor();
 }
 
-void TForm3::Button2Click() {
+void ColumnWidthDialog::Button2Click() {
   for (auto* b : boxes_) b->clear();
 }
 

@@ -1,5 +1,5 @@
 // TableDialog: the table builder; the lines of an empty table, the Table Data
-// dialog (TForm2) and the Column Width dialog (TForm3).
+// dialog (TableDataDialog) and the Column Width dialog (ColumnWidthDialog).
 #pragma once
 
 #include <array>
@@ -62,18 +62,18 @@ int ColumnWidthHeight(int columns);
 
 // --------------------------------------------------------------- dialogs
 
-class TForm3;
+class ColumnWidthDialog;
 
 // Table Data: columns, rows, width mode, border, padding and spacing. Owns
 // the remembered column count, which the Column Width dialog reads together
 // with the other values here when its OK runs.
-class TForm2 : public DialogForm {
+class TableDataDialog : public DialogForm {
   Q_OBJECT
  public:
-  explicit TForm2(const AppContext& ctx, QWidget* parent = nullptr);
+  explicit TableDataDialog(const AppContext& ctx, QWidget* parent = nullptr);
 
   // The Column Width dialog is created after this one at start-up.
-  void SetColumnWidthDialog(TForm3* columnWidths) { columnWidths_ = columnWidths; }
+  void SetColumnWidthDialog(ColumnWidthDialog* columnWidths) { columnWidths_ = columnWidths; }
 
   // The column count of the most recent OK, as a 16-bit value.
   std::int16_t RememberedColumns() const { return columns_; }
@@ -93,15 +93,15 @@ class TForm2 : public DialogForm {
   SpinEdit* SpinEdit5;
   QPushButton* Bitbtn1;
   QPushButton* BitBtn2;
-  TForm3* columnWidths_ = nullptr;
+  ColumnWidthDialog* columnWidths_ = nullptr;
   std::int16_t columns_ = 0;  // set from SpinEdit1 on every OK
 };
 
 // Column Width: one width text per column, for up to five columns.
-class TForm3 : public DialogForm {
+class ColumnWidthDialog : public DialogForm {
   Q_OBJECT
  public:
-  TForm3(const AppContext& ctx, const TForm2& tableData, QWidget* parent = nullptr);
+  ColumnWidthDialog(const AppContext& ctx, const TableDataDialog& tableData, QWidget* parent = nullptr);
 
   // Shows the rows of the first `columns` (1 to 5) columns and fits the
   // height to them.
@@ -111,7 +111,7 @@ class TForm3 : public DialogForm {
   void Button2Click();
 
  private:
-  const TForm2& tableData_;
+  const TableDataDialog& tableData_;
   std::array<QLabel*, kWidthBoxes> labels_{};
   std::array<QLineEdit*, kWidthBoxes> boxes_{};  // col1, Col2, Col3, Col4, col5
   QPushButton* Button1;

@@ -16,10 +16,10 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentFile.h"
-#include "status2/Tstatus2.h"
+#include "statusline/StatusLine.h"
 #include "support/FakePlatform.h"
 
 namespace tw {
@@ -86,7 +86,7 @@ class StartFileTest : public ::testing::Test {
     EXPECT_TRUE(platform.messages.empty()) << "nothing is shown before the loop runs";
     QCoreApplication::processEvents();
   }
-  TForm1& form() { return *program->Form1; }
+  MainWindow& form() { return *program->Form1; }
   bool SaveEnabled() { return form().Item(QStringLiteral("Save1"))->isEnabled(); }
 
   QTemporaryDir dir;

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "app/Program.h"
-#include "app/TForm1.h"
-#include "status2/Tstatus2.h"
+#include "app/MainWindow.h"
+#include "statusline/StatusLine.h"
 #include "support/FakePlatform.h"
 #include "support/ProgramFixture.h"
 #include "ui/LowerCaseEdit.h"

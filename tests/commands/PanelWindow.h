@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "support/ProgramFixture.h"
 #include "ui/MemoView.h"
 #include "ui/SpinEdit.h"
@@ -31,7 +31,7 @@ class PanelWindow : public ProgramFixture {
     QApplication::setActiveWindow(Form1());
   }
 
-  TForm1* Form1() { return form(); }
+  MainWindow* Form1() { return form(); }
   EditBuffer& Editor() { return editor(); }
   PanelValues& Values() { return Form1()->SharedValues(); }
   QGroupBox* Panel(const char* name) {

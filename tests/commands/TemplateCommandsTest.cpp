@@ -8,7 +8,7 @@
 #include "commands/TemplateCommands.h"
 #include "dialogs/PositionPrompts.h"
 #include "document/DocumentCommands.h"
-#include "status2/Tstatus2.h"
+#include "statusline/StatusLine.h"
 
 namespace tw {
 namespace {
@@ -36,8 +36,8 @@ TEST(TemplateLines, SplitAtEveryBreakAndKeepEmptyLines) {
 
 class Templates : public test::ProgramFixture {
  protected:
-  TForm9* form9() { return program->Form9; }
-  TForm14* form14() { return program->Form14; }
+  HeadTextPrompt* form9() { return program->Form9; }
+  BodyTextPrompt* form14() { return program->Form14; }
   std::string Memo(int n) { return form()->Memo(n).Text(); }
 };
 

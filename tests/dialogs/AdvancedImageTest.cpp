@@ -43,7 +43,7 @@ TEST(ImageLines, WritesEveryAttributeWithBothAligns) {
   for (const auto& c : cases) EXPECT_EQ(ImageLines(c.align, c.fields), c.expected) << c.what;
 }
 
-class AdvancedImage : public test::DialogFixture<TForm11> {
+class AdvancedImage : public test::DialogFixture<AdvancedImageDialog> {
  protected:
   QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
 };

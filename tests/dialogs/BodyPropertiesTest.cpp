@@ -87,7 +87,7 @@ class BodyPropertiesWindow : public ::testing::Test {
   QWidget mainWindow;
   int focusReturns = 0;
   AppContext ctx;
-  TForm7 form;
+  BodyPropertiesDialog form;
 };
 
 // The page as it stands after Oky Dokey; "|" marks the caret.

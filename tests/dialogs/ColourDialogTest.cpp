@@ -41,9 +41,9 @@ TEST(ColourChoiceSnippet, PutsTheValueBetweenQuotesAndTheCaretAfterTheOpeningTag
   EXPECT_FALSE(ColourChoiceSnippet(kNoChoice, "red"));
 }
 
-class ColourDialog : public ::testing::Test, protected test::DialogHost {
+class ColourSelection : public ::testing::Test, protected test::DialogHost {
  protected:
-  ColourDialog() : DialogHost("Hello\r\nWorld") { form = std::make_unique<TForm5>(ctx); }
+  ColourSelection() : DialogHost("Hello\r\nWorld") { form = std::make_unique<ColourSelectionDialog>(ctx); }
 
   template <typename T>
   T* Find(const QString& name) {
@@ -61,10 +61,10 @@ class ColourDialog : public ::testing::Test, protected test::DialogHost {
     QApplication::processEvents();
   }
 
-  std::unique_ptr<TForm5> form;
+  std::unique_ptr<ColourSelectionDialog> form;
 };
 
-TEST_F(ColourDialog, NavyInsertsTheTagPairWithTheCaretBetween) {
+TEST_F(ColourSelection, NavyInsertsTheTagPairWithTheCaretBetween) {
   editor.SetCaret(7);
   Open();
   QTest::mouseClick(Radio(13), Qt::LeftButton);
@@ -80,7 +80,7 @@ TEST_F(ColourDialog, NavyInsertsTheTagPairWithTheCaretBetween) {
   EXPECT_GE(focusCalls, 1);
 }
 
-TEST_F(ColourDialog, CustomColourReplacesTheSelectionAndSelectsItsText) {
+TEST_F(ColourSelection, CustomColourReplacesTheSelectionAndSelectsItsText) {
   struct Case {
     QString typed;
     std::string value;  // as written into the tag
@@ -105,7 +105,7 @@ TEST_F(ColourDialog, CustomColourReplacesTheSelectionAndSelectsItsText) {
   }
 }
 
-TEST_F(ColourDialog, OkWithNothingCheckedChangesNothing) {
+TEST_F(ColourSelection, OkWithNothingCheckedChangesNothing) {
   platform.clipboard.SetText("user's copy");
   Edit1()->setText("red");
   Open();
@@ -116,7 +116,7 @@ TEST_F(ColourDialog, OkWithNothingCheckedChangesNothing) {
   EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(ColourDialog, TheChoiceSurvivesCancelAndOneButtonIsCheckedAtATime) {
+TEST_F(ColourSelection, TheChoiceSurvivesCancelAndOneButtonIsCheckedAtATime) {
   Open();
   Radio(1)->setChecked(true);
   Radio(kCustomChoice)->setChecked(true);
@@ -135,7 +135,7 @@ TEST_F(ColourDialog, TheChoiceSurvivesCancelAndOneButtonIsCheckedAtATime) {
   EXPECT_EQ(editor.Caret(), 22);
 }
 
-TEST_F(ColourDialog, EachSwatchShowsItsColourBesideItsButton) {
+TEST_F(ColourSelection, EachSwatchShowsItsColourBesideItsButton) {
   Open();
   for (int i = 1; i <= static_cast<int>(NamedColours.size()); ++i) {
     const NamedColour& c = NamedColours[static_cast<std::size_t>(i - 1)];
@@ -154,7 +154,7 @@ TEST_F(ColourDialog, EachSwatchShowsItsColourBesideItsButton) {
   EXPECT_GT(Radio(9)->x(), Radio(1)->x());
 }
 
-TEST_F(ColourDialog, WorksFromTheKeyboard) {
+TEST_F(ColourSelection, WorksFromTheKeyboard) {
   Open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };

@@ -38,8 +38,8 @@ class DialogKeys : public ::testing::Test, protected test::DialogHost {
 };
 
 TEST_F(DialogKeys, EnterInAFieldPressesNoButton) {
-  TForm2 table(ctx);
-  TForm5 colour(ctx);
+  TableDataDialog table(ctx);
+  ColourSelectionDialog colour(ctx);
   struct Case {
     DialogForm* dialog;
     const char* field;
@@ -60,7 +60,7 @@ TEST_F(DialogKeys, EnterInAFieldPressesNoButton) {
 }
 
 TEST_F(DialogKeys, TextTypedIntoABodyListIsNotLookedUp) {
-  TForm7 body(ctx);
+  BodyPropertiesDialog body(ctx);
   Open(body);
   auto* list = Child<QComboBox>(&body, "ComboBox1");
   auto* edit = Child<QLineEdit>(&body, "Edit5");
@@ -78,7 +78,7 @@ TEST_F(DialogKeys, TextTypedIntoABodyListIsNotLookedUp) {
 }
 
 TEST_F(DialogKeys, TabEntersARadioGroupAtItsCheckedButton) {
-  TForm2 table(ctx);
+  TableDataDialog table(ctx);
   Open(table);
   auto* autoButton = Child<QRadioButton>(&table, "Auto");
   auto* manual = Child<QRadioButton>(&table, "Manual");
@@ -97,9 +97,9 @@ TEST_F(DialogKeys, TabEntersARadioGroupAtItsCheckedButton) {
 // All four arrows step through a group in its Tab order, whatever the
 // layout, stop at its ends, and check the button they reach.
 TEST_F(DialogKeys, ArrowsMoveThroughARadioGroupInItsOrder) {
-  TForm2 table(ctx);
-  TForm5 colour(ctx);
-  TForm11 image(ctx);
+  TableDataDialog table(ctx);
+  ColourSelectionDialog colour(ctx);
+  AdvancedImageDialog image(ctx);
   const struct Case {
     DialogForm* dialog;
     const char* from;
@@ -140,7 +140,7 @@ TEST_F(DialogKeys, ArrowsMoveThroughARadioGroupInItsOrder) {
 // The Checked mark of the radio-button panel is a group of one: an arrow
 // neither moves nor checks it.
 TEST_F(DialogKeys, AnArrowLeavesALoneRadioButtonAlone) {
-  TForm10 form(ctx);
+  FormPropertiesDialog form(ctx);
   form.Radiobutton9Click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   auto* mark = Child<QRadioButton>(&form, "RadioButton1");

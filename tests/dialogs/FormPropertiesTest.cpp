@@ -87,19 +87,19 @@ TEST(FormLines, SelectionListMarksItemsEqualToTheDefaultIgnoringAsciiCase) {
 
 // ------------------------------------------------------------------ dialog
 
-class FormProperties : public test::DialogFixture<TForm10> {
+class FormProperties : public test::DialogFixture<FormPropertiesDialog> {
  protected:
   QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
   QGroupBox* Panel(const char* name) { return Child<QGroupBox>(name); }
   // Runs a Forms menu entry and waits for the window, as the user sees it.
-  void Entry(void (TForm10::*entry)()) {
+  void Entry(void (FormPropertiesDialog::*entry)()) {
     ((*form).*entry)();
     Activate();
   }
 };
 
 TEST_F(FormProperties, TextareaYeahInsertsEmptiesTheBoxesAndStaysOpen) {
-  Entry(&TForm10::Textarea1Click);
+  Entry(&FormPropertiesDialog::Textarea1Click);
   EXPECT_EQ(Focused(), "Edit3");
   Type("notes");
   Key(Qt::Key_Tab);
@@ -118,7 +118,7 @@ TEST_F(FormProperties, TextareaYeahInsertsEmptiesTheBoxesAndStaysOpen) {
 }
 
 TEST_F(FormProperties, FormYesInsertsTheSkeletonAndHides) {
-  Entry(&TForm10::Form1Click);
+  Entry(&FormPropertiesDialog::Form1Click);
   EXPECT_EQ(Focused(), "Edit5");
   EXPECT_EQ(Edit("Edit5")->text(), "http://");
   EXPECT_EQ(Edit("Edit5")->font().family(), "Times New Roman");
@@ -129,7 +129,7 @@ TEST_F(FormProperties, FormYesInsertsTheSkeletonAndHides) {
   EXPECT_EQ(focusCalls, 1);
   // No hides the panel and the dialog and inserts nothing; the address stays.
   Edit("Edit5")->setText(QStringLiteral("http://x/cgi"));
-  Entry(&TForm10::Form1Click);
+  Entry(&FormPropertiesDialog::Form1Click);
   Alt(Qt::Key_N);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(editor.Text(), "ab" + Joined(FormSkeleton("http://")) + "cd");
@@ -138,17 +138,17 @@ TEST_F(FormProperties, FormYesInsertsTheSkeletonAndHides) {
 
 TEST_F(FormProperties, EachEntrySizesTheWindowRelabelsAndFocusesItsPanel) {
   const struct {
-    void (TForm10::*entry)();
+    void (FormPropertiesDialog::*entry)();
     const char* panel;
     const char* first;
     QSize outer;
   } cases[] = {
-      {&TForm10::Form1Click, "GroupBox3", "Edit5", {427, 158}},
-      {&TForm10::Input1Click, "GroupBox2", "Edit3", {326, 155}},
-      {&TForm10::Textarea1Click, "GroupBox2", "Edit3", {326, 155}},
-      {&TForm10::Radiobutton9Click, "GroupBox1", "Edit2", {354, 155}},
-      {&TForm10::Checkbox1Click, "GroupBox4", "Edit7", {354, 160}},
-      {&TForm10::Combobox1Click, "GroupBox5", "Edit9", {428, 329}},
+      {&FormPropertiesDialog::Form1Click, "GroupBox3", "Edit5", {427, 158}},
+      {&FormPropertiesDialog::Input1Click, "GroupBox2", "Edit3", {326, 155}},
+      {&FormPropertiesDialog::Textarea1Click, "GroupBox2", "Edit3", {326, 155}},
+      {&FormPropertiesDialog::Radiobutton9Click, "GroupBox1", "Edit2", {354, 155}},
+      {&FormPropertiesDialog::Checkbox1Click, "GroupBox4", "Edit7", {354, 160}},
+      {&FormPropertiesDialog::Combobox1Click, "GroupBox5", "Edit9", {428, 329}},
   };
   for (const auto& c : cases) {
     for (const char* p : {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5"}) Panel(p)->hide();
@@ -158,12 +158,12 @@ TEST_F(FormProperties, EachEntrySizesTheWindowRelabelsAndFocusesItsPanel) {
     EXPECT_EQ(form->size(), QSize(c.outer.width(), c.outer.height() - DialogForm::kDecorationHeight)) << c.panel;
     form->hide();
   }
-  Entry(&TForm10::Textarea1Click);
+  Entry(&FormPropertiesDialog::Textarea1Click);
   EXPECT_EQ(Panel("GroupBox2")->title(), "Text Area");
   EXPECT_EQ(Child<QLabel>("Label3")->text(), "Rows");
   EXPECT_EQ(Child<QLabel>("Label1")->text(), "Cols");
   // Text Input after Textarea: the labels come back and Yeah builds an input.
-  Entry(&TForm10::Input1Click);
+  Entry(&FormPropertiesDialog::Input1Click);
   EXPECT_EQ(Panel("GroupBox2")->title(), "Input Text");
   EXPECT_EQ(Child<QLabel>("Label3")->text(), "Size");
   EXPECT_EQ(Child<QLabel>("Label1")->text(), "Maxlength");
@@ -174,14 +174,14 @@ TEST_F(FormProperties, EachEntrySizesTheWindowRelabelsAndFocusesItsPanel) {
 
 TEST_F(FormProperties, TabRunsThroughTheShownPanelOnly) {
   const struct {
-    void (TForm10::*entry)();
+    void (FormPropertiesDialog::*entry)();
     QStringList order;
   } cases[] = {
-      {&TForm10::Form1Click, {"Edit5", "Button9", "Button10"}},
-      {&TForm10::Input1Click, {"Edit3", "Edit4", "Edit1", "Button6", "Button7", "Button8"}},
-      {&TForm10::Radiobutton9Click, {"Edit2", "Edit6", "RadioButton1", "Button1", "Button2", "Button3"}},
-      {&TForm10::Checkbox1Click, {"Edit7", "Edit8", "CheckBox1", "Button4", "Button5", "Button11"}},
-      {&TForm10::Combobox1Click, {"Edit9", "Edit10", "Memo3", "Edit11", "Button12", "Button13", "Button14"}},
+      {&FormPropertiesDialog::Form1Click, {"Edit5", "Button9", "Button10"}},
+      {&FormPropertiesDialog::Input1Click, {"Edit3", "Edit4", "Edit1", "Button6", "Button7", "Button8"}},
+      {&FormPropertiesDialog::Radiobutton9Click, {"Edit2", "Edit6", "RadioButton1", "Button1", "Button2", "Button3"}},
+      {&FormPropertiesDialog::Checkbox1Click, {"Edit7", "Edit8", "CheckBox1", "Button4", "Button5", "Button11"}},
+      {&FormPropertiesDialog::Combobox1Click, {"Edit9", "Edit10", "Memo3", "Edit11", "Button12", "Button13", "Button14"}},
   };
   for (const auto& c : cases) {
     for (const char* p : {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5"}) Panel(p)->hide();
@@ -197,7 +197,7 @@ TEST_F(FormProperties, TabRunsThroughTheShownPanelOnly) {
 }
 
 TEST_F(FormProperties, RadioAndCheckBoxPanelsInsertAndReset) {
-  Entry(&TForm10::Radiobutton9Click);
+  Entry(&FormPropertiesDialog::Radiobutton9Click);
   Type("r");
   Key(Qt::Key_Tab);
   Type("1");
@@ -218,7 +218,7 @@ TEST_F(FormProperties, RadioAndCheckBoxPanelsInsertAndReset) {
   EXPECT_FALSE(Panel("GroupBox1")->isVisibleTo(form.get()));
 
   editor.AssignText("");
-  Entry(&TForm10::Checkbox1Click);
+  Entry(&FormPropertiesDialog::Checkbox1Click);
   Type("c");
   Key(Qt::Key_Tab);
   Type("v");
@@ -239,7 +239,7 @@ TEST_F(FormProperties, RadioAndCheckBoxPanelsInsertAndReset) {
 
 TEST_F(FormProperties, ComboBoxPanelBuildsTheListFromTheItemsBox) {
   editor.AssignText("");
-  Entry(&TForm10::Combobox1Click);
+  Entry(&FormPropertiesDialog::Combobox1Click);
   Type("colour");
   Key(Qt::Key_Tab);
   Type("3");
@@ -284,9 +284,9 @@ TEST_F(FormProperties, ComboBoxPanelBuildsTheListFromTheItemsBox) {
 }
 
 TEST_F(FormProperties, PanelsStackInTheirOrderAndOnlyTheTopOneTakesKeys) {
-  Entry(&TForm10::Radiobutton9Click);
+  Entry(&FormPropertiesDialog::Radiobutton9Click);
   Type("under");
-  Entry(&TForm10::Checkbox1Click);
+  Entry(&FormPropertiesDialog::Checkbox1Click);
   auto* radioPanel = Panel("GroupBox1");
   auto* checkPanel = Panel("GroupBox4");
   EXPECT_TRUE(radioPanel->isVisible());
@@ -306,13 +306,13 @@ TEST_F(FormProperties, PanelsStackInTheirOrderAndOnlyTheTopOneTakesKeys) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(radioPanel->isVisibleTo(form.get()));
   // The panel left visible is there again the next time the dialog shows.
-  Entry(&TForm10::Combobox1Click);
+  Entry(&FormPropertiesDialog::Combobox1Click);
   EXPECT_TRUE(radioPanel->isVisible());
   EXPECT_TRUE(Panel("GroupBox5")->isVisible());
   EXPECT_EQ(Focused(), "Edit2");  // the combo panel lies under it
   Alt(Qt::Key_D);
   EXPECT_FALSE(radioPanel->isVisibleTo(form.get()));
-  Entry(&TForm10::Combobox1Click);
+  Entry(&FormPropertiesDialog::Combobox1Click);
   EXPECT_EQ(Focused(), "Edit9");
 }
 

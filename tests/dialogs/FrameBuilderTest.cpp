@@ -138,7 +138,7 @@ class FrameBuilderWindow : public ::testing::Test {
   QWidget mainWindow;
   int focusReturns = 0;
   AppContext ctx;
-  TForm8 form;
+  FrameBuilderDialog form;
 };
 
 TEST_F(FrameBuilderWindow, coolBananasReplacesTheDocumentInEachLayout) {
@@ -240,7 +240,7 @@ TEST_F(FrameBuilderWindow, layoutsShowTheirBoxesAndSetTheHeight) {
     EXPECT_EQ(Edit("Edit11")->isVisible(), c.h2);
     EXPECT_EQ(Edit("Edit10")->isVisible(), c.w3);
     EXPECT_EQ(Edit("Edit12")->isVisible(), c.h3);
-    EXPECT_EQ(form.height() + TForm8::kDecorationHeight, c.outerHeight);
+    EXPECT_EQ(form.height() + FrameBuilderDialog::kDecorationHeight, c.outerHeight);
     EXPECT_EQ(form.width(), 515);
     for (const char* n : alwaysShown) {
       QWidget* w = Control<QWidget>(n);
@@ -275,7 +275,7 @@ TEST_F(FrameBuilderWindow, noChanceResetsTheBoxesButNotTheLayout) {
   EXPECT_TRUE(form.isVisible());
   EXPECT_TRUE(Control<QRadioButton>("RadioButton3")->isChecked());
   EXPECT_TRUE(Edit("Edit6")->isVisible());
-  EXPECT_EQ(form.height() + TForm8::kDecorationHeight, 263);
+  EXPECT_EQ(form.height() + FrameBuilderDialog::kDecorationHeight, 263);
 
   Click("Button1");
   const std::string blank = R"(<FRAME SRC=" " NAME=" " SCROLLING="Auto">)";
@@ -336,7 +336,7 @@ TEST_F(FrameBuilderWindow, letMeOutKeepsTheOldTextAndShowingAgainKeepsEverything
   EXPECT_TRUE(Control<QRadioButton>("RadioButton2")->isChecked());
   EXPECT_EQ(Edit("Edit4")->text(), "30%");
   EXPECT_FALSE(Edit("Edit6")->isVisible());
-  EXPECT_EQ(form.height() + TForm8::kDecorationHeight, 228);
+  EXPECT_EQ(form.height() + FrameBuilderDialog::kDecorationHeight, 228);
   EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
@@ -358,7 +358,7 @@ TEST_F(FrameBuilderWindow, keyboardAloneChoosesALayoutFillsTheBoxesAndConfirms) 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
   EXPECT_TRUE(Control<QRadioButton>("RadioButton2")->isChecked());
   EXPECT_FALSE(Edit("Edit6")->isVisible());
-  EXPECT_EQ(form.height() + TForm8::kDecorationHeight, 228);
+  EXPECT_EQ(form.height() + FrameBuilderDialog::kDecorationHeight, 228);
 
   // The group is one stop; then the visible boxes row by row, then the buttons.
   const QStringList expected = {"Edit1",     "SpeedButton1", "ComboBox4", "Edit4",

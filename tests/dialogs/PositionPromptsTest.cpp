@@ -25,9 +25,9 @@ class PositionPrompts : public ::testing::Test, protected test::DialogHost {
 
   EditBuffer memo3{"HEAD TEXT\r\n"};
   EditBuffer memo4{"BODY TEXT\r\n"};
-  TForm9 form9{ctx, memo3};
-  TForm14 form14{ctx, memo4, form9};
-  TForm15 form15{ctx};
+  HeadTextPrompt form9{ctx, memo3};
+  BodyTextPrompt form14{ctx, memo4, form9};
+  StyleBlockPrompt form15{ctx};
 };
 
 TEST_F(PositionPrompts, ShowTheirLabelOverOneOkButtonInAFixedTitlelessFrame) {

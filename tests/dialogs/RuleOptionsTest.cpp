@@ -29,9 +29,9 @@ TEST(RuleLine, QuotesEveryValueAndAddsNoshadeWhenAsked) {
   for (const auto& c : cases) EXPECT_EQ(RuleLine(c.size, c.width, c.align, c.noshade), c.expected);
 }
 
-class RuleOptionsDialog : public ::testing::Test, protected test::DialogHost {
+class RuleOptions : public ::testing::Test, protected test::DialogHost {
  protected:
-  RuleOptionsDialog() : DialogHost("ab") { editor.SetCaret(1); }
+  RuleOptions() : DialogHost("ab") { editor.SetCaret(1); }
 
   template <typename T>
   T* Find(const char* name) {
@@ -45,10 +45,10 @@ class RuleOptionsDialog : public ::testing::Test, protected test::DialogHost {
     QApplication::setActiveWindow(&form);
   }
 
-  TForm13 form{ctx, nullptr};
+  RuleOptionsDialog form{ctx, nullptr};
 };
 
-TEST_F(RuleOptionsDialog, OkWithTheStartValuesInsertsTheRuleThroughItsOwnMemo) {
+TEST_F(RuleOptions, OkWithTheStartValuesInsertsTheRuleThroughItsOwnMemo) {
   Open();
   EXPECT_EQ(form.windowTitle(), "HR Options");
   EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Edit1"));
@@ -65,7 +65,7 @@ TEST_F(RuleOptionsDialog, OkWithTheStartValuesInsertsTheRuleThroughItsOwnMemo) {
   EXPECT_GE(focusCalls, 1);
 }
 
-TEST_F(RuleOptionsDialog, CancelInsertsNothingAndTheValuesStayForNextTime) {
+TEST_F(RuleOptions, CancelInsertsNothingAndTheValuesStayForNextTime) {
   Open();
   Find<QLineEdit>("Edit1")->clear();
   Find<QComboBox>("ComboBox1")->setEditText(QStringLiteral("left"));
@@ -79,7 +79,7 @@ TEST_F(RuleOptionsDialog, CancelInsertsNothingAndTheValuesStayForNextTime) {
   EXPECT_EQ(editor.Text(), "a<hr size=\"\" width=\"100%\" align=\"left\" noshade>\r\nb");
 }
 
-TEST_F(RuleOptionsDialog, KeysTabThroughInOrderAltOIsOkAndEscapeCloses) {
+TEST_F(RuleOptions, KeysTabThroughInOrderAltOIsOkAndEscapeCloses) {
   Open();
   std::vector<QString> visited{QApplication::focusWidget()->objectName()};
   for (int i = 0; i < 5; ++i) {

@@ -60,13 +60,13 @@ TEST(SymbolTable, PlacesTheOddOnesWhereTheGridHasThem) {
   }
 }
 
-class SymbolPalette : public test::DialogFixture<TForm4> {
+class SymbolPaletteWindow : public test::DialogFixture<SymbolPalette> {
  protected:
   QToolButton* Symbol(const char* name) { return Child<QToolButton>(name); }
   QString Preview() { return Child<QLabel>("edit1")->text(); }
 };
 
-TEST_F(SymbolPalette, EveryButtonInsertsItsOwnEntityAsALine) {
+TEST_F(SymbolPaletteWindow, EveryButtonInsertsItsOwnEntityAsALine) {
   Open();
   for (const SymbolEntry& s : kSymbols) {
     editor.AssignText("abcd");
@@ -86,7 +86,7 @@ TEST_F(SymbolPalette, EveryButtonInsertsItsOwnEntityAsALine) {
   EXPECT_EQ(editor.Text(), "x&lt;\r\n&gt;\r\nz");
 }
 
-TEST_F(SymbolPalette, ButtonsAreSquaresOnAOnePixelOverlapGrid) {
+TEST_F(SymbolPaletteWindow, ButtonsAreSquaresOnAOnePixelOverlapGrid) {
   const QRect first = Symbol("SpeedButton1")->geometry();
   const struct {
     const char* button;
@@ -102,7 +102,7 @@ TEST_F(SymbolPalette, ButtonsAreSquaresOnAOnePixelOverlapGrid) {
   EXPECT_EQ(Child<QLabel>("edit1")->font().pixelSize(), 133);
 }
 
-TEST_F(SymbolPalette, HoverShowsTheCaptionAndTheFormEmptiesIt) {
+TEST_F(SymbolPaletteWindow, HoverShowsTheCaptionAndTheFormEmptiesIt) {
   Open();
   auto hover = [](QWidget* w) { QTest::mouseMove(w, w->rect().center()); };
   hover(Symbol("SpeedButton85"));
@@ -127,7 +127,7 @@ TEST_F(SymbolPalette, HoverShowsTheCaptionAndTheFormEmptiesIt) {
   EXPECT_EQ(Child<QLabel>("edit1")->size(), Child<QLabel>("edit1")->sizeHint());
 }
 
-TEST_F(SymbolPalette, KeysWalkTheGridAndPressTheButtonWithTheKeyboard) {
+TEST_F(SymbolPaletteWindow, KeysWalkTheGridAndPressTheButtonWithTheKeyboard) {
   Open();
   EXPECT_EQ(Focused(), "SpeedButton1");
   const struct {

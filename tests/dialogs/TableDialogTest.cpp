@@ -111,8 +111,8 @@ class TableDialogs : public ::testing::Test, protected test::DialogHost {
  protected:
   TableDialogs() : DialogHost("abc\r\ndef\r\n") {
     editor.SetCaret(5);  // start of "def"
-    form2 = std::make_unique<TForm2>(ctx);
-    form3 = std::make_unique<TForm3>(ctx, *form2);
+    form2 = std::make_unique<TableDataDialog>(ctx);
+    form3 = std::make_unique<ColumnWidthDialog>(ctx, *form2);
     form2->SetColumnWidthDialog(form3.get());
   }
 
@@ -139,8 +139,8 @@ class TableDialogs : public ::testing::Test, protected test::DialogHost {
   }
   std::string Inserted(const Lines& lines) { return "abc\r\n" + Joined(lines) + "def\r\n"; }
 
-  std::unique_ptr<TForm2> form2;
-  std::unique_ptr<TForm3> form3;
+  std::unique_ptr<TableDataDialog> form2;
+  std::unique_ptr<ColumnWidthDialog> form3;
 };
 
 TEST_F(TableDialogs, AutoOkInsertsTheTableAtTheCaretAndStaysOpen) {
@@ -184,7 +184,7 @@ TEST_F(TableDialogs, ManualOkShowsTheRowsOfEachColumnCount) {
       EXPECT_EQ(Find<QLabel>(form3.get(), labels[i])->isVisible(), i < c.columns) << c.columns << " row " << i + 1;
       EXPECT_EQ(Find<QLineEdit>(form3.get(), boxes[i])->isVisible(), i < c.columns) << c.columns << " row " << i + 1;
     }
-    EXPECT_EQ(form3->height() + TForm3::kDecorationHeight, c.height) << c.columns;
+    EXPECT_EQ(form3->height() + ColumnWidthDialog::kDecorationHeight, c.height) << c.columns;
     // Every visible row and both buttons lie inside that height.
     EXPECT_LT(Find<QLineEdit>(form3.get(), boxes[c.columns - 1])->geometry().bottom(), form3->height()) << c.columns;
     EXPECT_LT(Find<QPushButton>(form3.get(), "Button2")->geometry().bottom(), form3->height());

@@ -16,11 +16,11 @@
 #include <unistd.h>
 
 #include "app/Program.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentFile.h"
 #include "editor/CommandError.h"
-#include "status2/Tstatus2.h"
+#include "statusline/StatusLine.h"
 #include "support/FakePlatform.h"
 
 namespace tw {
@@ -137,7 +137,7 @@ TEST_F(FullDisk, theErrorBoxNamesTheFileAndTheStatusLineStays) {
   Program program(platform);
   program.Start();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program.Form1));
-  TForm1& form = *program.Form1;
+  MainWindow& form = *program.Form1;
   platform.openAnswers.push_back(Path("doc.htm"));
   form.Item(QStringLiteral("Open1"))->trigger();
   form.Memo1().ReplaceSelection("typed ");

@@ -19,10 +19,10 @@
 #include <unistd.h>
 
 #include "app/Program.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "document/DocumentFile.h"
 #include "editor/CommandError.h"
-#include "status2/Tstatus2.h"
+#include "statusline/StatusLine.h"
 #include "support/FakePlatform.h"
 
 namespace tw {
@@ -87,7 +87,7 @@ TEST_F(SpecialFiles, aNamedPipeChosenInOpenShowsTheErrorBoxAndKeepsTheDocument) 
   Program program(platform);
   program.Start();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program.Form1));
-  TForm1& form = *program.Form1;
+  MainWindow& form = *program.Form1;
   form.Memo1().ReplaceSelection("kept ");
   platform.messageAnswers.push_back(MsgButton::No);  // do not save the changes
   platform.openAnswers.push_back(Path("pipe.htm"));

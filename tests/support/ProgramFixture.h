@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/Program.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "support/FakePlatform.h"
 #include "ui/MemoView.h"
 
@@ -22,7 +22,7 @@ class ProgramFixture : public ::testing::Test {
     program->Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form()));
   }
-  TForm1* form() { return program->Form1; }
+  MainWindow* form() { return program->Form1; }
   EditBuffer& editor() { return form()->Memo1(); }
   void Trigger(const char* item) {
     QAction* a = form()->Item(QString::fromLatin1(item));

@@ -1,4 +1,4 @@
-// TForm1: the main window: the editor, the hidden memos and panels, the
+// MainWindow: the main window: the editor, the hidden memos and panels, the
 // status line and the menu bar.
 #pragma once
 
@@ -28,20 +28,20 @@ class QuickTimePanel;
 class SpacerPanel;
 class VideoPanel;
 class LowerCaseEdit;
-class Tstatus2;
+class StatusLine;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TForm1(Platform& platform, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The document and the hidden memos, by their names.
   EditBuffer& Memo1() { return memo1_; }
   MemoView* Memo1View() const { return memo1View_; }
   EditBuffer& Memo(int n);  // 2..13 as the window has them
   LowerCaseEdit* Edit11() const { return edit11_; }
-  Tstatus2* Status() const { return status_; }
+  StatusLine* Status() const { return status_; }
   QGroupBox* Panel(const QString& name) const;
   // The values the snippet panels share between commands.
   PanelValues& SharedValues() { return panelValues_; }
@@ -96,7 +96,7 @@ class TForm1 : public QMainWindow {
   std::map<int, std::unique_ptr<EditBuffer>> memos_;
   MemoView* memo1View_ = nullptr;
   LowerCaseEdit* edit11_ = nullptr;
-  Tstatus2* status_ = nullptr;
+  StatusLine* status_ = nullptr;
   std::unique_ptr<DocumentCommands> document_;
   QHash<QString, QAction*> items_;
   QHash<QString, QMenu*> menus_;

@@ -2,7 +2,7 @@
 // areas are measured.
 #include <gtest/gtest.h>
 
-#include "status2/StatusTick.h"
+#include "statusline/StatusTick.h"
 
 namespace tw {
 namespace {

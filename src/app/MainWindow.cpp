@@ -1,5 +1,5 @@
-// TForm1: builds the main window and holds its edit and view commands.
-#include "app/TForm1.h"
+// MainWindow: builds the main window and holds its edit and view commands.
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,7 @@
 #include "commands/VideoPanel.h"
 #include "document/DocumentCommands.h"
 #include "platform/RunCommand.h"
-#include "status2/Tstatus2.h"
+#include "statusline/StatusLine.h"
 #include "ui/LowerCaseEdit.h"
 #include "ui/MemoView.h"
 
@@ -47,7 +47,7 @@ constexpr std::pair<int, const char*> kHiddenMemos[] = {
 
 }  // namespace
 
-TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
+MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tagwright"));
   // The window font is 13-pixel "System"; Linux has no such face, so it
@@ -69,14 +69,14 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
   resize(kOuterWidth, kOuterHeight);
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   // The dialogs and the editor's view refer to the memos, which are members
   // and so die before the children would: take the children first.
   for (QDialog* d : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) delete d;
   delete centralWidget();
 }
 
-void TForm1::CreateEditor() {
+void MainWindow::CreateEditor() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("ClientArea"));
   auto* layout = new QVBoxLayout(central);
@@ -95,7 +95,7 @@ void TForm1::CreateEditor() {
   memo1_.onRefused = [this] { platform_.Beep(); };
   layout->addWidget(memo1View_, 1);
 
-  status_ = new Tstatus2(platform_, central);
+  status_ = new StatusLine(platform_, central);
   status_->setObjectName(QStringLiteral("status"));
   QFont statusFont(QStringLiteral("Arial"));
   statusFont.setPixelSize(11);
@@ -111,7 +111,7 @@ void TForm1::CreateEditor() {
   });
 }
 
-void TForm1::CreateHiddenControls() {
+void MainWindow::CreateHiddenControls() {
   for (auto [n, text] : kHiddenMemos) memos_[n] = std::make_unique<EditBuffer>(text);
 
   QWidget* client = centralWidget();
@@ -123,7 +123,7 @@ void TForm1::CreateHiddenControls() {
   CreatePanels();
 }
 
-void TForm1::CreateMenus() {
+void MainWindow::CreateMenus() {
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   for (const MenuEntry& e : MainMenuMap()) {
     const QString name = QString::fromLatin1(e.name);
@@ -159,7 +159,7 @@ void TForm1::CreateMenus() {
   }
 }
 
-void TForm1::ConnectCommands() {
+void MainWindow::ConnectCommands() {
   for (const TagCommand& row : TagCommandTable()) {
     Connect(QString::fromLatin1(row.item.data(), static_cast<qsizetype>(row.item.size())),
             [this, &row] { RunTagCommand(row, Context().Transfer()); });
@@ -182,13 +182,13 @@ void TForm1::ConnectCommands() {
   ConnectPanelCommands();
 }
 
-EditBuffer& TForm1::Memo(int n) { return *memos_.at(n); }
+EditBuffer& MainWindow::Memo(int n) { return *memos_.at(n); }
 
-QGroupBox* TForm1::Panel(const QString& name) const { return panels_.value(name); }
+QGroupBox* MainWindow::Panel(const QString& name) const { return panels_.value(name); }
 
-QAction* TForm1::Item(const QString& name) const { return items_.value(name); }
+QAction* MainWindow::Item(const QString& name) const { return items_.value(name); }
 
-void TForm1::Connect(const QString& item, std::function<void()> handler, KeyboardAfter after) {
+void MainWindow::Connect(const QString& item, std::function<void()> handler, KeyboardAfter after) {
   QAction* a = Item(item);
   Q_ASSERT(a);
   connect(a, &QAction::triggered, this, [this, after, h = std::move(handler)] {
@@ -201,13 +201,13 @@ void TForm1::Connect(const QString& item, std::function<void()> handler, Keyboar
   });
 }
 
-void TForm1::RunCommand(const std::function<void()>& command) { tw::RunCommand(platform_, command); }
+void MainWindow::RunCommand(const std::function<void()>& command) { tw::RunCommand(platform_, command); }
 
-AppContext TForm1::Context() {
+AppContext MainWindow::Context() {
   return AppContext{memo1_, Memo(2), platform_, this, [this] { FocusEditor(); }};
 }
 
-void TForm1::FocusEditor() {
+void MainWindow::FocusEditor() {
   raise();
   activateWindow();
   memo1View_->setFocus(Qt::OtherFocusReason);
@@ -215,7 +215,7 @@ void TForm1::FocusEditor() {
 
 // ------------------------------------------------------- snippet panels
 
-void TForm1::CreatePanels() {
+void MainWindow::CreatePanels() {
   const PanelContext ctx{memo1_, Memo(2), platform_, panelValues_, [this] { FocusEditor(); },
                          [this](const QString& filter) { return document_->RunOpenDialog(filter); }};
   QWidget* client = centralWidget();
@@ -232,7 +232,7 @@ void TForm1::CreatePanels() {
     panels_.insert(box->objectName(), box);
 }
 
-void TForm1::ConnectPanelCommands() {
+void MainWindow::ConnectPanelCommands() {
   Connect(QStringLiteral("Unordered1"), [this] { groupBox1_->Unordered1Click(); }, KeyboardAfter::Command);
   Connect(QStringLiteral("Ordered1"), [this] { groupBox1_->Ordered1Click(); }, KeyboardAfter::Command);
   Connect(QStringLiteral("Directory1"), [this] { groupBox1_->Directory1Click(); }, KeyboardAfter::Command);
@@ -252,26 +252,26 @@ void TForm1::ConnectPanelCommands() {
 
 // ------------------------------------------------------- edit and view
 
-void TForm1::Cut1Click() { memo1_.CutSelection(platform_.SystemClipboard()); }
+void MainWindow::Cut1Click() { memo1_.CutSelection(platform_.SystemClipboard()); }
 
-void TForm1::Copy1Click() { memo1_.CopySelection(platform_.SystemClipboard()); }
+void MainWindow::Copy1Click() { memo1_.CopySelection(platform_.SystemClipboard()); }
 
-void TForm1::Paste1Click() { memo1_.PasteClipboard(platform_.SystemClipboard()); }
+void MainWindow::Paste1Click() { memo1_.PasteClipboard(platform_.SystemClipboard()); }
 
-void TForm1::Delete1Click() {
+void MainWindow::Delete1Click() {
   memo1_.CutSelection(platform_.SystemClipboard());
   platform_.SystemClipboard().Clear();
 }
 
-void TForm1::Undo1Click() { memo1_.UndoLast(); }
+void MainWindow::Undo1Click() { memo1_.UndoLast(); }
 
-void TForm1::WordWrap1Click() {
+void MainWindow::WordWrap1Click() {
   QAction* item = Item(QStringLiteral("WordWrap1"));
   // The item toggles its check mark itself when triggered; the buffer follows it.
   memo1_.SetLineWrap(item->isChecked());
 }
 
-void TForm1::Font1Click() {
+void MainWindow::Font1Click() {
   auto chosen = platform_.ChooseFont(fontDialog1_);
   if (!chosen) return;
   fontDialog1_ = *chosen;
@@ -280,26 +280,26 @@ void TForm1::Font1Click() {
   memo1View_->SetTextColour(chosen->colour);
 }
 
-void TForm1::PaddockColour1Click() {
+void MainWindow::PaddockColour1Click() {
   auto chosen = platform_.ChooseColour(colorDialog1_);
   if (!chosen) return;
   colorDialog1_ = *chosen;
   memo1View_->SetBackgroundColour(*chosen);
 }
 
-void TForm1::Memo1Change() { Item(QStringLiteral("Undo1"))->setEnabled(memo1_.CanUndo()); }
+void MainWindow::Memo1Change() { Item(QStringLiteral("Undo1"))->setEnabled(memo1_.CanUndo()); }
 
 // ------------------------------------------------------- window events
 
-void TForm1::FormShow() { memo1_.SetModifiedFlag(false); }
+void MainWindow::FormShow() { memo1_.SetModifiedFlag(false); }
 
-void TForm1::FormResize() {
+void MainWindow::FormResize() {
   const int frameExtra = frameGeometry().width() - width();
   setMinimumWidth(kMinOuterWidth - frameExtra);
   if (frameGeometry().width() < kMinOuterWidth) resize(kMinOuterWidth - frameExtra, height());
 }
 
-void TForm1::showEvent(QShowEvent* e) {
+void MainWindow::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (e->spontaneous()) return;
   if (!shownOnce_) {
@@ -314,12 +314,12 @@ void TForm1::showEvent(QShowEvent* e) {
 
 // Closing the main window ends the program, whatever dialogs are open;
 // nothing is asked.
-void TForm1::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
   QMainWindow::closeEvent(e);
   QCoreApplication::quit();
 }
 
-void TForm1::resizeEvent(QResizeEvent* e) {
+void MainWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   FormResize();
 }

@@ -1,5 +1,5 @@
-// Tstatus2: builds the status line's areas, lays them out and applies each tick.
-#include "status2/Tstatus2.h"
+// StatusLine: builds the status line's areas, lays them out and applies each tick.
+#include "statusline/StatusLine.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -34,7 +34,7 @@ QString GaugeStyle(GaugeLevel level) {
 
 }  // namespace
 
-Tstatus2::Tstatus2(Platform& platform, QWidget* parent) : QFrame(parent), platform_(platform) {
+StatusLine::StatusLine(Platform& platform, QWidget* parent) : QFrame(parent), platform_(platform) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   setFixedHeight(17);
@@ -69,33 +69,33 @@ Tstatus2::Tstatus2(Platform& platform, QWidget* parent) : QFrame(parent), platfo
   updateTimer_ = new QTimer(this);
   updateTimer_->setObjectName(QStringLiteral("UpdateTimer"));
   updateTimer_->setInterval(1000);
-  connect(updateTimer_, &QTimer::timeout, this, &Tstatus2::Tick);
+  connect(updateTimer_, &QTimer::timeout, this, &StatusLine::Tick);
   updateTimer_->start();
 }
 
-Tstatus2::~Tstatus2() { updateTimer_->stop(); }
+StatusLine::~StatusLine() { updateTimer_->stop(); }
 
-void Tstatus2::SetShowDate(bool on) {
+void StatusLine::SetShowDate(bool on) {
   flags_.showDate = on;
   flags_.recomputeWidths = true;
 }
-void Tstatus2::SetShowKeys(bool on) {
+void StatusLine::SetShowKeys(bool on) {
   flags_.showKeys = on;
   flags_.recomputeWidths = true;
 }
-void Tstatus2::SetShowTime(bool on) {
+void StatusLine::SetShowTime(bool on) {
   flags_.showTime = on;
   flags_.recomputeWidths = true;
 }
-void Tstatus2::SetShowResources(bool on) {
+void StatusLine::SetShowResources(bool on) {
   flags_.showResources = on;
   flags_.recomputeWidths = true;
 }
 
-void Tstatus2::SetCaption(const QString& value) { fileNamePanel_->setText(QLatin1Char(' ') + value); }
-QString Tstatus2::Caption() const { return fileNamePanel_->text(); }
+void StatusLine::SetCaption(const QString& value) { fileNamePanel_->setText(QLatin1Char(' ') + value); }
+QString StatusLine::Caption() const { return fileNamePanel_->text(); }
 
-void Tstatus2::Tick() {
+void StatusLine::Tick() {
   StatusReadings r;
   r.now = platform_.CurrentDateTime();
   r.longTimeText = platform_.LongTimeText(r.now.time());
@@ -121,17 +121,17 @@ void Tstatus2::Tick() {
   LayoutAreas();
 }
 
-void Tstatus2::changeEvent(QEvent* e) {
+void StatusLine::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange) flags_.recomputeWidths = true;
   QFrame::changeEvent(e);
 }
 
-void Tstatus2::resizeEvent(QResizeEvent* e) {
+void StatusLine::resizeEvent(QResizeEvent* e) {
   QFrame::resizeEvent(e);
   LayoutAreas();
 }
 
-void Tstatus2::LayoutAreas() {
+void StatusLine::LayoutAreas() {
   if (!fileNamePanel_) return;  // a resize during construction
   const QRect inner = contentsRect();
   int right = inner.right() + 1;
@@ -151,13 +151,13 @@ void Tstatus2::LayoutAreas() {
   resourceGauge_->setGeometry(resourcePanel_->contentsRect());
 }
 
-void Tstatus2::ShowGaugeLevel(GaugeLevel level) {
+void StatusLine::ShowGaugeLevel(GaugeLevel level) {
   if (level == gaugeLevel_) return;  // restyling every second would repolish for nothing
   gaugeLevel_ = level;
   resourceGauge_->setStyleSheet(GaugeStyle(level));
 }
 
-int Tstatus2::TextWidthOf(const QString& text) const {
+int StatusLine::TextWidthOf(const QString& text) const {
   return QFontMetrics(font()).horizontalAdvance(text);
 }
 

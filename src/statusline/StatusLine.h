@@ -1,4 +1,4 @@
-// Tstatus2: the self-updating status line along the foot of a window: a file
+// StatusLine: the self-updating status line along the foot of a window: a file
 // name area, the date and time, a free-resources gauge and the Num Lock,
 // Insert and Caps Lock states, refreshed once a second.
 #pragma once
@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "platform/Platform.h"
-#include "status2/StatusTick.h"
+#include "statusline/StatusTick.h"
 
 class QLabel;
 class QProgressBar;
@@ -15,7 +15,7 @@ class QTimer;
 
 namespace tw {
 
-class Tstatus2 : public QFrame {
+class StatusLine : public QFrame {
   Q_OBJECT
   Q_PROPERTY(bool ShowDate READ ShowDate WRITE SetShowDate)
   Q_PROPERTY(bool ShowKeys READ ShowKeys WRITE SetShowKeys)
@@ -24,8 +24,8 @@ class Tstatus2 : public QFrame {
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
  public:
-  explicit Tstatus2(Platform& platform, QWidget* parent = nullptr);
-  ~Tstatus2() override;
+  explicit StatusLine(Platform& platform, QWidget* parent = nullptr);
+  ~StatusLine() override;
 
   // Each setter only stores the value and asks for new widths at the next tick.
   bool ShowDate() const { return flags_.showDate; }

@@ -1,5 +1,5 @@
 // StatusTick: the refresh rules of the status line, one step at a time.
-#include "status2/StatusTick.h"
+#include "statusline/StatusTick.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-// Tstatus2: its areas by name, their texts, widths and order, the gauge's
+// StatusLine: its areas by name, their texts, widths and order, the gauge's
 // value and colour, the Caption and the timer.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "status2/Tstatus2.h"
+#include "statusline/StatusLine.h"
 #include "support/FakePlatform.h"
 
 namespace tw {
@@ -25,14 +25,14 @@ class TwelveHourPlatform : public FakePlatform {
 };
 
 struct Bar {
-  explicit Bar(Platform& p) : bar(std::make_unique<Tstatus2>(p)) {
+  explicit Bar(Platform& p) : bar(std::make_unique<StatusLine>(p)) {
     bar->resize(542, 17);
     bar->show();
   }
   QLabel* Area(const char* name) const { return bar->findChild<QLabel*>(QLatin1String(name)); }
   QProgressBar* Gauge() const { return bar->findChild<QProgressBar*>(QStringLiteral("ResourceGauge")); }
   int Width(const QString& s) const { return QFontMetrics(bar->font()).horizontalAdvance(s); }
-  std::unique_ptr<Tstatus2> bar;
+  std::unique_ptr<StatusLine> bar;
 };
 
 // The colour the gauge paints just inside its filled part.
@@ -41,7 +41,7 @@ QColor FilledColour(QProgressBar* gauge) {
   return img.pixelColor(1, img.height() / 2);
 }
 
-TEST(Tstatus2, ConstructionBuildsTheAreasEmptyWithTheTimerRunning) {
+TEST(StatusLine, ConstructionBuildsTheAreasEmptyWithTheTimerRunning) {
   FakePlatform p;
   Bar b(p);
   QStringList names;
@@ -77,7 +77,7 @@ TEST(Tstatus2, ConstructionBuildsTheAreasEmptyWithTheTimerRunning) {
   EXPECT_TRUE(timer->isActive());
 }
 
-TEST(Tstatus2, FirstTickFillsTheAreasLeftToRightInTheirOrder) {
+TEST(StatusLine, FirstTickFillsTheAreasLeftToRightInTheirOrder) {
   FakePlatform p;
   p.toggles = {.capsLock = true, .numLock = false, .insert = true};
   p.freeResources = 63;
@@ -118,7 +118,7 @@ TEST(Tstatus2, FirstTickFillsTheAreasLeftToRightInTheirOrder) {
   EXPECT_EQ(b.Area("CapPanel")->geometry().right(), b.bar->contentsRect().right());
 }
 
-TEST(Tstatus2, LongerTimeTextLaterKeepsTheWidth) {
+TEST(StatusLine, LongerTimeTextLaterKeepsTheWidth) {
   TwelveHourPlatform p;
   p.now = QDateTime(QDate(2026, 12, 22), QTime(9, 59, 59));
   Bar b(p);
@@ -132,7 +132,7 @@ TEST(Tstatus2, LongerTimeTextLaterKeepsTheWidth) {
   EXPECT_EQ(b.Area("DateTimePanel")->width(), width);
 }
 
-TEST(Tstatus2, FontChangeRemeasuresAtTheNextTick) {
+TEST(StatusLine, FontChangeRemeasuresAtTheNextTick) {
   FakePlatform p;
   Bar b(p);
   b.bar->Tick();
@@ -146,7 +146,7 @@ TEST(Tstatus2, FontChangeRemeasuresAtTheNextTick) {
   EXPECT_EQ(b.Area("NumPanel")->width(), b.Width(" Num "));
 }
 
-TEST(Tstatus2, HiddenAreasKeepTheirTextAndShrinkToZeroAfterTheNextTick) {
+TEST(StatusLine, HiddenAreasKeepTheirTextAndShrinkToZeroAfterTheNextTick) {
   FakePlatform p;
   p.toggles = {.capsLock = true, .numLock = true, .insert = true};
   p.freeResources = 40;
@@ -179,7 +179,7 @@ TEST(Tstatus2, HiddenAreasKeepTheirTextAndShrinkToZeroAfterTheNextTick) {
   EXPECT_EQ(b.Area("CapPanel")->width(), b.Width(" Cap "));
 }
 
-TEST(Tstatus2, GaugeColourShowsTheLevelAndUnknownReadingsLeaveIt) {
+TEST(StatusLine, GaugeColourShowsTheLevelAndUnknownReadingsLeaveIt) {
   const QColor red(255, 0, 0), yellow(255, 255, 0), lime(0, 255, 0);
   struct Case {
     int percent;
@@ -200,7 +200,7 @@ TEST(Tstatus2, GaugeColourShowsTheLevelAndUnknownReadingsLeaveIt) {
   EXPECT_EQ(b.Gauge()->text(), "100%");
 }
 
-TEST(Tstatus2, CaptionPutsOneBlankBeforeTheValue) {
+TEST(StatusLine, CaptionPutsOneBlankBeforeTheValue) {
   struct Case {
     QString value, shown;
   } cases[] = {
@@ -220,7 +220,7 @@ TEST(Tstatus2, CaptionPutsOneBlankBeforeTheValue) {
   EXPECT_EQ(b.Area("FileNamePanel")->textFormat(), Qt::PlainText);  // a name is never markup
 }
 
-TEST(Tstatus2, TimerRefreshesWithinASecondOrSo) {
+TEST(StatusLine, TimerRefreshesWithinASecondOrSo) {
   FakePlatform p;
   Bar b(p);
   EXPECT_EQ(b.Area("DateTimePanel")->text(), "");
