@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 # Test discovery runs the test programs while building, so the options above
 # are in force there too.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWRIGHT_SANITIZE=ON \
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWRIGHT_SANITIZE=ON -DTAGWRIGHT_WERROR=ON \
   -DTAGWRIGHT_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+TAGWRIGHT_WERROR=ON scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The fuzzers for half a minute each, then the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; any finding fails.

@@ -17,7 +17,7 @@ namespace tw {
 
 // The Audio panel's controls as its OK reads them.
 struct AudioPanelState {
-  std::string source;                // Edit3
+  std::string source{};                // Edit3
   bool loopTrue = false;             // CheckBox2
   bool loopFalse = false;            // CheckBox3
   bool loopInteger = false;          // CheckBox4

@@ -16,9 +16,9 @@ namespace tw {
 // ------------------------------------------------------- Quick Time line
 
 struct QuickTimePanelState {
-  std::string source;             // Edit9
-  std::string href;               // Edit7, as typed
-  std::string pluginSpace;        // Edit8, as typed
+  std::string source{};             // Edit9
+  std::string href{};               // Edit7, as typed
+  std::string pluginSpace{};        // Edit8, as typed
   bool loopTrue = false;          // CheckBox16
   bool loopFalse = false;         // CheckBox17
   bool loopPalindrone = false;    // CheckBox18

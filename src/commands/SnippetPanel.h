@@ -33,12 +33,12 @@ enum class ListKind { None, Unordered, Ordered, Directory, Menu };
 // The main window's values that the panels share between commands.
 struct PanelValues {
   ListKind PendingListKind = ListKind::None;  // the list the List Options panel builds
-  std::string ListTypeValue;        // type attribute of an unordered or ordered list
-  std::string LoopValue;            // shared by Audio, Video and Quick Time
-  std::string AutoValue;            // autostart / autoplay, shared likewise
-  std::string ControllerValue;      // Quick Time only
-  std::string PlayEveryFrameValue;  // Quick Time only
-  std::string CorrectionValue;      // Quick Time's Correct choice; no attribute carries it
+  std::string ListTypeValue{};        // type attribute of an unordered or ordered list
+  std::string LoopValue{};            // shared by Audio, Video and Quick Time
+  std::string AutoValue{};            // autostart / autoplay, shared likewise
+  std::string ControllerValue{};      // Quick Time only
+  std::string PlayEveryFrameValue{};  // Quick Time only
+  std::string CorrectionValue{};      // Quick Time's Correct choice; no attribute carries it
 };
 
 // One check box of a choice: whether it is checked and the value it gives.

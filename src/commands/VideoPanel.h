@@ -16,7 +16,7 @@ namespace tw {
 // ------------------------------------------------------------ video line
 
 struct VideoPanelState {
-  std::string source;         // Edit5
+  std::string source{};         // Edit5
   bool loopTrue = false;      // CheckBox7
   bool loopFalse = false;     // CheckBox8
   bool autoTrue = false;      // CheckBox10

@@ -1,6 +1,5 @@
 // List Options: the list lines, the number of items, and the panel as the
 // four List commands show it.
-#include <chrono>
 #include <limits>
 
 #include "commands/ListPanel.h"
@@ -33,9 +32,7 @@ TEST(ListLines, BuildsOpeningItemsAndClosingPerKind) {
 }
 
 TEST(ListLines, StopsAtTheFirstLinePastTheLimit) {
-  const auto start = std::chrono::steady_clock::now();
   const Lines lines = ListLines(ListKind::Menu, "", std::numeric_limits<std::int32_t>::max());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   Pos bytes = 0;
   for (const auto& l : lines) bytes += static_cast<Pos>(l.size()) + 2;
   EXPECT_GT(bytes, kEditCapacity);

@@ -68,8 +68,11 @@ TEST_F(PositionPrompts, ShowTheirLabelOverOneOkButtonInAFixedTitlelessFrame) {
     EXPECT_LT(label->geometry().bottom(), buttons[0]->geometry().top());
     EXPECT_LE(buttons[0]->geometry().bottom(), c.client.height());
     EXPECT_NEAR(buttons[0]->geometry().center().x(), c.client.width() / 2, 1);
-    for (QWidget* w : p.findChildren<QWidget*>())
-      if (w != buttons[0]) EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << w->metaObject()->className();
+    for (QWidget* w : p.findChildren<QWidget*>()) {
+      if (w != buttons[0]) {
+        EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << w->metaObject()->className();
+      }
+    }
   }
 }
 

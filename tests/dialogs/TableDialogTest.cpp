@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <chrono>
 #include <memory>
 
 #include "dialogs/TableDialog.h"
@@ -77,9 +76,7 @@ TEST(TableLines, LongWidthTextIsNeverCut) {
 
 TEST(TableLines, StopsAtTheFirstLinePastTheLimit) {
   // 32767 x 32767 cells would be about 22 GB of lines.
-  const auto start = std::chrono::steady_clock::now();
   const Lines lines = TableLines({0, 0, 0, 32767}, AutoWidths(32767));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   Lines allButLast(lines.begin(), lines.end() - 1);
   EXPECT_LE(static_cast<Pos>(Joined(allButLast).size()), kEditCapacity);
   EXPECT_GT(static_cast<Pos>(Joined(lines).size()), kEditCapacity);

@@ -92,9 +92,8 @@ TEST_F(SpecialFiles, aNamedPipeChosenInOpenShowsTheErrorBoxAndKeepsTheDocument) 
   platform.messageAnswers.push_back(MsgButton::No);  // do not save the changes
   platform.openAnswers.push_back(Path("pipe.htm"));
 
-  const auto started = std::chrono::steady_clock::now();
+  // A read that blocked on the pipe would hang here; CTest's time limit ends it.
   form.Item(QStringLiteral("Open1"))->trigger();
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
 
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(platform.messages[1].text, "Cannot open file " + Path("pipe.htm") + ".");

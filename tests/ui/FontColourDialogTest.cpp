@@ -68,8 +68,12 @@ TEST_F(FontDialogKeys, EnterInAListAcceptsWhatTheListShows) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(ChooserShown());
-    if (i == 0) EXPECT_EQ(dialog.Choice().font.family(), shown);
-    if (i == 2) EXPECT_EQ(QString::number(dialog.Choice().font.pointSize()), shown);
+    if (i == 0) {
+      EXPECT_EQ(dialog.Choice().font.family(), shown);
+    }
+    if (i == 2) {
+      EXPECT_EQ(QString::number(dialog.Choice().font.pointSize()), shown);
+    }
   }
 }
 

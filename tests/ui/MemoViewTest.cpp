@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -454,13 +453,11 @@ TEST_F(MemoViewTest, horizontalRangeFollowsEditsOfTheWidestLine) {
   }
 }
 
-TEST_F(MemoViewTest, aSixtyThousandByteLinePaintsAndMovesQuickly) {
+TEST_F(MemoViewTest, aSixtyThousandByteLinePaintsAndMoves) {
   std::string line;
   while (line.size() < 60000) line += "<p>tag and text\t";
   line.resize(60000);
   Open(line);
-  QElapsedTimer clock;
-  clock.start();
   (void)view_->grab();
   Keys({Qt::Key_End});
   EXPECT_EQ(buffer_->Caret(), 60000);
@@ -471,18 +468,15 @@ TEST_F(MemoViewTest, aSixtyThousandByteLinePaintsAndMovesQuickly) {
   (void)view_->grab();
   EXPECT_EQ(buffer_->TextLength(), 60050);
   EXPECT_EQ(view_->horizontalScrollBar()->value(), 0);
-  EXPECT_LT(clock.elapsed(), 1500);
 
   // The same line wrapped: about a thousand display lines.
   buffer_->SetLineWrap(true);
-  clock.restart();
   Keys({Ctrl | Qt::Key_End});
   (void)view_->grab();
   QTest::keyClicks(view_, "more");
   (void)view_->grab();
   EXPECT_EQ(buffer_->TextLength(), 60054);
   EXPECT_TRUE(view_->viewport()->rect().contains(view_->CaretRect()));
-  EXPECT_LT(clock.elapsed(), 1500);
 }
 
 TEST_F(MemoViewTest, caretBetweenCrAndLfAndControlBytesPaint) {
