@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "editor/CommandError.h"
+#include "snippets/CappedLines.h"
 
 namespace tw {
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogs/NamedColours.h"
+#include "snippets/NamedColours.h"
 #include "ui/Cp1252.h"
 #include "ui/TypedComboText.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/NamedColours.h"
+#include "snippets/NamedColours.h"
 #include "editor/EditBuffer.h"
 #include "ui/DialogForm.h"
 

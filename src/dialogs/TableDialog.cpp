@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "snippets/CappedLines.h"
 #include "ui/Cp1252.h"
 #include "ui/SpinEdit.h"
 

@@ -19,26 +19,6 @@ struct TransferTarget {
   Clipboard& clipboard;
 };
 
-// Collects built lines until they pass a byte limit (each counted with its
-// CR LF); the line that passes it is kept, so the scratch memo refuses the
-// whole at once rather than after millions of lines were built.
-class CappedLines {
- public:
-  explicit CappedLines(Pos limit) : limit_(limit) {}
-  // False once the limit is passed: stop building.
-  bool Add(std::string line) {
-    bytes_ += static_cast<Pos>(line.size()) + 2;
-    lines_.push_back(std::move(line));
-    return bytes_ <= limit_;
-  }
-  std::vector<std::string> Take() { return std::move(lines_); }
-
- private:
-  Pos limit_;
-  Pos bytes_ = 0;  // bytes of the lines so far, line breaks included
-  std::vector<std::string> lines_;
-};
-
 // Writes the lines into the scratch memo, copies its first n characters (all
 // of it, every line followed by CR LF, without n) and pastes them over the
 // editor's selection; with k the caret then goes to P + k, P being the

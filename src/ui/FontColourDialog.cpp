@@ -11,7 +11,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "dialogs/NamedColours.h"
+#include "snippets/NamedColours.h"
 
 namespace tw {
 

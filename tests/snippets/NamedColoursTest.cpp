@@ -1,7 +1,7 @@
 // The sixteen named colours, every value written out.
 #include <gtest/gtest.h>
 
-#include "dialogs/NamedColours.h"
+#include "snippets/NamedColours.h"
 
 namespace tw {
 namespace {
