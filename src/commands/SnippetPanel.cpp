@@ -21,11 +21,6 @@
 
 namespace tw {
 
-void ApplyChoices(std::string& value, std::initializer_list<Choice> boxes) {
-  for (const Choice& c : boxes)
-    if (c.checked) value = c.value;
-}
-
 std::vector<QRadioButton*> RadioGroupOf(const QRadioButton* radio, bool visibleOnly) {
   std::vector<QRadioButton*> group;
   QWidget* parent = radio->parentWidget();
