@@ -5,6 +5,9 @@
 #   fuzz/run.sh SECONDS [TARGET...]     targets: editbuffer loader
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=scripts/require.sh
+. scripts/require.sh
+require cmake clang++
 seconds=${1:?seconds per fuzzer}
 shift
 targets=("$@")

@@ -3,22 +3,19 @@
 # and only what is missing (sudo when not root).
 set -euo pipefail
 
+# Libraries, fonts and modules: what no command of scripts/tools.list brings.
 PACKAGES=(
-  cmake g++ make pkg-config
   qt6-base-dev libgl-dev libxkbcommon-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  libclang-rt-14-dev
   fonts-liberation
-  xvfb xauth xclip xdotool x11-utils
-  # the monkey run
-  python3
-  # installing and packaging: icons, validators, the Debian package tools
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file
   # reading the running program's texts as a screen reader does
-  dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0
-  # checking the built-in scripts and page
-  nodejs tidy
+  at-spi2-core python3-gi gir1.2-atspi-2.0
 )
+# The package of every command the scripts call.
+while read -r _ pkg; do
+  PACKAGES+=("$pkg")
+done < <(grep -v '^#' "$(dirname "$0")/tools.list" | awk 'NF >= 2 && !seen[$2]++')
 
 missing=()
 for p in "${PACKAGES[@]}"; do

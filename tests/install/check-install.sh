@@ -8,6 +8,9 @@
 set -euo pipefail
 
 BUILD="$1" VERSION="$2" ID="$3"
+# shellcheck source=scripts/require.sh
+. "$(dirname "$0")/../../scripts/require.sh"
+require cmake desktop-file-validate appstreamcli zcat file
 P="$(mktemp -d)"
 trap 'rm -rf "$P"' EXIT
 failures=0

@@ -6,6 +6,9 @@
 set -euo pipefail
 
 BUILD="$1" VERSION="$2" ID="$3"
+# shellcheck source=scripts/require.sh
+. "$(dirname "$0")/../../scripts/require.sh"
+require cpack dpkg-deb dpkg-shlibdeps
 OUT="$(mktemp -d)"
 trap 'rm -rf "$OUT"' EXIT
 failures=0

@@ -389,7 +389,7 @@ class Monkey:
             self.step()
             self.actions += 1
             if os.environ.get("MONKEY_SHOTS") and self.actions % 5 == 0:
-                run(["import", "-window", "root", f"{os.environ['MONKEY_SHOTS']}/{self.actions:04d}.png"])
+                self.shot(f"{os.environ['MONKEY_SHOTS']}/{self.actions:04d}.ppm")
             if time.monotonic() - last_ping > 1.0:
                 self.check_answers()
                 self.check_files()
@@ -397,6 +397,11 @@ class Monkey:
         self.finish()
         if os.environ.get("MONKEY_TRACE"):
             print("\n".join(self.history), file=sys.stderr)
+
+    def shot(self, path):
+        """A picture of the screen, when the xscreen helper was given."""
+        if self.args.xscreen:
+            run([self.args.xscreen, "shot", path])
 
     def report(self, failure):
         print(f"monkey: FAIL: {failure}", file=sys.stderr)
@@ -410,8 +415,7 @@ class Monkey:
         if self.args.keep:
             keep = Path(self.args.keep)
             keep.mkdir(parents=True, exist_ok=True)
-            if shutil.which("import"):
-                run(["import", "-window", "root", str(keep / f"monkey-{self.args.seed}.png")])
+            self.shot(str(keep / f"monkey-{self.args.seed}.ppm"))
             shutil.copy(self.log_path, keep / f"monkey-{self.args.seed}.log")
             (keep / f"monkey-{self.args.seed}.actions").write_text("\n".join(self.history) + "\n")
             print(f"monkey: kept screen, output and actions in {keep}", file=sys.stderr)
@@ -431,15 +435,35 @@ class Monkey:
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
+def require(*commands):
+    """Stops at once when a command the run needs is missing, naming the
+    Debian package that brings it (scripts/tools.list)."""
+    packages = {}
+    for line in (REPO / "scripts" / "tools.list").read_text().splitlines():
+        fields = line.split()
+        if len(fields) >= 2 and not line.startswith("#"):
+            packages[fields[0]] = fields[1]
+    missing = [c for c in commands if not shutil.which(c)]
+    for c in missing:
+        print(f"missing command: {c} (Debian package {packages.get(c, '?')}; "
+              "bash scripts/install-deps.sh installs it)", file=sys.stderr)
+    if missing:
+        sys.exit(1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", required=True, help="the tagwright binary")
     parser.add_argument("--xping", required=True, help="the xping helper")
+    parser.add_argument("--xscreen", help="the xscreen helper, for pictures of the screen")
     parser.add_argument("--seconds", type=float, default=60)
     parser.add_argument("--seed", type=int, default=None, help="default: a random one")
     parser.add_argument("--keep", help="folder for the screen, output and actions of a failed run")
     args = parser.parse_args()
     args.app, args.xping = os.path.abspath(args.app), os.path.abspath(args.xping)
+    if args.xscreen:
+        args.xscreen = os.path.abspath(args.xscreen)
+    require("Xvfb", "xdotool", "xclip", "xprop")
     if args.seed is None:
         args.seed = int.from_bytes(os.urandom(4), "little")
     print(f"monkey: seed {args.seed}, {args.seconds:g} s", flush=True)

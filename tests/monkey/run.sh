@@ -9,6 +9,6 @@ cd "$(dirname "$0")/../.."
 . scripts/sanitizer-env.sh
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAGWRIGHT_SANITIZE=ON \
   -DTAGWRIGHT_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$(nproc)" --target tagwright tw_xping >/dev/null
+cmake --build build-asan -j"$(nproc)" --target tagwright tw_xping tw_xscreen >/dev/null
 exec python3 tests/monkey/monkey.py --app build-asan/src/tagwright \
-  --xping build-asan/tests/tw_xping --keep build-asan/monkey-failures --seconds 1800 "$@"
+  --xping build-asan/tests/tw_xping --xscreen build-asan/tests/tw_xscreen --keep build-asan/monkey-failures --seconds 1800 "$@"

@@ -9,6 +9,9 @@ set -euo pipefail
 
 APP="$(realpath "$1")"
 HERE="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=scripts/require.sh
+. "$HERE/../../scripts/require.sh"
+require dbus-run-session gdbus xprop python3
 
 # A session bus of the run's own, so the accessibility bus is ours too.
 if [ -z "${TW_OWN_SESSION_BUS:-}" ]; then

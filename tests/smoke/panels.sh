@@ -32,7 +32,8 @@ error_box() {
 }
 
 # The colour of one screen pixel, as #RRGGBB.
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1; }
+[ -x "$XSCREEN" ] || fail "the screen reader $XSCREEN is not built (target tw_xscreen)"
+pixel() { "$XSCREEN" pixel "$1" "$2"; }
 
 # The client area starts where the editor's green begins below the menu bar.
 eval "$(xdotool getwindowgeometry --shell "$WIN")"

@@ -6,8 +6,8 @@ failures=0
 
 # A picture of the screen for a failed step, kept after the run.
 shot() {
-  local png="${TMPDIR:-/tmp}/tagwright-$SMOKE-$$-$((failures + 1)).png"
-  command -v import >/dev/null && import -window root "$png" 2>/dev/null && echo "$SMOKE: screen: $png" >&2
+  local picture="${TMPDIR:-/tmp}/tagwright-$SMOKE-$$-$((failures + 1)).ppm"
+  [ -x "${XSCREEN:-}" ] && "$XSCREEN" shot "$picture" 2>/dev/null && echo "$SMOKE: screen: $picture" >&2
   return 0
 }
 fail() { echo "$SMOKE: FAIL: $*" >&2; shot; exit 1; }

@@ -2,6 +2,13 @@
 # real program started on it, found by its window title.
 # Sets WORK (a scratch folder, removed at exit), DISPLAY, APP_PID and WIN.
 
+# shellcheck source=scripts/require.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/require.sh"
+require Xvfb xdotool xclip xdpyinfo
+# The screen reader of the scripts (pixels, pictures of failed steps), built
+# beside the program unless CTest names it.
+XSCREEN="${TW_XSCREEN:-}"
+
 WORK="$(mktemp -d)"
 trap 'kill "${APP_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
@@ -25,6 +32,7 @@ start_display() {
 # is the session's fault, not the program's, and gets one more try.
 start_app() {
   local attempt
+  [ -n "$XSCREEN" ] || XSCREEN="$(dirname "$(realpath "$1")")/../tests/tw_xscreen"
   for attempt in 1 2; do
     "$1" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
