@@ -17,7 +17,7 @@ function ticker() {
   for (i = 0; i <= k; i++) msg += " " + msg;
   document.form2.ticker.value = msg.substring(position, position + 75);
   if (position++ == 38) position = 0;
-  id = setTimeout("ticker()", 1000/10);
+  id = setTimeout("ticker()",1000/10);
 }
 
 // Pauses the message, or starts it again.

@@ -35,6 +35,19 @@ for (const name of ['DateAndTime.js', 'BrowserDetect.js', 'ScrollingMessage.js',
   check(name + ' parses', () => new vm.Script(code(read(name)), { filename: name }));
 }
 
+// Code pieces that pages and readers of the scripts rely on, each exactly as
+// it stands in its script, blanks included.
+const pieces = {
+  'ScrollingMessage.js': ['setTimeout("ticker()",1000/10)', 'document.form2.ticker.value', 'function ticker()',
+    'function action()'],
+  'ScrollingBanner.js': ['function scrollit(seed)', 'window.setTimeout("scrollit(100)", 75)', 'window.status'],
+  'DateAndTime.js': ['new Date(document.lastModified)', 'document.forms[0].way.value', 'function view(form)'],
+  'BrowserDetect.js': ['navigator.appName', 'location.href'],
+};
+for (const [name, list] of Object.entries(pieces)) {
+  for (const piece of list) check(name + ' holds ' + piece, () => assert.ok(read(name).includes(piece)));
+}
+
 // Runs a page's script against the stand-ins; returns what it wrote.
 function run(source, page) {
   const written = [];

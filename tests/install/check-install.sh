@@ -22,7 +22,7 @@ rm -f "$P.log"
 DESKTOP="$P/share/applications/$ID.desktop"
 METAINFO="$P/share/metainfo/$ID.metainfo.xml"
 for f in bin/tagwright "share/applications/$ID.desktop" "share/metainfo/$ID.metainfo.xml" \
-  "share/icons/hicolor/scalable/apps/$ID.svg" share/man/man1/tagwright.1.gz; do
+  "share/icons/hicolor/scalable/apps/$ID.svg" share/man/man1/tagwright.1.gz share/doc/tagwright/copyright; do
   [ -f "$P/$f" ] || fail "$f is not installed"
 done
 [ -x "$P/bin/tagwright" ] || fail "bin/tagwright is not executable"
@@ -47,7 +47,10 @@ key() { sed -n "s/^$1=//p" "$DESKTOP"; }
 grep -qi "html" <<<"$(key GenericName) $(key Comment)" || fail "GenericName and Comment do not say it edits HTML"
 grep -q "<launchable type=\"desktop-id\">$ID.desktop</launchable>" "$METAINFO" || fail "metainfo launches no $ID.desktop"
 grep -q "<release version=\"$VERSION\"" "$METAINFO" || fail "metainfo's release is not $VERSION"
-grep -q "<screenshot" "$METAINFO" || fail "metainfo has no screenshot"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$METAINFO" || fail "metainfo names no licence"
+# No address the project does not have: no web site, no mail.
+! grep -qiE "https?://|@[a-z0-9.-]+\.[a-z]" "$METAINFO" "$DESKTOP" || fail "an address nobody owns is installed"
+grep -q "^License: GPL-3.0-or-later" "$P/share/doc/tagwright/copyright" || fail "the copyright file names no licence"
 zcat "$P/share/man/man1/tagwright.1.gz" | grep -q '^\.TH TAGWRIGHT 1 .*"Tagwright '"$VERSION"'"' || fail "man page is not for $VERSION"
 
 # The options answer without a display: run as over a remote shell.

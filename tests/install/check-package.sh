@@ -22,7 +22,8 @@ DEB="$(ls "$OUT"/tagwright_*.deb)"
 dpkg-deb -c "$DEB" | awk '{print $NF}' | sed 's|^\./|/|' >"$OUT/contents"
 for f in /usr/bin/tagwright "/usr/share/applications/$ID.desktop" "/usr/share/metainfo/$ID.metainfo.xml" \
   "/usr/share/icons/hicolor/scalable/apps/$ID.svg" "/usr/share/icons/hicolor/48x48/apps/$ID.png" \
-  "/usr/share/icons/hicolor/128x128/apps/$ID.png" /usr/share/man/man1/tagwright.1.gz; do
+  "/usr/share/icons/hicolor/128x128/apps/$ID.png" /usr/share/man/man1/tagwright.1.gz \
+  /usr/share/doc/tagwright/copyright; do
   grep -qx -- "$f" "$OUT/contents" || fail "the package holds no $f"
 done
 
