@@ -13,7 +13,7 @@ namespace tw {
 
 class DocumentCommands;
 
-inline constexpr const char* kImageFilter = "GIF|*.gif|JPEG|*.jpg|All Files|*.*";
+inline constexpr const char* kImageCommandFilter = "GIF|*.gif|JPEG|*.jpg|All Files|*.*";
 
 // Runs the shared font dialog (its last choice kept in `lastChoice`) and
 // inserts the face's tag as a whole line; Cancel changes nothing. Only the
