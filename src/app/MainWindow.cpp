@@ -59,7 +59,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent
   fontDialog1_ = FontChoice{system, palette().color(QPalette::WindowText)};
   CreateEditor();
   CreateHiddenControls();
-  FillTemplateMemos([this](int n) -> EditBuffer& { return Memo(n); });
+  FillTemplateMemos(TemplateMemoSet());
   CreateMenus();
   document_ = std::make_unique<DocumentCommands>(
       memo1_, platform_, [this](const QString& caption) { status_->SetCaption(caption); },
@@ -164,8 +164,8 @@ void MainWindow::ConnectCommands() {
     Connect(QString::fromLatin1(row.item.data(), static_cast<qsizetype>(row.item.size())),
             [this, &row] { RunTagCommand(row, Context().Transfer()); });
   }
-  Connect(QStringLiteral("FontFace1"), [this] { FontFace1Click(fontDialog1_, platform_, Context().Transfer()); });
-  Connect(QStringLiteral("Image1"), [this] { Image1Click(*document_, *edit11_, Context().Transfer()); });
+  Connect(QStringLiteral("FontFace1"), [this] { InsertFontFace(fontDialog1_, platform_, Context().Transfer()); });
+  Connect(QStringLiteral("Image1"), [this] { InsertImage(*document_, *edit11_, Context().Transfer()); });
   Connect(QStringLiteral("Cut1"), [this] { Cut1Click(); });
   Connect(QStringLiteral("Copy1"), [this] { Copy1Click(); });
   Connect(QStringLiteral("Paste1"), [this] { Paste1Click(); });
@@ -183,6 +183,10 @@ void MainWindow::ConnectCommands() {
 }
 
 EditBuffer& MainWindow::Memo(int n) { return *memos_.at(n); }
+
+TemplateMemos MainWindow::TemplateMemoSet() {
+  return {Memo(2), Memo(3), Memo(4), Memo(5), Memo(6), Memo(7), Memo(9), Memo(10), Memo(12), Memo(13)};
+}
 
 QGroupBox* MainWindow::Panel(const QString& name) const { return panels_.value(name); }
 
@@ -233,21 +237,21 @@ void MainWindow::CreatePanels() {
 }
 
 void MainWindow::ConnectPanelCommands() {
-  Connect(QStringLiteral("Unordered1"), [this] { groupBox1_->Unordered1Click(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Ordered1"), [this] { groupBox1_->Ordered1Click(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Directory1"), [this] { groupBox1_->Directory1Click(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Menu1"), [this] { groupBox1_->Menu1Click(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Embedded1"), [this] { groupBox2_->Embedded1Click(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Video1"), [this] { groupBox3_->Video1Click(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("QuickTime1"), [this] { groupBox5_->QuickTime1Click(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("MultipleColumns1"), [this] { groupBox4_->MultipleColumns1Click(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Spacer1"), [this] { groupBox7_->Spacer1Click(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Unordered1"), [this] { groupBox1_->ShowUnorderedList(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Ordered1"), [this] { groupBox1_->ShowOrderedList(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Directory1"), [this] { groupBox1_->ShowDirectoryList(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Menu1"), [this] { groupBox1_->ShowMenuList(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Embedded1"), [this] { groupBox2_->Open(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Video1"), [this] { groupBox3_->Open(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("QuickTime1"), [this] { groupBox5_->Open(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("MultipleColumns1"), [this] { groupBox4_->Open(); }, KeyboardAfter::Command);
+  Connect(QStringLiteral("Spacer1"), [this] { groupBox7_->Open(); }, KeyboardAfter::Command);
   Connect(QStringLiteral("BackgroundIE1"), [this] {
-    BackgroundIE1Click(Context().Transfer(),
-                       [this](const QString& filter) { return document_->RunOpenDialog2(filter); },
-                       *edit11_);
+    InsertBackgroundSound(Context().Transfer(),
+                          [this](const QString& filter) { return document_->RunOpenDialog2(filter); },
+                          *edit11_);
   });
-  Connect(QStringLiteral("VRML1"), [this] { VRML1Click(Context().Transfer()); });
+  Connect(QStringLiteral("VRML1"), [this] { InsertVrmlEmbed(Context().Transfer()); });
 }
 
 // ------------------------------------------------------- edit and view

@@ -20,6 +20,7 @@ class QMenu;
 namespace tw {
 
 class AudioPanel;
+struct TemplateMemos;
 class ColumnsPanel;
 class DocumentCommands;
 class ListPanel;
@@ -40,6 +41,7 @@ class MainWindow : public QMainWindow {
   EditBuffer& Memo1() { return memo1_; }
   MemoView* Memo1View() const { return memo1View_; }
   EditBuffer& Memo(int n);  // 2..13 as the window has them
+  TemplateMemos TemplateMemoSet();  // the memos the template commands use
   LowerCaseEdit* Edit11() const { return edit11_; }
   StatusLine* Status() const { return status_; }
   QGroupBox* Panel(const QString& name) const;

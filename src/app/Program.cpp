@@ -91,16 +91,16 @@ void Program::ConnectMenus() {
 void Program::ConnectTemplateCommands() {
   MainWindow& f = *Form1;
   templates_ = std::make_unique<TemplateCommands>(
-      f.Memo1(), [&f](int n) -> EditBuffer& { return f.Memo(n); }, platform_.SystemClipboard(),
+      f.Memo1(), f.TemplateMemoSet(), platform_.SystemClipboard(),
       f.Document(),
       TemplateCommands::Hooks{[&f] { f.Item(QStringLiteral("Save1"))->setEnabled(false); },
                               [this] { Form9->ShowPrompt(); }, [this] { Form14->ShowPrompt(); }});
   TemplateCommands& t = *templates_;
-  f.Connect(QStringLiteral("DateandTime1"), [&t] { t.DateandTime1Click(); });
-  f.Connect(QStringLiteral("BrowserDetect1"), [&t] { t.BrowserDetect1Click(); });
-  f.Connect(QStringLiteral("ScrollingMessage1"), [&t] { t.ScrollingMessage1Click(); });
-  f.Connect(QStringLiteral("ScrollingBanner1"), [&t] { t.ScrollingBanner1Click(); });
-  f.Connect(QStringLiteral("AnnualReport1"), [&t] { t.AnnualReport1Click(); });
+  f.Connect(QStringLiteral("DateandTime1"), [&t] { t.InsertDateAndTime(); });
+  f.Connect(QStringLiteral("BrowserDetect1"), [&t] { t.StageBrowserDetect(); });
+  f.Connect(QStringLiteral("ScrollingMessage1"), [&t] { t.StageScrollingMessage(); });
+  f.Connect(QStringLiteral("ScrollingBanner1"), [&t] { t.StageScrollingBanner(); });
+  f.Connect(QStringLiteral("AnnualReport1"), [&t] { t.StartAnnualReport(); });
   f.Connect(QStringLiteral("body1"), [this] { Form15->ShowPrompt(); });
 }
 

@@ -1,10 +1,6 @@
-// ColumnsPanel: the multiple-column lines and the Multiple Columns panel
-// (GroupBox4), shown by Layout > Multiple Columns.
+// ColumnsPanel: the Multiple Columns panel (GroupBox4), shown by Layout >
+// Multiple Columns, which builds a multiple-column pair.
 #pragma once
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 #include "commands/SnippetPanel.h"
 
@@ -12,26 +8,20 @@ class QPushButton;
 
 namespace tw {
 
-// "<multicol cols=" + columns + " width=" + width + " gutter=" + gutter + ">"
-// and "</multicol>".
-std::vector<std::string> MultipleColumnsLines(std::int32_t columns, std::int32_t width,
-                                              std::int32_t gutter);
-
 class ColumnsPanel : public SnippetPanel {
   Q_OBJECT
  public:
   ColumnsPanel(const PanelContext& ctx, QWidget* parent);
 
-  void MultipleColumns1Click();  // Layout > Multiple Columns
-  void Button8Click();           // OK: the caret ends after both lines
-  void Button9Click();           // Cancel
+  void Open();            // Layout > Multiple Columns
+  void InsertColumns();   // OK: the caret ends after both lines
 
  private:
-  SpinEdit* SpinEdit12;  // columns
-  SpinEdit* SpinEdit13;  // width
-  SpinEdit* SpinEdit14;  // gutter
-  QPushButton* Button8;
-  QPushButton* Button9;
+  SpinEdit* columnsField_;  // SpinEdit12
+  SpinEdit* widthField_;    // SpinEdit13
+  SpinEdit* gutterField_;   // SpinEdit14
+  QPushButton* okButton_;      // Button8
+  QPushButton* cancelButton_;  // Button9
 };
 
 }  // namespace tw

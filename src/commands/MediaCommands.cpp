@@ -4,22 +4,22 @@
 #include <QLineEdit>
 
 #include "document/DocumentFile.h"
+#include "snippets/MediaLines.h"
 #include "ui/Cp1252.h"
 
 namespace tw {
 
-std::string BackgroundSoundLine(const std::string& name) { return "<bgsound src=\"" + name + "\">"; }
-
-void BackgroundIE1Click(const TransferTarget& t, const OpenDialogRun& openDialog2, QLineEdit& edit11) {
-  auto chosen = openDialog2(QStringLiteral("Wav file|*.wav|Midi file|*.mid|all files|*.*"));
+void InsertBackgroundSound(const TransferTarget& t, const OpenDialogRun& secondOpenDialog,
+                           QLineEdit& lowerCaseField) {
+  auto chosen = secondOpenDialog(QStringLiteral("Wav file|*.wav|Midi file|*.mid|all files|*.*"));
   if (!chosen) return;
-  edit11.setText(FileNamePart(*chosen));
-  ScratchTransfer(t, {BackgroundSoundLine(Cp1252Encode(edit11.text()))});
+  lowerCaseField.setText(FileNamePart(*chosen));
+  ScratchTransfer(t, {BackgroundSoundLine(Cp1252Encode(lowerCaseField.text()))});
 }
 
-void VRML1Click(const TransferTarget& t) {
-  const std::string line = "<embed src=>";
-  ScratchTransfer(t, {line}, static_cast<Pos>(line.size()), static_cast<Pos>(line.size()) - 1);
+void InsertVrmlEmbed(const TransferTarget& t) {
+  const auto length = static_cast<Pos>(kVrmlEmbed.size());
+  ScratchTransfer(t, {std::string(kVrmlEmbed)}, length, length - 1);
 }
 
 }  // namespace tw

@@ -5,7 +5,6 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "editor/Transfer.h"
 
@@ -13,17 +12,16 @@ class QLineEdit;
 
 namespace tw {
 
-// "<bgsound src=\"" + name + "\">".
-std::string BackgroundSoundLine(const std::string& name);
-
 using OpenDialogRun = std::function<std::optional<QString>(const QString& filter)>;
 
-// Asks for a sound file through the second open dialog; its name part,
-// lower-cased by the hidden field `edit11`, goes into the background sound
-// line. A cancelled dialog changes nothing.
-void BackgroundIE1Click(const TransferTarget& t, const OpenDialogRun& openDialog2, QLineEdit& edit11);
+// Asks for a sound file through `secondOpenDialog` (the one Insert > Image
+// uses, not File > Open's); its name part, lower-cased by the hidden field
+// `lowerCaseField`, goes into the background sound line. A cancelled dialog
+// changes nothing.
+void InsertBackgroundSound(const TransferTarget& t, const OpenDialogRun& secondOpenDialog,
+                           QLineEdit& lowerCaseField);
 
 // "<embed src=>" without a line break, the caret before its ">".
-void VRML1Click(const TransferTarget& t);
+void InsertVrmlEmbed(const TransferTarget& t);
 
 }  // namespace tw

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -16,47 +15,53 @@ namespace tw {
 
 class DocumentCommands;
 
-// Which hidden memo holds which template text, built into the program.
-struct TemplateFile {
-  int memo;       // Memo5 .. Memo13
-  QString path;   // resource path of the text
+// The main window's hidden memos the template commands work with.
+struct TemplateMemos {
+  EditBuffer& scratch;           // Memo2: the snippet transfers' staging memo
+  EditBuffer& headStage;         // Memo3: what the head prompt inserts
+  EditBuffer& bodyStage;         // Memo4: what the body prompt inserts
+  EditBuffer& scrollingBanner;   // Memo5: the banner script, for the head
+  EditBuffer& bannerOnLoad;      // Memo6: the banner's body attribute
+  EditBuffer& browserDetect;     // Memo7: the redirect script, for the head
+  EditBuffer& scrollingMessage;  // Memo9: the ticker script, for the head
+  EditBuffer& messageOnLoad;     // Memo10: the ticker's body attribute
+  EditBuffer& dateAndTime;       // Memo12: the date script, at the caret
+  EditBuffer& annualReport;      // Memo13: the whole sample page
 };
-std::span<const TemplateFile> TemplateFiles();
 
-// The lines of a template text as written in its file: LF or CR LF breaks,
-// the last line ended by its break.
-std::vector<std::string> TemplateLines(const std::string& fileText);
+// A template memo and the built-in text it is filled from.
+struct TemplateFile {
+  EditBuffer* memo;
+  QString path;  // resource path of the text
+};
+std::vector<TemplateFile> TemplateFiles(const TemplateMemos& memos);
 
 // Reads a built-in template; throws CommandError when the program lacks it.
 std::string ReadTemplateFile(const QString& path);
 
 // Fills every template memo line by line, each line followed by CR LF.
-void FillTemplateMemos(const std::function<EditBuffer&(int)>& memo);
-
-// The ticker form that Scrolling Message puts at the caret at once.
-std::vector<std::string> TickerFormLines();
+void FillTemplateMemos(const TemplateMemos& memos);
 
 class TemplateCommands {
  public:
   struct Hooks {
-    std::function<void()> disableSave;  // File > Save
-    std::function<void()> showForm9;    // the head prompt
-    std::function<void()> showForm14;   // the body prompt
+    std::function<void()> disableSave;     // File > Save
+    std::function<void()> showHeadPrompt;  // it inserts headStage
+    std::function<void()> showBodyPrompt;  // it inserts bodyStage, then shows the head prompt
   };
 
-  // memo(n) is the main window's hidden Memo<n>; Memo2 is the scratch memo.
-  TemplateCommands(EditBuffer& editor, std::function<EditBuffer&(int)> memo, Clipboard& clipboard,
+  TemplateCommands(EditBuffer& editor, const TemplateMemos& memos, Clipboard& clipboard,
                    DocumentCommands& document, Hooks hooks);
 
-  void DateandTime1Click();
-  void BrowserDetect1Click();
-  void ScrollingMessage1Click();
-  void ScrollingBanner1Click();
-  void AnnualReport1Click();
+  void InsertDateAndTime();        // at the caret, at once
+  void StageBrowserDetect();       // the script waits for the head prompt
+  void StageScrollingMessage();    // the ticker form at once, the rest through the prompts
+  void StageScrollingBanner();     // the script and its attribute through the prompts
+  void StartAnnualReport();        // the sample page replaces the document
 
  private:
-  EditBuffer& editor_;                    // Memo1
-  std::function<EditBuffer&(int)> memo_;  // Memo2 .. Memo13
+  EditBuffer& editor_;
+  TemplateMemos memos_;
   Clipboard& clipboard_;
   DocumentCommands& document_;
   Hooks hooks_;

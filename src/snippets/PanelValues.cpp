@@ -3,9 +3,10 @@
 
 namespace tw {
 
-void ApplyChoices(std::string& value, std::initializer_list<Choice> boxes) {
+std::string LastChecked(std::string held, std::initializer_list<Choice> boxes) {
   for (const Choice& c : boxes)
-    if (c.checked) value = c.value;
+    if (c.checked) held = c.value;
+  return held;
 }
 
 }  // namespace tw

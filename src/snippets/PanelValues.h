@@ -27,7 +27,8 @@ struct Choice {
 };
 
 // Reads the boxes in their order: each checked one overwrites what an
-// earlier one set, so the last checked wins; none checked keeps `value`.
-void ApplyChoices(std::string& value, std::initializer_list<Choice> boxes);
+// earlier one gave, so the last checked wins; with none checked the result
+// is `held`, the value the choice had before.
+std::string LastChecked(std::string held, std::initializer_list<Choice> boxes);
 
 }  // namespace tw

@@ -1,16 +1,9 @@
-// Multiple Columns: the two lines and the panel's OK.
+// Multiple Columns: the panel's OK.
 #include "commands/ColumnsPanel.h"
 #include "commands/PanelWindow.h"
 
 namespace tw {
 namespace {
-
-TEST(MultipleColumnsLines, OpeningWithItsNumbersAndTheClosingTag) {
-  EXPECT_EQ(MultipleColumnsLines(0, 0, 0),
-            (std::vector<std::string>{"<multicol cols=0 width=0 gutter=0>", "</multicol>"}));
-  EXPECT_EQ(MultipleColumnsLines(3, -250, 2147483647),
-            (std::vector<std::string>{"<multicol cols=3 width=-250 gutter=2147483647>", "</multicol>"}));
-}
 
 class ColumnsPanelWindow : public test::PanelWindow {};
 

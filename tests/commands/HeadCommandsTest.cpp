@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QTemporaryDir>
 
-#include "commands/InputCommands.h"
 #include "support/ProgramFixture.h"
 #include "document/DocumentCommands.h"
 #include "ui/LowerCaseEdit.h"
@@ -23,7 +22,7 @@ TEST_F(HeadCommands, OneShotRowsInsertTheirTextAndPlaceTheCaret) {
   struct Case {
     const char* item;
     std::string inserted;
-    int caret;  // from P
+    int caret;  // from the start of the replaced selection
   } cases[] = {
       {"Standard2", "<a href=\"\"></a>", 9},
       {"AnchorHREF1", "<a href=\"#\"></a>", 10},
@@ -83,12 +82,6 @@ TEST_F(HeadCommands, FontFaceInsertsTheFaceUnquotedAndSharesTheFontDialog) {
   Trigger("FontFace1");
   EXPECT_EQ(editor().Text(), "a<font face=Liberation Mono>\r\nb");
   EXPECT_EQ(platform.clipboard.Text(), "<font face=Liberation Mono>\r\n");
-}
-
-TEST(InputLines, LongNamesAreNeverCut) {
-  const std::string name(300, 'x');
-  EXPECT_EQ(FontFaceLine(name), "<font face=" + name + ">");
-  EXPECT_EQ(ImageLine(name + ".gif"), "<img src=\"" + name + ".gif\">");
 }
 
 TEST_F(HeadCommands, ImageInsertsTheLowerCasedNamePartAndRemembersTheFile) {

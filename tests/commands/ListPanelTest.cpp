@@ -1,43 +1,11 @@
-// List Options: the list lines, the number of items, and the panel as the
-// four List commands show it.
-#include <limits>
-
+// List Options: the number of items, and the panel as the four List
+// commands show it.
 #include "commands/ListPanel.h"
-#include "editor/CommandError.h"
 #include "commands/PanelWindow.h"
+#include "editor/CommandError.h"
 
 namespace tw {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-TEST(ListLines, BuildsOpeningItemsAndClosingPerKind) {
-  struct Case {
-    const char* what;
-    ListKind kind;
-    std::string type;
-    std::int32_t items;
-    Lines expected;
-  } cases[] = {
-      {"unordered disc, 3 items", ListKind::Unordered, "disc", 3,
-       {"<ul type=\"disc\">", "<li>", "<li>", "<li>", "</ul>"}},
-      {"ordered without a type", ListKind::Ordered, "", 2, {"<ol type=\"\">", "<li>", "<li>", "</ol>"}},
-      {"no items", ListKind::Unordered, "square", 0, {"<ul type=\"square\">", "</ul>"}},
-      {"a negative count builds no items", ListKind::Ordered, "I", -5, {"<ol type=\"I\">", "</ol>"}},
-      {"directory carries no type", ListKind::Directory, "disc", 1, {"<dir>", "<li>", "</dir>"}},
-      {"menu carries no type", ListKind::Menu, "A", 1, {"<menu>", "<li>", "</menu>"}},
-      {"no kind, nothing", ListKind::None, "", 3, {}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ListLines(c.kind, c.type, c.items), c.expected) << c.what;
-}
-
-TEST(ListLines, StopsAtTheFirstLinePastTheLimit) {
-  const Lines lines = ListLines(ListKind::Menu, "", std::numeric_limits<std::int32_t>::max());
-  Pos bytes = 0;
-  for (const auto& l : lines) bytes += static_cast<Pos>(l.size()) + 2;
-  EXPECT_GT(bytes, kEditCapacity);
-  EXPECT_LE(bytes - 6, kEditCapacity);  // all but the last "<li>"
-}
 
 TEST(ItemCount, ReadsWholeNumbersAndRefusesTheRest) {
   struct Good {

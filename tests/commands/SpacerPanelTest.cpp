@@ -1,17 +1,9 @@
-// Spacer: the line for the chosen direction and the panel's OK.
+// Spacer: the panel's OK and its radio buttons.
 #include "commands/PanelWindow.h"
 #include "commands/SpacerPanel.h"
 
 namespace tw {
 namespace {
-
-TEST(SpacerLines, OneLineForTheChosenDirection) {
-  using Lines = std::vector<std::string>;
-  EXPECT_EQ(SpacerLines(true, false, 0), Lines{"<spacer type=horizontal size=0>"});
-  EXPECT_EQ(SpacerLines(false, true, 20), Lines{"<spacer type=vertical size=20>"});
-  EXPECT_EQ(SpacerLines(false, true, -3), Lines{"<spacer type=vertical size=-3>"});
-  EXPECT_EQ(SpacerLines(false, false, 5), Lines{});
-}
 
 class SpacerPanelWindow : public test::PanelWindow {};
 

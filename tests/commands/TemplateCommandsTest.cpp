@@ -4,74 +4,61 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "support/ProgramFixture.h"
 #include "commands/TemplateCommands.h"
 #include "dialogs/PositionPrompts.h"
 #include "document/DocumentCommands.h"
+#include "snippets/TemplateLines.h"
 #include "statusline/StatusLine.h"
+#include "support/Lines.h"
+#include "support/ProgramFixture.h"
 
 namespace tw {
 namespace {
 
-std::string CrLf(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\r\n";
-  return s;
-}
-
-TEST(TemplateLines, SplitAtEveryBreakAndKeepEmptyLines) {
-  struct Case {
-    std::string file;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"", {}},
-      {"one\n", {"one"}},
-      {"one", {"one"}},
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"</script>\n\n\n", {"</script>", "", ""}},
-      {"\n", {""}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(TemplateLines(c.file), c.lines) << c.file;
-}
+using test::Joined;
 
 class Templates : public test::ProgramFixture {
  protected:
   HeadTextPrompt* form9() { return program->Form9; }
   BodyTextPrompt* form14() { return program->Form14; }
-  std::string Memo(int n) { return form()->Memo(n).Text(); }
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    memos = std::make_unique<TemplateMemos>(form()->TemplateMemoSet());
+  }
+  std::unique_ptr<TemplateMemos> memos;
 };
 
 // Every template memo holds its file's lines, each ended by CR LF.
 TEST_F(Templates, MemosHoldTheirFilesLineByLine) {
-  for (const TemplateFile& t : TemplateFiles()) {
-    SCOPED_TRACE(t.memo);
-    EXPECT_EQ(Memo(t.memo), CrLf(TemplateLines(ReadTemplateFile(t.path))));
-    EXPECT_TRUE(Memo(t.memo).ends_with("\r\n"));
+  for (const TemplateFile& t : TemplateFiles(form()->TemplateMemoSet())) {
+    SCOPED_TRACE(t.path.toStdString());
+    EXPECT_EQ(t.memo->Text(), Joined(TemplateLines(ReadTemplateFile(t.path))));
+    EXPECT_TRUE(t.memo->Text().ends_with("\r\n"));
   }
-  EXPECT_EQ(Memo(6), "onLoad=\"timerONE=window.setTimeout('scrollit(100)',500)\"\r\n");
-  EXPECT_EQ(Memo(10), "onLoad=\"ticker()\"\r\n");
-  EXPECT_TRUE(Memo(12).starts_with("<script>\r\n"));
-  EXPECT_TRUE(Memo(12).ends_with("\r\n</script>\r\n"));
-  EXPECT_TRUE(Memo(7).starts_with("<SCRIPT LANGUAGE=\"JavaScript\">\r\n" + std::string(24, ' ') + "<!--\r\n"));
-  for (int m : {5, 9}) {
-    EXPECT_TRUE(Memo(m).starts_with("<script language=\"JavaScript\">\r\n<!-- Hide the script from old browsers --\r\n")) << m;
-    EXPECT_NE(Memo(m).find("\" THIS IS WHERE YOUR MESSAGE GOES  \""), std::string::npos) << m;
+  EXPECT_EQ(memos->bannerOnLoad.Text(), "onLoad=\"timerONE=window.setTimeout('scrollit(100)',500)\"\r\n");
+  EXPECT_EQ(memos->messageOnLoad.Text(), "onLoad=\"ticker()\"\r\n");
+  EXPECT_TRUE(memos->dateAndTime.Text().starts_with("<script>\r\n"));
+  EXPECT_TRUE(memos->dateAndTime.Text().ends_with("\r\n</script>\r\n"));
+  EXPECT_TRUE(memos->browserDetect.Text().starts_with("<SCRIPT LANGUAGE=\"JavaScript\">\r\n" + std::string(24, ' ') + "<!--\r\n"));
+  for (auto [name, m] : {std::pair{"banner", &memos->scrollingBanner}, {"message", &memos->scrollingMessage}}) {
+    EXPECT_TRUE(m->Text().starts_with("<script language=\"JavaScript\">\r\n<!-- Hide the script from old browsers --\r\n")) << name;
+    EXPECT_NE(m->Text().find("\" THIS IS WHERE YOUR MESSAGE GOES  \""), std::string::npos) << name;
   }
-  EXPECT_TRUE(Memo(9).ends_with("\r\n// --End Hiding Here --></script>\r\n"));
-  EXPECT_TRUE(Memo(5).ends_with("\r\n// --End Hiding Here --></script>\r\n\r\n\r\n"));
-  EXPECT_TRUE(Memo(13).starts_with("<HTML>\r\n<!*"));
-  EXPECT_TRUE(Memo(13).ends_with("\r\n</TABLE>\r\n</BODY>\r\n</HTML>\r\n"));
-  EXPECT_EQ(Memo(13).find("<HEAD"), std::string::npos);
-  EXPECT_EQ(Memo(13).find("<TITLE"), std::string::npos);
+  EXPECT_TRUE(memos->scrollingMessage.Text().ends_with("\r\n// --End Hiding Here --></script>\r\n"));
+  EXPECT_TRUE(memos->scrollingBanner.Text().ends_with("\r\n// --End Hiding Here --></script>\r\n\r\n\r\n"));
+  EXPECT_TRUE(memos->annualReport.Text().starts_with("<HTML>\r\n<!*"));
+  EXPECT_TRUE(memos->annualReport.Text().ends_with("\r\n</TABLE>\r\n</BODY>\r\n</HTML>\r\n"));
+  EXPECT_EQ(memos->annualReport.Text().find("<HEAD"), std::string::npos);
+  EXPECT_EQ(memos->annualReport.Text().find("<TITLE"), std::string::npos);
 }
 
 TEST_F(Templates, DateAndTimeReplacesTheSelectionWithTheScript) {
   editor().AssignText("before [sel] after");
   editor().SetSelection(7, 12);
   Trigger("DateandTime1");
-  EXPECT_EQ(editor().Text(), "before " + Memo(12) + " after");
-  EXPECT_EQ(editor().Caret(), 7 + static_cast<Pos>(Memo(12).size()));
-  EXPECT_EQ(platform.clipboard.Text(), Memo(12));
+  EXPECT_EQ(editor().Text(), "before " + memos->dateAndTime.Text() + " after");
+  EXPECT_EQ(editor().Caret(), 7 + static_cast<Pos>(memos->dateAndTime.Text().size()));
+  EXPECT_EQ(platform.clipboard.Text(), memos->dateAndTime.Text());
 }
 
 TEST_F(Templates, BrowserDetectStagesTheHeadScriptForForm9) {
@@ -79,12 +66,12 @@ TEST_F(Templates, BrowserDetectStagesTheHeadScriptForForm9) {
   editor().SetCaret(8);
   Trigger("BrowserDetect1");
   EXPECT_EQ(editor().Text(), "<head>\r\n");  // nothing goes in before OK
-  EXPECT_EQ(Memo(3), Memo(7));
-  EXPECT_EQ(platform.clipboard.Text(), Memo(7));
+  EXPECT_EQ(memos->headStage.Text(), memos->browserDetect.Text());
+  EXPECT_EQ(platform.clipboard.Text(), memos->browserDetect.Text());
   EXPECT_TRUE(form9()->isVisible());
   EXPECT_FALSE(form14()->isVisible());
   form9()->Button1()->click();
-  EXPECT_EQ(editor().Text(), "<head>\r\n" + Memo(7));
+  EXPECT_EQ(editor().Text(), "<head>\r\n" + memos->browserDetect.Text());
   EXPECT_FALSE(form9()->isVisible());
 }
 
@@ -92,13 +79,13 @@ TEST_F(Templates, ScrollingMessageInsertsTheFormAtOnceAndStagesTheRest) {
   editor().AssignText("<body>\r\n");
   editor().SetCaret(8);
   Trigger("ScrollingMessage1");
-  const std::string ticker = CrLf(TickerFormLines());
+  const std::string ticker = Joined(TickerFormLines());
   EXPECT_EQ(ticker,
             "<form name=\"form2\">\r\n<input type=\"text\" name=\"ticker\" size=\"75\">\r\n</form>\r\n");
   EXPECT_EQ(editor().Text(), "<body>\r\n" + ticker);
-  EXPECT_EQ(Memo(3), Memo(9));
-  EXPECT_EQ(Memo(4), Memo(10));
-  EXPECT_EQ(platform.clipboard.Text(), Memo(10));
+  EXPECT_EQ(memos->headStage.Text(), memos->scrollingMessage.Text());
+  EXPECT_EQ(memos->bodyStage.Text(), memos->messageOnLoad.Text());
+  EXPECT_EQ(platform.clipboard.Text(), memos->messageOnLoad.Text());
   EXPECT_TRUE(form14()->isVisible());
   EXPECT_FALSE(form9()->isVisible());
 }
@@ -112,16 +99,16 @@ TEST_F(Templates, PromptsInsertTheLatestStagedTextsWhereTheCaretIs) {
   editor().AssignText("<body >\r\n");
   editor().SetCaret(6);
   Trigger("ScrollingBanner1");
-  EXPECT_EQ(Memo(3), Memo(5));
-  EXPECT_EQ(Memo(4), Memo(6));
-  EXPECT_EQ(platform.clipboard.Text(), Memo(6));
+  EXPECT_EQ(memos->headStage.Text(), memos->scrollingBanner.Text());
+  EXPECT_EQ(memos->bodyStage.Text(), memos->bannerOnLoad.Text());
+  EXPECT_EQ(platform.clipboard.Text(), memos->bannerOnLoad.Text());
   form14()->Button1()->click();
   EXPECT_FALSE(form14()->isVisible());
   EXPECT_TRUE(form9()->isVisible());
-  EXPECT_EQ(platform.clipboard.Text(), Memo(6));
+  EXPECT_EQ(platform.clipboard.Text(), memos->bannerOnLoad.Text());
   form9()->Button1()->click();
-  EXPECT_EQ(editor().Text(), "<body " + Memo(6) + Memo(5) + ">\r\n");
-  EXPECT_EQ(platform.clipboard.Text(), Memo(5));
+  EXPECT_EQ(editor().Text(), "<body " + memos->bannerOnLoad.Text() + memos->scrollingBanner.Text() + ">\r\n");
+  EXPECT_EQ(platform.clipboard.Text(), memos->scrollingBanner.Text());
   EXPECT_FALSE(form9()->isVisible());
 }
 
@@ -129,7 +116,7 @@ TEST_F(Templates, AnnualReportOnAnUnchangedDocumentAsksNothing) {
   form()->Document().SetOpenDialogName(QStringLiteral("/x/kept.htm"));
   Trigger("AnnualReport1");
   EXPECT_TRUE(platform.messages.empty());
-  EXPECT_EQ(editor().Text(), Memo(13));
+  EXPECT_EQ(editor().Text(), memos->annualReport.Text());
   EXPECT_EQ(editor().Caret(), editor().TextLength());
   EXPECT_TRUE(editor().ModifiedFlag());
   EXPECT_FALSE(SaveEnabled());
@@ -169,9 +156,9 @@ TEST_F(Templates, AnnualReportSettlesUnsavedChangesFirst) {
     EXPECT_EQ(platform.messages[0].text, "Save Changes to file?");
     EXPECT_EQ(platform.messages[0].caption, "Information");
     if (c.replaced) {
-      EXPECT_EQ(editor().Text(), Memo(13));
+      EXPECT_EQ(editor().Text(), memos->annualReport.Text());
       EXPECT_FALSE(SaveEnabled());
-      EXPECT_EQ(platform.clipboard.Text(), Memo(13));
+      EXPECT_EQ(platform.clipboard.Text(), memos->annualReport.Text());
     } else {
       EXPECT_EQ(editor().Text(), "savedchanged  text");
       EXPECT_TRUE(SaveEnabled());

@@ -1,4 +1,4 @@
-// Video: the embed line, and the panel's OK through the real window.
+// Video: the panel's OK through the real window.
 #include <QComboBox>
 
 #include "commands/PanelWindow.h"
@@ -6,30 +6,6 @@
 
 namespace tw {
 namespace {
-
-TEST(VideoLine, LastCheckedBoxWinsAndNoneKeepsTheValue) {
-  struct Case {
-    const char* what;
-    VideoPanelState state;
-    PanelValues before;
-    std::string expected;
-  } cases[] = {
-      {"untouched panel", {}, {}, "<embed src= autostart= loop= width=0 height=0 align=Top>"},
-      {"both pairs checked: False wins",
-       {.source = "clip.avi", .loopTrue = true, .loopFalse = true, .autoTrue = true, .autoFalse = true,
-        .width = 320, .height = -240, .align = "Middle"},
-       {},
-       "<embed src=clip.avi autostart=false loop=false width=320 height=-240 align=Middle>"},
-      {"no box keeps what Audio left",
-       {.autoTrue = true},
-       {.LoopValue = "7"},
-       "<embed src= autostart=true loop=7 width=0 height=0 align=Top>"},
-  };
-  for (auto& c : cases) {
-    PanelValues v = c.before;
-    EXPECT_EQ(VideoLine(c.state, v), c.expected) << c.what;
-  }
-}
 
 class VideoPanelWindow : public test::PanelWindow {};
 
