@@ -1,0 +1,360 @@
+// Search: the needle matcher over a document's bytes, and Replace / Replace All.
+#include "editor/Search.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tw {
+namespace {
+
+unsigned char ByteAt(std::string_view s, Pos i) {
+  return static_cast<unsigned char>(s[static_cast<std::size_t>(i)]);
+}
+
+Pos Size(std::string_view s) { return static_cast<Pos>(s.size()); }
+
+bool IsUtf8Continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Length of the well-formed UTF-8 sequence starting at i; 1 for an ASCII
+// byte and for a byte that starts no well-formed sequence (it stands alone).
+Pos Utf8CharLength(std::string_view s, Pos i) {
+  const unsigned char lead = ByteAt(s, i);
+  if (lead < 0xC2 || lead > 0xF4) return 1;
+  const Pos length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (i + length > Size(s)) return 1;
+  // The second byte's range also rules out overlong forms, surrogates and
+  // code points past U+10FFFF.
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead == 0xE0) low = 0xA0;
+  if (lead == 0xED) high = 0x9F;
+  if (lead == 0xF0) low = 0x90;
+  if (lead == 0xF4) high = 0x8F;
+  const unsigned char second = ByteAt(s, i + 1);
+  if (second < low || second > high) return 1;
+  for (Pos k = 2; k < length; ++k) {
+    if (!IsUtf8Continuation(ByteAt(s, i + k))) return 1;
+  }
+  return length;
+}
+
+// A byte standing alone gets a value outside Unicode, so it equals only itself.
+constexpr char32_t kLoneByteBase = 0x110000;
+
+struct DecodedChar {
+  char32_t code;
+  Pos length;  // bytes
+};
+
+DecodedChar DecodeUtf8(std::string_view s, Pos i) {
+  const unsigned char lead = ByteAt(s, i);
+  if (lead < 0x80) return {lead, 1};
+  const Pos length = Utf8CharLength(s, i);
+  if (length == 1) return {kLoneByteBase + lead, 1};
+  char32_t code = lead & (0x7F >> length);
+  for (Pos k = 1; k < length; ++k) code = (code << 6) | (ByteAt(s, i + k) & 0x3F);
+  return {code, length};
+}
+
+// A position between two bytes of one well-formed sequence is no character start.
+bool IsUtf8CharStart(std::string_view s, Pos p) {
+  if (p <= 0 || p >= Size(s) || !IsUtf8Continuation(ByteAt(s, p))) return true;
+  for (Pos q = p - 1; q >= 0 && q >= p - 3; --q) {
+    if (!IsUtf8Continuation(ByteAt(s, q))) return Utf8CharLength(s, q) <= p - q;
+  }
+  return true;
+}
+
+// Unicode simple case folding for what HTML authors type most: ASCII,
+// Latin-1, Latin Extended-A, basic Greek and Cyrillic and a few signs that
+// fold into them. The full table of the encoding layer replaces it.
+char32_t FoldForSearch(char32_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+  if (c < 0x100) {
+    if (c == 0xB5) return 0x3BC;  // micro sign -> Greek mu
+    return (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? c + 32 : c;
+  }
+  if (c < 0x180) {
+    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149) return c;  // no simple folding
+    if (c == 0x178) return 0xFF;
+    if (c == 0x17F) return 's';
+    const bool oddIsCapital = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    const bool isOdd = (c & 1) != 0;
+    return isOdd == oddIsCapital ? c + 1 : c;
+  }
+  if (c >= 0x386 && c <= 0x3AB) {
+    if (c == 0x386) return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A) return c + 37;
+    if (c == 0x38C) return 0x3CC;
+    if (c == 0x38E || c == 0x38F) return c + 63;
+    if (c >= 0x391 && c != 0x3A2) return c + 32;
+    return c;
+  }
+  if (c == 0x3C2) return 0x3C3;  // final sigma
+  if (c >= 0x400 && c <= 0x40F) return c + 80;
+  if (c >= 0x410 && c <= 0x42F) return c + 32;
+  if (c == 0x1E9E) return 0xDF;   // capital sharp s
+  if (c == 0x2126) return 0x3C9;  // ohm sign
+  if (c == 0x212A) return 'k';    // kelvin sign
+  if (c == 0x212B) return 0xE5;   // angstrom sign
+  return c;
+}
+
+// Windows-1252 letters to lower case, accented ones included; every other
+// byte (the signs x and / among them) stays as it is.
+constexpr std::array<unsigned char, 256> MakeWindows1252Fold() {
+  std::array<unsigned char, 256> fold{};
+  for (int b = 0; b < 256; ++b) fold[b] = static_cast<unsigned char>(b);
+  for (int b = 'A'; b <= 'Z'; ++b) fold[b] = static_cast<unsigned char>(b + 32);
+  for (int b = 0xC0; b <= 0xDE; ++b) {
+    if (b != 0xD7) fold[b] = static_cast<unsigned char>(b + 32);
+  }
+  fold[0x8A] = 0x9A;  // S caron
+  fold[0x8C] = 0x9C;  // OE
+  fold[0x8E] = 0x9E;  // Z caron
+  fold[0x9F] = 0xFF;  // Y diaeresis
+  return fold;
+}
+constexpr std::array<unsigned char, 256> kWindows1252Fold = MakeWindows1252Fold();
+
+constexpr Pos kWholeText = PTRDIFF_MAX;
+
+enum class MatchKind {
+  ExactBytes,   // match case on, either encoding
+  FoldedBytes,  // case-blind Windows-1252: one byte, one letter
+  FoldedChars,  // case-blind UTF-8: characters decoded and folded
+};
+
+TextRange Clamped(TextRange range, Pos size) {
+  range.start = std::clamp<Pos>(range.start, 0, size);
+  range.end = std::clamp<Pos>(range.end, 0, size);
+  if (range.start > range.end) std::swap(range.start, range.end);
+  return range;
+}
+
+// One needle prepared for one text; all positions are byte indices into it.
+class NeedleMatcher {
+ public:
+  NeedleMatcher(std::string_view text, std::string_view needle, const MatchRules& rules)
+      : text_(text), needle_(needle), utf8_(rules.encoding == SearchEncoding::Utf8) {
+    searchable_ = !needle.empty() && needle.find_first_of("\r\n") == std::string_view::npos;
+    if (!searchable_) return;
+    if (rules.matchCase) {
+      kind_ = MatchKind::ExactBytes;
+      canStartMatch_[static_cast<unsigned char>(needle[0])] = true;
+    } else if (!utf8_) {
+      kind_ = MatchKind::FoldedBytes;
+      for (char c : needle) {
+        foldedBytes_.push_back(static_cast<char>(kWindows1252Fold[static_cast<unsigned char>(c)]));
+      }
+      for (int b = 0; b < 256; ++b) {
+        canStartMatch_[b] = kWindows1252Fold[b] == static_cast<unsigned char>(foldedBytes_[0]);
+      }
+    } else {
+      kind_ = MatchKind::FoldedChars;
+      for (Pos i = 0; i < Size(needle);) {
+        const DecodedChar d = DecodeUtf8(needle, i);
+        foldedChars_.push_back(FoldForSearch(d.code));
+        i += d.length;
+      }
+      // An ASCII byte is a whole character; any other byte may start one
+      // that folds to the needle's first (the kelvin sign folds to k).
+      for (int b = 0; b < 256; ++b) {
+        canStartMatch_[b] = b >= 0x80 || FoldForSearch(static_cast<char32_t>(b)) == foldedChars_[0];
+      }
+    }
+  }
+
+  bool Searchable() const { return searchable_; }
+
+  // The byte just past a match that starts at `start`, if one does.
+  std::optional<Pos> MatchEndAt(Pos start) const {
+    if (!searchable_ || start < 0 || start > Size(text_) || !IsCharStart(start)) return std::nullopt;
+    return MatchEndAtCharStart(start);
+  }
+
+  // The first match starting at or after `from` and before `startsBefore`.
+  std::optional<TextRange> FirstStartingFrom(Pos from, Pos startsBefore = kWholeText) const {
+    if (!searchable_) return std::nullopt;
+    const Pos size = std::min(startsBefore, Size(text_));
+    if (kind_ == MatchKind::ExactBytes) {
+      const Pos length = Size(needle_);
+      const Pos windowEnd = std::min(size + length - 1, Size(text_));  // room for a match starting last
+      const std::string_view window = text_.substr(0, static_cast<std::size_t>(windowEnd));
+      for (auto at = window.find(needle_, static_cast<std::size_t>(from)); at != std::string_view::npos;
+           at = window.find(needle_, at + 1)) {
+        const Pos start = static_cast<Pos>(at);
+        if (IsCharStart(start) && IsCharStart(start + length)) return TextRange{start, start + length};
+      }
+      return std::nullopt;
+    }
+    Pos start = from;
+    while (start < size && !IsCharStart(start)) ++start;
+    while (start < size) {
+      const unsigned char b = ByteAt(text_, start);
+      if (canStartMatch_[b]) {
+        if (auto end = MatchEndAtCharStart(start)) return TextRange{start, *end};
+      }
+      start += (utf8_ && b >= 0x80) ? Utf8CharLength(text_, start) : 1;
+    }
+    return std::nullopt;
+  }
+
+  // Among the matches that end at or before `limit` (and start at or after
+  // `startsFrom`), the one starting last.
+  std::optional<TextRange> LastEndingBy(Pos limit, Pos startsFrom = 0) const {
+    if (!searchable_) return std::nullopt;
+    limit = std::min(limit, Size(text_));
+    for (Pos start = limit - 1; start >= std::max<Pos>(startsFrom, 0); --start) {
+      if (!canStartMatch_[ByteAt(text_, start)] || !IsCharStart(start)) continue;
+      if (auto end = MatchEndAtCharStart(start); end && *end <= limit) return TextRange{start, *end};
+    }
+    return std::nullopt;
+  }
+
+  // No match is longer: each needle character matches one of at most four bytes.
+  Pos LongestMatch() const {
+    return kind_ == MatchKind::FoldedChars ? 4 * static_cast<Pos>(foldedChars_.size()) : Size(needle_);
+  }
+
+  Pos NextCharStart(Pos p) const {
+    return utf8_ ? p + Utf8CharLength(text_, p) : p + 1;
+  }
+
+ private:
+  bool IsCharStart(Pos p) const { return !utf8_ || IsUtf8CharStart(text_, p); }
+
+  bool FoldedBytesEqualAt(Pos start) const {
+    for (Pos k = 0; k < Size(foldedBytes_); ++k) {
+      if (kWindows1252Fold[ByteAt(text_, start + k)] != static_cast<unsigned char>(foldedBytes_[k])) return false;
+    }
+    return true;
+  }
+
+  std::optional<Pos> MatchEndAtCharStart(Pos start) const {
+    const Pos size = Size(text_);
+    switch (kind_) {
+      case MatchKind::ExactBytes: {
+        const Pos end = start + Size(needle_);
+        if (end > size || text_.compare(static_cast<std::size_t>(start), needle_.size(), needle_) != 0) {
+          return std::nullopt;
+        }
+        if (!IsCharStart(end)) return std::nullopt;
+        return end;
+      }
+      case MatchKind::FoldedBytes: {
+        const Pos end = start + Size(foldedBytes_);
+        if (end > size || !FoldedBytesEqualAt(start)) return std::nullopt;
+        return end;
+      }
+      case MatchKind::FoldedChars: {
+        Pos at = start;
+        for (char32_t wanted : foldedChars_) {
+          if (at >= size) return std::nullopt;
+          const unsigned char b = ByteAt(text_, at);
+          if (b < 0x80) {  // most of an HTML page: no decoding needed
+            if (static_cast<char32_t>(b >= 'A' && b <= 'Z' ? b + 32 : b) != wanted) return std::nullopt;
+            ++at;
+            continue;
+          }
+          const DecodedChar d = DecodeUtf8(text_, at);
+          if (FoldForSearch(d.code) != wanted) return std::nullopt;
+          at += d.length;
+        }
+        return at;
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::string_view text_;
+  std::string_view needle_;
+  bool utf8_;
+  bool searchable_ = false;
+  MatchKind kind_ = MatchKind::ExactBytes;
+  std::string foldedBytes_;              // the needle, Windows-1252 folded
+  std::vector<char32_t> foldedChars_;    // the needle's characters, folded
+  std::array<bool, 256> canStartMatch_{};  // byte values a match may begin with
+};
+
+}  // namespace
+
+std::optional<TextRange> FindMatch(std::string_view text, std::string_view needle,
+                                   TextRange selection, const SearchOptions& options) {
+  const NeedleMatcher matcher(text, needle, options.rules);
+  if (!matcher.Searchable()) return std::nullopt;
+  const TextRange sel = Clamped(selection, Size(text));
+  // Wrapping round, only what the first pass did not cover is searched again.
+  if (!options.backwards) {
+    if (auto match = matcher.FirstStartingFrom(sel.end)) return match;
+    if (!options.wrapAround) return std::nullopt;
+    auto fromTop = matcher.FirstStartingFrom(0, sel.end);
+    // Back to the selection: prefer any other match, e.g. one overlapping it.
+    if (fromTop && *fromTop == sel) {
+      if (auto other = matcher.FirstStartingFrom(matcher.NextCharStart(sel.start), sel.end)) return other;
+    }
+    return fromTop;
+  }
+  if (auto match = matcher.LastEndingBy(sel.start)) return match;
+  if (!options.wrapAround) return std::nullopt;
+  const Pos notYetSearched = sel.start - matcher.LongestMatch() + 1;
+  auto fromBottom = matcher.LastEndingBy(Size(text), notYetSearched);
+  if (fromBottom && *fromBottom == sel) {
+    if (auto other = matcher.LastEndingBy(sel.end - 1, notYetSearched)) return other;
+  }
+  return fromBottom;
+}
+
+bool IsMatch(std::string_view text, std::string_view needle, TextRange range, const MatchRules& rules) {
+  const NeedleMatcher matcher(text, needle, rules);
+  const auto end = matcher.MatchEndAt(range.start);
+  return end && *end == range.end;
+}
+
+ReplaceAllResult ReplaceAll(std::string_view text, std::string_view needle, std::string_view replacement,
+                            const MatchRules& rules, Pos capacity) {
+  const NeedleMatcher matcher(text, needle, rules);
+  ReplaceAllResult result;
+  result.text.reserve(std::min(text.size(), static_cast<std::size_t>(std::max<Pos>(capacity, 0))));
+  Pos copiedUpTo = 0;
+  // Once the text built so far passes the capacity the result can only be
+  // longer; stop building but go on counting.
+  auto append = [&](std::string_view piece) {
+    if (!result.fits) return;
+    result.text.append(piece);
+    if (Size(result.text) > capacity) {
+      result.fits = false;
+      std::string().swap(result.text);
+    }
+  };
+  while (auto match = matcher.FirstStartingFrom(copiedUpTo)) {
+    ++result.count;
+    append(text.substr(static_cast<std::size_t>(copiedUpTo), static_cast<std::size_t>(match->start - copiedUpTo)));
+    append(replacement);
+    copiedUpTo = match->end;
+  }
+  append(text.substr(static_cast<std::size_t>(copiedUpTo)));
+  return result;
+}
+
+ReplaceStep ReplaceAndFindNext(std::string_view text, std::string_view needle, std::string_view replacement,
+                               TextRange selection, const SearchOptions& options) {
+  ReplaceStep step;
+  const TextRange sel = Clamped(selection, Size(text));
+  if (!IsMatch(text, needle, sel, options.rules)) {
+    step.text = text;
+    step.next = FindMatch(step.text, needle, sel, options);
+    return step;
+  }
+  step.replaced = true;
+  step.text.reserve(text.size() - static_cast<std::size_t>(sel.end - sel.start) + replacement.size());
+  step.text.append(text.substr(0, static_cast<std::size_t>(sel.start)));
+  step.text.append(replacement);
+  step.text.append(text.substr(static_cast<std::size_t>(sel.end)));
+  step.replacement = {sel.start, sel.start + Size(replacement)};
+  step.next = FindMatch(step.text, needle, step.replacement, options);
+  return step;
+}
+
+}  // namespace tw

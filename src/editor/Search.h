@@ -1,0 +1,80 @@
+// Search: finding a plain-text needle in a document's bytes, case-blind or
+// not, in Windows-1252 or UTF-8, and the replacements built on it (no Qt).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+using Pos = std::ptrdiff_t;  // byte index into the text
+
+// How the document's bytes are read as characters while searching.
+enum class SearchEncoding {
+  Windows1252,  // one byte, one character
+  Utf8,         // a valid sequence is one character, an invalid byte is one of its own
+};
+
+// What counts as a match; shared by finding and replacing.
+struct MatchRules {
+  bool matchCase = false;  // off: letters compare case-blind
+  SearchEncoding encoding = SearchEncoding::Windows1252;
+};
+
+struct SearchOptions {
+  MatchRules rules;
+  bool wrapAround = true;  // go on from the top (bottom) when the end (start) is reached
+  bool backwards = false;  // look for the previous match instead of the next
+};
+
+// A span of the text; also used for the selection.
+struct TextRange {
+  Pos start = 0;  // byte index of the first byte
+  Pos end = 0;    // byte index just past the last byte
+  bool operator==(const TextRange&) const = default;
+};
+
+// The needle is one line of plain text in the document's bytes. An empty
+// needle, or one holding CR or LF, matches nothing; a match never splits a
+// character.
+//
+// Forward: the first match starting at or after the selection's end (the
+// caret when nothing is selected). Backwards: the match starting last among
+// those that end at or before the selection's start. With wrap around the
+// search goes on from the top (or the bottom); the selection itself is found
+// again only when it is the only match.
+std::optional<TextRange> FindMatch(std::string_view text, std::string_view needle,
+                                   TextRange selection, const SearchOptions& options);
+
+// True when `range` is exactly a match of the needle.
+bool IsMatch(std::string_view text, std::string_view needle, TextRange range,
+             const MatchRules& rules);
+
+struct ReplaceAllResult {
+  std::string text;   // the text with every match replaced; empty when !fits
+  Pos count = 0;      // matches replaced (or that would have been)
+  bool fits = true;   // false: the result would pass the capacity, so nothing is built
+};
+
+// Every non-overlapping match, from the top, left to right. The caller applies
+// the text as one edit; a result longer than `capacity` bytes is refused whole.
+ReplaceAllResult ReplaceAll(std::string_view text, std::string_view needle,
+                            std::string_view replacement, const MatchRules& rules,
+                            Pos capacity);
+
+struct ReplaceStep {
+  bool replaced = false;          // the selection was a match and now holds the replacement
+  std::string text;               // the text after the step (as it was when nothing was replaced)
+  TextRange replacement;          // where the replacement lies in `text`, when replaced
+  std::optional<TextRange> next;  // the match to select next, in `text`
+};
+
+// Replace: when the selection is exactly a match it becomes the replacement;
+// either way the next match (as FindMatch finds it) is looked for after that.
+ReplaceStep ReplaceAndFindNext(std::string_view text, std::string_view needle,
+                               std::string_view replacement, TextRange selection,
+                               const SearchOptions& options);
+
+}  // namespace tw
