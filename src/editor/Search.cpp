@@ -1,6 +1,8 @@
 // Search: the needle matcher over a document's bytes, and Replace / Replace All.
 #include "editor/Search.h"
 
+#include "editor/CaseFold.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -66,40 +68,8 @@ bool IsUtf8CharStart(std::string_view s, Pos p) {
   return true;
 }
 
-// Unicode simple case folding for what HTML authors type most: ASCII,
-// Latin-1, Latin Extended-A, basic Greek and Cyrillic and a few signs that
-// fold into them. The full table of the encoding layer replaces it.
-char32_t FoldForSearch(char32_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
-  if (c < 0x100) {
-    if (c == 0xB5) return 0x3BC;  // micro sign -> Greek mu
-    return (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? c + 32 : c;
-  }
-  if (c < 0x180) {
-    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149) return c;  // no simple folding
-    if (c == 0x178) return 0xFF;
-    if (c == 0x17F) return 's';
-    const bool oddIsCapital = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    const bool isOdd = (c & 1) != 0;
-    return isOdd == oddIsCapital ? c + 1 : c;
-  }
-  if (c >= 0x386 && c <= 0x3AB) {
-    if (c == 0x386) return 0x3AC;
-    if (c >= 0x388 && c <= 0x38A) return c + 37;
-    if (c == 0x38C) return 0x3CC;
-    if (c == 0x38E || c == 0x38F) return c + 63;
-    if (c >= 0x391 && c != 0x3A2) return c + 32;
-    return c;
-  }
-  if (c == 0x3C2) return 0x3C3;  // final sigma
-  if (c >= 0x400 && c <= 0x40F) return c + 80;
-  if (c >= 0x410 && c <= 0x42F) return c + 32;
-  if (c == 0x1E9E) return 0xDF;   // capital sharp s
-  if (c == 0x2126) return 0x3C9;  // ohm sign
-  if (c == 0x212A) return 'k';    // kelvin sign
-  if (c == 0x212B) return 0xE5;   // angstrom sign
-  return c;
-}
+// Letters compare by Unicode simple case folding.
+char32_t FoldForSearch(char32_t c) { return FoldCase(c); }
 
 // Windows-1252 letters to lower case, accented ones included; every other
 // byte (the signs x and / among them) stays as it is.
@@ -137,7 +107,7 @@ TextRange Clamped(TextRange range, Pos size) {
 class NeedleMatcher {
  public:
   NeedleMatcher(std::string_view text, std::string_view needle, const MatchRules& rules)
-      : text_(text), needle_(needle), utf8_(rules.encoding == SearchEncoding::Utf8) {
+      : text_(text), needle_(needle), utf8_(rules.encoding == TextEncoding::Utf8) {
     searchable_ = !needle.empty() && needle.find_first_of("\r\n") == std::string_view::npos;
     if (!searchable_) return;
     if (rules.matchCase) {

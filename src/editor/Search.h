@@ -7,20 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "editor/Encoding.h"
+
 namespace tw {
-
-using Pos = std::ptrdiff_t;  // byte index into the text
-
-// How the document's bytes are read as characters while searching.
-enum class SearchEncoding {
-  Windows1252,  // one byte, one character
-  Utf8,         // a valid sequence is one character, an invalid byte is one of its own
-};
 
 // What counts as a match; shared by finding and replacing.
 struct MatchRules {
   bool matchCase = false;  // off: letters compare case-blind
-  SearchEncoding encoding = SearchEncoding::Windows1252;
+  TextEncoding encoding = TextEncoding::Windows1252;  // Windows-1252: one byte, one character
 };
 
 struct SearchOptions {

@@ -14,8 +14,8 @@ namespace {
 constexpr bool kMatchCase = true, kAnyCase = false;
 constexpr bool kWrap = true, kNoWrap = false;
 constexpr bool kBackwards = true, kForwards = false;
-constexpr SearchEncoding k1252 = SearchEncoding::Windows1252;
-constexpr SearchEncoding kUtf8 = SearchEncoding::Utf8;
+constexpr TextEncoding k1252 = TextEncoding::Windows1252;
+constexpr TextEncoding kUtf8 = TextEncoding::Utf8;
 const std::optional<TextRange> kNone;
 
 TEST(Search, FindMatchTable) {
@@ -25,7 +25,7 @@ TEST(Search, FindMatchTable) {
     std::string needle;
     TextRange selection;
     bool matchCase, wrap, backwards;
-    SearchEncoding encoding;
+    TextEncoding encoding;
     std::optional<TextRange> expected;
   } cases[] = {
       // Case.
