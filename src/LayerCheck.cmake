@@ -2,7 +2,7 @@
 #   cmake -DTW_SOURCE_ROOT=<src> -DTW_LAYERS=a,b,... -DTW_SEES_<layer>=a,b,... -P LayerCheck.cmake
 # A quoted include names its folder ("ui/MemoView.h"), or a file beside the
 # includer ("MemoViewLayout.h"); one that climbs out of its folder ("../")
-# is refused whatever it reaches, since the include roots cannot see it.
+# is refused whatever it reaches, since it would pass the include roots by.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" layers "${TW_LAYERS}")
 set(faults)

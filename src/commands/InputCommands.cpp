@@ -23,7 +23,7 @@ void FontFace1Click(FontChoice& fontDialog1, Platform& platform, const TransferT
 }
 
 void Image1Click(DocumentCommands& document, QLineEdit& edit11, const TransferTarget& target) {
-  auto name = document.RunOpenDialog2(QString::fromLatin1(kImageFilter));
+  auto name = document.RunImageOpenDialog(QString::fromLatin1(kImageFilter));
   if (!name) return;
   edit11.setText(FileNamePart(*name));
   ScratchTransfer(target, {ImageLine(Cp1252Encode(edit11.text()))});

@@ -36,9 +36,9 @@ TEST(TemplateLines, SplitAtEveryBreakAndKeepEmptyLines) {
 
 class Templates : public test::ProgramFixture {
  protected:
-  HeadTextPrompt* form9() { return program->Form9; }
-  BodyTextPrompt* form14() { return program->Form14; }
-  std::string Memo(int n) { return form()->Memo(n).Text(); }
+  HeadTextPrompt* form9() { return program->Windows().headPrompt; }
+  BodyTextPrompt* form14() { return program->Windows().bodyPrompt; }
+  std::string Memo(int n) { return HiddenMemoNumbered(form()->Memos(), n).Text(); }
 };
 
 // Every template memo holds its file's lines, each ended by CR LF.
@@ -159,7 +159,7 @@ TEST_F(Templates, AnnualReportSettlesUnsavedChangesFirst) {
     }
     form()->Document().OpenDocumentFile(opened);
     editor().SetCaret(5);
-    QTest::keyClicks(form()->Memo1View(), "changed ");
+    QTest::keyClicks(form()->EditorView(), "changed ");
     platform.clipboard.SetText("clip");
     platform.messages.clear();
     platform.messageAnswers.assign(c.answers.begin(), c.answers.end());
