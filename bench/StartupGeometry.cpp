@@ -17,13 +17,13 @@ void MeasureStartupGeometry() {
   Program p(platform);
   p.Start();
   Settle();
-  StartupGeometry().viewport = p.Form1->Memo1View()->viewport()->size();
+  StartupGeometry().viewport = p.Main().EditorView()->viewport()->size();
   benchmark::AddCustomContext(
       "editor viewport", QStringLiteral("%1 x %2 px in a %3 x %4 window")
                              .arg(StartupGeometry().viewport.width())
                              .arg(StartupGeometry().viewport.height())
-                             .arg(p.Form1->frameGeometry().width())
-                             .arg(p.Form1->frameGeometry().height())
+                             .arg(p.Main().frameGeometry().width())
+                             .arg(p.Main().frameGeometry().height())
                              .toStdString());
 }
 

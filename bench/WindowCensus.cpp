@@ -76,12 +76,12 @@ int main(int argc, char** argv) {
   tw::test::FakePlatform platform;
   tw::Program program(platform);
   std::printf("# tw_census: the real program's start-up shape\n");
-  tw::bench::WriteMenu(program.Form1->menuBar()->actions(), 0);
-  for (const QWidget* w : program.Windows()) tw::bench::WriteWindow(w);
+  tw::bench::WriteMenu(program.Main().menuBar()->actions(), 0);
+  const std::vector<QWidget*> listed = program.Windows().InCreationOrder();
+  for (const QWidget* w : listed) tw::bench::WriteWindow(w);
   // Windows made by the program but not in its list (panels, say) are
   // windows at start-up all the same.
   for (const QWidget* w : QApplication::topLevelWidgets()) {
-    const auto& listed = program.Windows();
     if (std::find(listed.begin(), listed.end(), w) != listed.end() || qobject_cast<const QMenu*>(w)) continue;
     tw::bench::WriteWindow(w);
   }

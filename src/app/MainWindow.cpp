@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -14,12 +13,9 @@
 #include "app/MenuMap.h"
 #include "commands/AudioPanel.h"
 #include "commands/ColumnsPanel.h"
-#include "commands/InputCommands.h"
 #include "commands/ListPanel.h"
-#include "commands/MediaCommands.h"
 #include "commands/QuickTimePanel.h"
 #include "commands/SpacerPanel.h"
-#include "commands/TagCommands.h"
 #include "commands/TemplateCommands.h"
 #include "commands/VideoPanel.h"
 #include "document/DocumentCommands.h"
@@ -38,13 +34,6 @@ constexpr int kOuterWidth = 542;
 constexpr int kOuterHeight = 429;
 constexpr int kMinOuterWidth = 500;
 
-// Hidden memos and the text each starts with; the template memos are
-// filled by the commands that own them.
-constexpr std::pair<int, const char*> kHiddenMemos[] = {
-    {2, "Memo2"}, {3, "Memo3"}, {4, "Memo4"}, {5, ""},  {6, ""},
-    {7, ""},      {9, ""},      {10, ""},     {12, ""}, {13, ""},
-};
-
 }  // namespace
 
 MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
@@ -56,23 +45,24 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent
   QFont system(QStringLiteral("System"));
   system.setPixelSize(13);
   setFont(system);
-  fontDialog1_ = FontChoice{system, palette().color(QPalette::WindowText)};
+  lastFont_ = FontChoice{system, palette().color(QPalette::WindowText)};
   CreateEditor();
   CreateHiddenControls();
-  FillTemplateMemos(TemplateMemoSet());
+  FillTemplateMemos(memos_);
   CreateMenus();
   document_ = std::make_unique<DocumentCommands>(
-      memo1_, platform_, [this](const QString& caption) { status_->SetCaption(caption); },
+      editor_, platform_, [this](const QString& caption) { status_->SetCaption(caption); },
       [this](bool on) { Item(QStringLiteral("Save1"))->setEnabled(on); });
-  ConnectCommands();
   move(kLeft, kTop);
   resize(kOuterWidth, kOuterHeight);
 }
 
 MainWindow::~MainWindow() {
-  // The dialogs and the editor's view refer to the memos, which are members
-  // and so die before the children would: take the children first.
-  for (QDialog* d : findChildren<QDialog*>(QString(), Qt::FindDirectChildrenOnly)) delete d;
+  // The dialogs are windows of their own, owned by the Program, which ends
+  // them before this window. The view, the panels and the status line are
+  // children of the client area and refer to the buffers and the document
+  // state, which are members and so would die before QWidget's destructor
+  // reached the children: the client area goes first.
   delete centralWidget();
 }
 
@@ -83,17 +73,17 @@ void MainWindow::CreateEditor() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
-  memo1_.SetLineWrap(true);
+  editor_.SetLineWrap(true);
   QFont arial(QStringLiteral("Arial"));
   arial.setPixelSize(16);
-  memo1View_ = new MemoView(memo1_, platform_.SystemClipboard(), arial, central);
-  memo1View_->setObjectName(QStringLiteral("Memo1"));
-  memo1View_->setFrameShape(QFrame::NoFrame);
-  memo1View_->SetTextColour(Qt::white);
-  memo1View_->SetBackgroundColour(QColor(0, 128, 0));
+  editorView_ = new MemoView(editor_, platform_.SystemClipboard(), arial, central);
+  editorView_->setObjectName(QStringLiteral("Memo1"));
+  editorView_->setFrameShape(QFrame::NoFrame);
+  editorView_->SetTextColour(Qt::white);
+  editorView_->SetBackgroundColour(QColor(0, 128, 0));
   // Every refusal at the capacity beeps once, whichever command or key asked.
-  memo1_.onRefused = [this] { platform_.Beep(); };
-  layout->addWidget(memo1View_, 1);
+  editor_.onRefused = [this] { platform_.Beep(); };
+  layout->addWidget(editorView_, 1);
 
   status_ = new StatusLine(platform_, central);
   status_->setObjectName(QStringLiteral("status"));
@@ -104,22 +94,20 @@ void MainWindow::CreateEditor() {
   status_->SetCaption(QStringLiteral(" new file"));
   layout->addWidget(status_);
   setCentralWidget(central);
-  setFocusProxy(memo1View_);
+  setFocusProxy(editorView_);
 
-  memo1_.AddListener([this](const BufferEvent& e) {
-    if (e.textChanged) Memo1Change();
+  editor_.AddListener([this](const BufferEvent& e) {
+    if (e.textChanged) UpdateUndoItem();
   });
 }
 
 void MainWindow::CreateHiddenControls() {
-  for (auto [n, text] : kHiddenMemos) memos_[n] = std::make_unique<EditBuffer>(text);
-
   QWidget* client = centralWidget();
-  edit11_ = new LowerCaseEdit(client);
-  edit11_->setObjectName(QStringLiteral("Edit11"));
-  edit11_->setGeometry(384, 312, 121, 24);
-  edit11_->setText(QStringLiteral("edit11"));
-  edit11_->hide();
+  lowerCaseField_ = new LowerCaseEdit(client);
+  lowerCaseField_->setObjectName(QStringLiteral("Edit11"));
+  lowerCaseField_->setGeometry(384, 312, 121, 24);
+  lowerCaseField_->setText(QStringLiteral("edit11"));
+  lowerCaseField_->hide();
   CreatePanels();
 }
 
@@ -159,145 +147,98 @@ void MainWindow::CreateMenus() {
   }
 }
 
-void MainWindow::ConnectCommands() {
-  for (const TagCommand& row : TagCommandTable()) {
-    Connect(QString::fromLatin1(row.item.data(), static_cast<qsizetype>(row.item.size())),
-            [this, &row] { RunTagCommand(row, Context().Transfer()); });
-  }
-  Connect(QStringLiteral("FontFace1"), [this] { InsertFontFace(fontDialog1_, platform_, Context().Transfer()); });
-  Connect(QStringLiteral("Image1"), [this] { InsertImage(*document_, *edit11_, Context().Transfer()); });
-  Connect(QStringLiteral("Cut1"), [this] { Cut1Click(); });
-  Connect(QStringLiteral("Copy1"), [this] { Copy1Click(); });
-  Connect(QStringLiteral("Paste1"), [this] { Paste1Click(); });
-  Connect(QStringLiteral("Delete1"), [this] { Delete1Click(); });
-  Connect(QStringLiteral("Undo1"), [this] { Undo1Click(); });
-  Connect(QStringLiteral("WordWrap1"), [this] { WordWrap1Click(); });
-  Connect(QStringLiteral("Font1"), [this] { Font1Click(); });
-  Connect(QStringLiteral("PaddockColour1"), [this] { PaddockColour1Click(); });
-  Connect(QStringLiteral("Open1"), [this] { document_->Open1Click(); });
-  Connect(QStringLiteral("Save1"), [this] { document_->Save1Click(); });
-  Connect(QStringLiteral("Saveas1"), [this] { document_->Saveas1Click(); });
-  // Ends at once: nothing is asked and nothing saved.
-  Connect(QStringLiteral("Exit1"), [] { QApplication::quit(); });
-  ConnectPanelCommands();
-}
-
-EditBuffer& MainWindow::Memo(int n) { return *memos_.at(n); }
-
-TemplateMemos MainWindow::TemplateMemoSet() {
-  return {Memo(2), Memo(3), Memo(4), Memo(5), Memo(6), Memo(7), Memo(9), Memo(10), Memo(12), Memo(13)};
-}
-
-QGroupBox* MainWindow::Panel(const QString& name) const { return panels_.value(name); }
+QGroupBox* MainWindow::Panel(const QString& name) const { return panelsByName_.value(name); }
 
 QAction* MainWindow::Item(const QString& name) const { return items_.value(name); }
 
-void MainWindow::Connect(const QString& item, std::function<void()> handler, KeyboardAfter after) {
-  QAction* a = Item(item);
-  Q_ASSERT(a);
-  connect(a, &QAction::triggered, this, [this, after, h = std::move(handler)] {
+void MainWindow::Bind(const CommandBinding& binding) {
+  const QString name = QString::fromLatin1(binding.item.data(), static_cast<qsizetype>(binding.item.size()));
+  QAction* a = Item(name);
+  // A misspelt name would leave an item that does nothing, in every build.
+  if (!a) qFatal("No menu item \"%s\" to bind", qPrintable(name));
+  connect(a, &QAction::triggered, this, [this, after = binding.after, h = binding.handler] {
     RunCommand(h);
     // A modal box or dialog the command ran leaves no window active when it
     // closes (no window manager does it for us, at least); take it back.
     const bool noneActive = !QApplication::activeWindow();
     if (noneActive) activateWindow();
-    if (after == KeyboardAfter::Editor && (noneActive || isActiveWindow())) memo1View_->setFocus();
+    if (after == KeyboardAfter::Editor && (noneActive || isActiveWindow())) editorView_->setFocus();
   });
 }
 
 void MainWindow::RunCommand(const std::function<void()>& command) { tw::RunCommand(platform_, command); }
 
 AppContext MainWindow::Context() {
-  return AppContext{memo1_, Memo(2), platform_, this, [this] { FocusEditor(); }};
+  return AppContext{editor_, memos_.scratch, platform_, this, [this] { FocusEditor(); }};
 }
 
 void MainWindow::FocusEditor() {
   raise();
   activateWindow();
-  memo1View_->setFocus(Qt::OtherFocusReason);
+  editorView_->setFocus(Qt::OtherFocusReason);
 }
 
 // ------------------------------------------------------- snippet panels
 
 void MainWindow::CreatePanels() {
-  const PanelContext ctx{memo1_, Memo(2), platform_, panelValues_, [this] { FocusEditor(); },
+  const PanelContext ctx{editor_, memos_.scratch, platform_, panelValues_, [this] { FocusEditor(); },
                          [this](const QString& filter) { return document_->RunOpenDialog(filter); }};
   QWidget* client = centralWidget();
   // Created from the bottom of the stack to its top, above the editor; the
   // commands show them without raising, so the order holds whatever is open.
-  groupBox1_ = new ListPanel(ctx, client);
-  groupBox3_ = new VideoPanel(ctx, client);
-  groupBox4_ = new ColumnsPanel(ctx, client);
-  groupBox7_ = new SpacerPanel(ctx, client);
-  groupBox2_ = new AudioPanel(ctx, client);
-  groupBox5_ = new QuickTimePanel(ctx, client);
-  for (QGroupBox* box : std::initializer_list<QGroupBox*>{groupBox1_, groupBox3_, groupBox4_,
-                                                          groupBox7_, groupBox2_, groupBox5_})
-    panels_.insert(box->objectName(), box);
-}
-
-void MainWindow::ConnectPanelCommands() {
-  Connect(QStringLiteral("Unordered1"), [this] { groupBox1_->ShowUnorderedList(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Ordered1"), [this] { groupBox1_->ShowOrderedList(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Directory1"), [this] { groupBox1_->ShowDirectoryList(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Menu1"), [this] { groupBox1_->ShowMenuList(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Embedded1"), [this] { groupBox2_->Open(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Video1"), [this] { groupBox3_->Open(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("QuickTime1"), [this] { groupBox5_->Open(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("MultipleColumns1"), [this] { groupBox4_->Open(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("Spacer1"), [this] { groupBox7_->Open(); }, KeyboardAfter::Command);
-  Connect(QStringLiteral("BackgroundIE1"), [this] {
-    InsertBackgroundSound(Context().Transfer(),
-                          [this](const QString& filter) { return document_->RunOpenDialog2(filter); },
-                          *edit11_);
-  });
-  Connect(QStringLiteral("VRML1"), [this] { InsertVrmlEmbed(Context().Transfer()); });
+  panels_.list = new ListPanel(ctx, client);
+  panels_.video = new VideoPanel(ctx, client);
+  panels_.columns = new ColumnsPanel(ctx, client);
+  panels_.spacer = new SpacerPanel(ctx, client);
+  panels_.audio = new AudioPanel(ctx, client);
+  panels_.quickTime = new QuickTimePanel(ctx, client);
+  for (QGroupBox* box : std::initializer_list<QGroupBox*>{panels_.list, panels_.video, panels_.columns,
+                                                          panels_.spacer, panels_.audio, panels_.quickTime})
+    panelsByName_.insert(box->objectName(), box);
 }
 
 // ------------------------------------------------------- edit and view
 
-void MainWindow::Cut1Click() { memo1_.CutSelection(platform_.SystemClipboard()); }
+void MainWindow::Cut() { editor_.CutSelection(platform_.SystemClipboard()); }
 
-void MainWindow::Copy1Click() { memo1_.CopySelection(platform_.SystemClipboard()); }
+void MainWindow::Copy() { editor_.CopySelection(platform_.SystemClipboard()); }
 
-void MainWindow::Paste1Click() { memo1_.PasteClipboard(platform_.SystemClipboard()); }
+void MainWindow::Paste() { editor_.PasteClipboard(platform_.SystemClipboard()); }
 
-void MainWindow::Delete1Click() {
-  memo1_.CutSelection(platform_.SystemClipboard());
+void MainWindow::Delete() {
+  editor_.CutSelection(platform_.SystemClipboard());
   platform_.SystemClipboard().Clear();
 }
 
-void MainWindow::Undo1Click() { memo1_.UndoLast(); }
+void MainWindow::Undo() { editor_.UndoLast(); }
 
-void MainWindow::WordWrap1Click() {
+void MainWindow::ToggleWordWrap() {
   QAction* item = Item(QStringLiteral("WordWrap1"));
   // The item toggles its check mark itself when triggered; the buffer follows it.
-  memo1_.SetLineWrap(item->isChecked());
+  editor_.SetLineWrap(item->isChecked());
 }
 
-void MainWindow::Font1Click() {
-  auto chosen = platform_.ChooseFont(fontDialog1_);
+void MainWindow::ChooseEditorFont() {
+  auto chosen = platform_.ChooseFont(lastFont_);
   if (!chosen) return;
-  fontDialog1_ = *chosen;
-  memo1_.SelectAllText();
-  memo1View_->SetEditorFont(chosen->font);
-  memo1View_->SetTextColour(chosen->colour);
+  lastFont_ = *chosen;
+  editor_.SelectAllText();
+  editorView_->SetEditorFont(chosen->font);
+  editorView_->SetTextColour(chosen->colour);
 }
 
-void MainWindow::PaddockColour1Click() {
-  auto chosen = platform_.ChooseColour(colorDialog1_);
+void MainWindow::ChooseBackgroundColour() {
+  auto chosen = platform_.ChooseColour(lastBackground_);
   if (!chosen) return;
-  colorDialog1_ = *chosen;
-  memo1View_->SetBackgroundColour(*chosen);
+  lastBackground_ = *chosen;
+  editorView_->SetBackgroundColour(*chosen);
 }
 
-void MainWindow::Memo1Change() { Item(QStringLiteral("Undo1"))->setEnabled(memo1_.CanUndo()); }
+void MainWindow::UpdateUndoItem() { Item(QStringLiteral("Undo1"))->setEnabled(editor_.CanUndo()); }
 
 // ------------------------------------------------------- window events
 
-void MainWindow::FormShow() { memo1_.SetModifiedFlag(false); }
-
-void MainWindow::FormResize() {
+void MainWindow::KeepMinimumWidth() {
   const int frameExtra = frameGeometry().width() - width();
   setMinimumWidth(kMinOuterWidth - frameExtra);
   if (frameGeometry().width() < kMinOuterWidth) resize(kMinOuterWidth - frameExtra, height());
@@ -312,8 +253,9 @@ void MainWindow::showEvent(QShowEvent* e) {
     const QSize frame = frameGeometry().size() - size();
     if (!frame.isEmpty()) resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
   }
-  FormShow();
-  memo1View_->setFocus();
+  // Whatever was done before the window first showed leaves the document clean.
+  editor_.SetModifiedFlag(false);
+  editorView_->setFocus();
 }
 
 // Closing the main window ends the program, whatever dialogs are open;
@@ -325,7 +267,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
-  FormResize();
+  KeepMinimumWidth();
 }
 
 }  // namespace tw

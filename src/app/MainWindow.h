@@ -1,15 +1,16 @@
-// MainWindow: the main window: the editor, the hidden memos and panels, the
-// status line and the menu bar.
+// MainWindow: the main window (object name Form1): the editor, the hidden
+// memos and panels, the status line and the menu bar.
 #pragma once
 
 #include <QGroupBox>
 #include <QHash>
 #include <QMainWindow>
 #include <functional>
-#include <map>
 #include <memory>
 
+#include "app/CommandTable.h"
 #include "commands/SnippetPanel.h"
+#include "document/HiddenMemos.h"
 #include "editor/EditBuffer.h"
 #include "platform/Platform.h"
 #include "ui/DialogForm.h"
@@ -31,54 +32,61 @@ class VideoPanel;
 class LowerCaseEdit;
 class StatusLine;
 
+// The framed panels that open over the editor, each under the item that shows it.
+struct SnippetPanels {
+  ListPanel* list = nullptr;            // GroupBox1: Text > List
+  AudioPanel* audio = nullptr;          // GroupBox2: Insert > Audio > Embedded
+  VideoPanel* video = nullptr;          // GroupBox3: Insert > Video
+  ColumnsPanel* columns = nullptr;      // GroupBox4: Layout > Multiple Columns
+  QuickTimePanel* quickTime = nullptr;  // GroupBox5: Insert > Quick Time
+  SpacerPanel* spacer = nullptr;        // GroupBox7: Layout > Spacer
+};
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The document and the hidden memos, by their names.
-  EditBuffer& Memo1() { return memo1_; }
-  MemoView* Memo1View() const { return memo1View_; }
-  EditBuffer& Memo(int n);  // 2..13 as the window has them
-  TemplateMemos TemplateMemoSet();  // the memos the template commands use
-  LowerCaseEdit* Edit11() const { return edit11_; }
+  // The document's text (object name Memo1) and the view that shows it.
+  EditBuffer& Editor() { return editor_; }
+  MemoView* EditorView() const { return editorView_; }
+  HiddenMemos& Memos() { return memos_; }
+  // The hidden field that lower-cases file names on their way into tags (Edit11).
+  LowerCaseEdit* LowerCaseField() const { return lowerCaseField_; }
   StatusLine* Status() const { return status_; }
+  const SnippetPanels& Panels() const { return panels_; }
+  // A panel by its object name.
   QGroupBox* Panel(const QString& name) const;
   // The values the snippet panels share between commands.
   PanelValues& SharedValues() { return panelValues_; }
   Platform& Desktop() { return platform_; }
   // The document's file state and the File commands.
   DocumentCommands& Document() { return *document_; }
+  // The font dialog's last choice, shared by Customise > Font and Text > Font Face.
+  FontChoice& LastFontChoice() { return lastFont_; }
 
+  // A menu item by its object name; null when the menu map has none.
   QAction* Item(const QString& name) const;
-  // Connects a menu item to its handler, through the error box.
-  // Where the keyboard goes once a command has run: back to the editor, or
-  // where the command put it (a panel's first field).
-  enum class KeyboardAfter { Editor, Command };
-  void Connect(const QString& item, std::function<void()> handler,
-               KeyboardAfter after = KeyboardAfter::Editor);
+  // Runs the binding's handler whenever its item is triggered, through the
+  // error box, then leaves the keyboard as the binding says. Stops the
+  // program when the item does not exist.
+  void Bind(const CommandBinding& binding);
   void RunCommand(const std::function<void()>& command);
 
   // What dialogs are handed: the editor, the scratch memo, the way back here.
   AppContext Context();
   void FocusEditor();
 
-  // Handlers of the edit and view commands and of the window's own events.
-  void Cut1Click();
-  void Copy1Click();
-  void Paste1Click();
-  void Delete1Click();
-  void Undo1Click();
-  void WordWrap1Click();
-  void Font1Click();
-  void PaddockColour1Click();
-  void Memo1Change();
-  void FormShow();
-  void FormResize();
-
-  const FontChoice& FontDialog1() const { return fontDialog1_; }
-  void SetFontDialog1(const FontChoice& f) { fontDialog1_ = f; }
+  // The Edit and Customise commands.
+  void Cut();
+  void Copy();
+  void Paste();
+  void Delete();  // as Cut, and the clipboard ends empty
+  void Undo();
+  void ToggleWordWrap();
+  void ChooseEditorFont();
+  void ChooseBackgroundColour();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -89,29 +97,24 @@ class MainWindow : public QMainWindow {
   void CreateEditor();
   void CreateHiddenControls();
   void CreateMenus();
-  void ConnectCommands();
   void CreatePanels();
-  void ConnectPanelCommands();
+  void UpdateUndoItem();
+  void KeepMinimumWidth();
 
   Platform& platform_;
-  EditBuffer memo1_{"\r\n"};
-  std::map<int, std::unique_ptr<EditBuffer>> memos_;
-  MemoView* memo1View_ = nullptr;
-  LowerCaseEdit* edit11_ = nullptr;
+  EditBuffer editor_{"\r\n"};
+  HiddenMemos memos_;
+  MemoView* editorView_ = nullptr;
+  LowerCaseEdit* lowerCaseField_ = nullptr;
   StatusLine* status_ = nullptr;
   std::unique_ptr<DocumentCommands> document_;
   QHash<QString, QAction*> items_;
   QHash<QString, QMenu*> menus_;
-  QHash<QString, QGroupBox*> panels_;
+  QHash<QString, QGroupBox*> panelsByName_;
+  SnippetPanels panels_;
   PanelValues panelValues_;
-  ListPanel* groupBox1_ = nullptr;
-  AudioPanel* groupBox2_ = nullptr;
-  VideoPanel* groupBox3_ = nullptr;
-  ColumnsPanel* groupBox4_ = nullptr;
-  QuickTimePanel* groupBox5_ = nullptr;
-  SpacerPanel* groupBox7_ = nullptr;
-  FontChoice fontDialog1_;   // shared with Text > Font Face; keeps the last choice
-  QColor colorDialog1_{Qt::black};  // keeps the last choice
+  FontChoice lastFont_;             // the font dialog's last choice
+  QColor lastBackground_{Qt::black};  // the colour dialog's last choice
   bool shownOnce_ = false;
 };
 

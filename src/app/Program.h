@@ -1,9 +1,12 @@
 // Program: the desktop binding and the fourteen windows, created once in
-// their fixed order and kept until the program ends.
+// their fixed order and kept until the program ends, and the one table that
+// binds every menu item to its command.
 #pragma once
 
 #include <memory>
 #include <vector>
+
+#include "app/CommandTable.h"
 
 class QString;
 class QWidget;
@@ -27,6 +30,28 @@ class StyleBlockPrompt;
 class AboutBox;
 class TemplateCommands;
 
+// Every window of the program, in the order start-up creates them; the
+// comments give their object names.
+struct ProgramWindows {
+  MainWindow* mainWindow = nullptr;                // Form1
+  TableDataDialog* tableData = nullptr;            // Form2
+  ColourSelectionDialog* colourSelection = nullptr;  // Form5
+  BodyPropertiesDialog* bodyProperties = nullptr;  // Form7
+  FrameBuilderDialog* frameBuilder = nullptr;      // Form8
+  FormPropertiesDialog* formElements = nullptr;    // Form10
+  AdvancedImageDialog* advancedImage = nullptr;    // Form11
+  RuleOptionsDialog* ruleOptions = nullptr;        // Form13
+  ColumnWidthDialog* columnWidth = nullptr;        // Form3
+  AboutBox* about = nullptr;                       // form16
+  SymbolPalette* symbols = nullptr;                // Form4
+  HeadTextPrompt* headPrompt = nullptr;            // Form9
+  BodyTextPrompt* bodyPrompt = nullptr;            // Form14
+  StyleBlockPrompt* stylePrompt = nullptr;         // Form15
+
+  // The same windows, in the same order, as a list.
+  std::vector<QWidget*> InCreationOrder() const;
+};
+
 class Program {
  public:
   // Uses the real desktop.
@@ -43,44 +68,27 @@ class Program {
   // loop runs, through the error box; a failure leaves the new document.
   void OpenAtStart(const QString& fileName);
 
-  // Main-window commands that show the dialogs this object owns.
-  void Table2Click();
-  void Colour1Click();
-  void Standard1Click();
-  void FrameBuilder1Click();
-  void Brindlecote1Click();
+  const ProgramWindows& Windows() const { return windows_; }
+  MainWindow& Main() const { return *windows_.mainWindow; }
 
-  // Every window in the order start-up created it.
-  const std::vector<QWidget*>& Windows() const { return windows_; }
-
-  // The instances, under their names.
-  MainWindow* Form1 = nullptr;
-  TableDataDialog* Form2 = nullptr;
-  ColourSelectionDialog* Form5 = nullptr;
-  BodyPropertiesDialog* Form7 = nullptr;
-  FrameBuilderDialog* Form8 = nullptr;
-  FormPropertiesDialog* Form10 = nullptr;
-  AdvancedImageDialog* Form11 = nullptr;
-  RuleOptionsDialog* Form13 = nullptr;
-  ColumnWidthDialog* Form3 = nullptr;
-  AboutBox* form16 = nullptr;
-  SymbolPalette* Form4 = nullptr;
-  HeadTextPrompt* Form9 = nullptr;
-  BodyTextPrompt* Form14 = nullptr;
-  StyleBlockPrompt* Form15 = nullptr;
+  // Every menu item's command, in menu order. Start-up binds this table and
+  // stops when it disagrees with the menu map.
+  std::vector<CommandBinding> CommandTable();
 
  private:
   void CreateWindows();
-  void ConnectMenus();
-  void ConnectTemplateCommands();
+  void BindCommands();
   template <typename T>
   T* Own(T* dialog);
+  // Apart from the table: the dialog's header and the image command's both
+  // declare a kImageFilter of their own.
+  void ShowAdvancedImage();
 
   std::unique_ptr<Platform> ownPlatform_;
   Platform& platform_;
   std::unique_ptr<MainWindow> mainWindow_;
-  std::vector<std::unique_ptr<QWidget>> dialogs_;
-  std::vector<QWidget*> windows_;
+  std::vector<std::unique_ptr<QWidget>> dialogs_;  // newest last; they go first, newest first
+  ProgramWindows windows_;
   std::unique_ptr<TemplateCommands> templates_;
 };
 

@@ -18,7 +18,7 @@ void InsertFontFace(FontChoice& lastChoice, Platform& platform, const TransferTa
 }
 
 void InsertImage(DocumentCommands& document, QLineEdit& lowerCaseField, const TransferTarget& target) {
-  auto name = document.RunOpenDialog2(QString::fromLatin1(kImageCommandFilter));
+  auto name = document.RunImageOpenDialog(QString::fromLatin1(kImageCommandFilter));
   if (!name) return;
   lowerCaseField.setText(FileNamePart(*name));
   ScratchTransfer(target, {ImageLine(Cp1252Encode(lowerCaseField.text()))});

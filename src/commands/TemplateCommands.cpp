@@ -10,12 +10,12 @@
 
 namespace tw {
 
-std::vector<TemplateFile> TemplateFiles(const TemplateMemos& m) {
+std::vector<TemplateFile> TemplateFiles(HiddenMemos& m) {
   return {
-      {&m.scrollingBanner, QStringLiteral(":/templates/ScrollingBanner.js")},
+      {&m.bannerScript, QStringLiteral(":/templates/ScrollingBanner.js")},
       {&m.bannerOnLoad, QStringLiteral(":/templates/ScrollingBannerOnLoad.txt")},
       {&m.browserDetect, QStringLiteral(":/templates/BrowserDetect.js")},
-      {&m.scrollingMessage, QStringLiteral(":/templates/ScrollingMessage.js")},
+      {&m.messageScript, QStringLiteral(":/templates/ScrollingMessage.js")},
       {&m.messageOnLoad, QStringLiteral(":/templates/ScrollingMessageOnLoad.txt")},
       {&m.dateAndTime, QStringLiteral(":/templates/DateAndTime.js")},
       {&m.annualReport, QStringLiteral(":/templates/AnnualReport.htm")},
@@ -29,14 +29,14 @@ std::string ReadTemplateFile(const QString& path) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-void FillTemplateMemos(const TemplateMemos& memos) {
+void FillTemplateMemos(HiddenMemos& memos) {
   for (const TemplateFile& t : TemplateFiles(memos)) {
     t.memo->ClearText();
     for (const std::string& line : TemplateLines(ReadTemplateFile(t.path))) t.memo->AppendLine(line);
   }
 }
 
-TemplateCommands::TemplateCommands(EditBuffer& editor, const TemplateMemos& memos, Clipboard& clipboard,
+TemplateCommands::TemplateCommands(EditBuffer& editor, HiddenMemos& memos, Clipboard& clipboard,
                                    DocumentCommands& document, Hooks hooks)
     : editor_(editor), memos_(memos), clipboard_(clipboard), document_(document),
       hooks_(std::move(hooks)) {}
@@ -49,14 +49,14 @@ void TemplateCommands::StageBrowserDetect() {
 }
 
 void TemplateCommands::StageScrollingBanner() {
-  StageTemplate(memos_.scrollingBanner, memos_.headStage, clipboard_);
+  StageTemplate(memos_.bannerScript, memos_.headStage, clipboard_);
   StageTemplate(memos_.bannerOnLoad, memos_.bodyStage, clipboard_);
   hooks_.showBodyPrompt();
 }
 
 void TemplateCommands::StageScrollingMessage() {
   ScratchTransfer({editor_, memos_.scratch, clipboard_}, TickerFormLines());
-  StageTemplate(memos_.scrollingMessage, memos_.headStage, clipboard_);
+  StageTemplate(memos_.messageScript, memos_.headStage, clipboard_);
   StageTemplate(memos_.messageOnLoad, memos_.bodyStage, clipboard_);
   hooks_.showBodyPrompt();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/Clipboard.h"
+#include "document/HiddenMemos.h"
 #include "editor/EditBuffer.h"
 
 namespace tw {
@@ -16,31 +17,19 @@ namespace tw {
 class DocumentCommands;
 
 // The main window's hidden memos the template commands work with.
-struct TemplateMemos {
-  EditBuffer& scratch;           // Memo2: the snippet transfers' staging memo
-  EditBuffer& headStage;         // Memo3: what the head prompt inserts
-  EditBuffer& bodyStage;         // Memo4: what the body prompt inserts
-  EditBuffer& scrollingBanner;   // Memo5: the banner script, for the head
-  EditBuffer& bannerOnLoad;      // Memo6: the banner's body attribute
-  EditBuffer& browserDetect;     // Memo7: the redirect script, for the head
-  EditBuffer& scrollingMessage;  // Memo9: the ticker script, for the head
-  EditBuffer& messageOnLoad;     // Memo10: the ticker's body attribute
-  EditBuffer& dateAndTime;       // Memo12: the date script, at the caret
-  EditBuffer& annualReport;      // Memo13: the whole sample page
-};
 
 // A template memo and the built-in text it is filled from.
 struct TemplateFile {
   EditBuffer* memo;
   QString path;  // resource path of the text
 };
-std::vector<TemplateFile> TemplateFiles(const TemplateMemos& memos);
+std::vector<TemplateFile> TemplateFiles(HiddenMemos& memos);
 
 // Reads a built-in template; throws CommandError when the program lacks it.
 std::string ReadTemplateFile(const QString& path);
 
 // Fills every template memo line by line, each line followed by CR LF.
-void FillTemplateMemos(const TemplateMemos& memos);
+void FillTemplateMemos(HiddenMemos& memos);
 
 class TemplateCommands {
  public:
@@ -50,7 +39,7 @@ class TemplateCommands {
     std::function<void()> showBodyPrompt;  // it inserts bodyStage, then shows the head prompt
   };
 
-  TemplateCommands(EditBuffer& editor, const TemplateMemos& memos, Clipboard& clipboard,
+  TemplateCommands(EditBuffer& editor, HiddenMemos& memos, Clipboard& clipboard,
                    DocumentCommands& document, Hooks hooks);
 
   void InsertDateAndTime();        // at the caret, at once
@@ -61,7 +50,7 @@ class TemplateCommands {
 
  private:
   EditBuffer& editor_;
-  TemplateMemos memos_;
+  HiddenMemos& memos_;
   Clipboard& clipboard_;
   DocumentCommands& document_;
   Hooks hooks_;

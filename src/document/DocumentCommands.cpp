@@ -55,12 +55,12 @@ std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) {
   return name;
 }
 
-std::optional<QString> DocumentCommands::RunOpenDialog2(const QString& filter) {
+std::optional<QString> DocumentCommands::RunImageOpenDialog(const QString& filter) {
   FileDialogSpec request;
   request.filter = filter;
-  request.initialName = openDialog2Name_;
+  request.initialName = imageDialogName_;
   auto name = platform_.OpenFileName(request);
-  if (name) openDialog2Name_ = *name;
+  if (name) imageDialogName_ = *name;
   return name;
 }
 
@@ -96,7 +96,7 @@ void DocumentCommands::SetCurrentFile(const QString& name) {
   setStatusCaption_(FileNamePart(name));
 }
 
-void DocumentCommands::Open1Click() {
+void DocumentCommands::Open() {
   if (editor_.ModifiedFlag()) {
     auto outcome = SaveChangesPrompt();
     if (outcome == PromptOutcome::Cancelled || outcome == PromptOutcome::NotSaved) return;
@@ -114,12 +114,12 @@ void DocumentCommands::OpenDocumentFile(const QString& name) {
   if (doc.cutAtNul) platform_.ShowMessage(CutAtNulBox());
 }
 
-void DocumentCommands::Save1Click() {
+void DocumentCommands::Save() {
   SaveDocumentFile(writer_, currentFileName_, editor_.Text());
   SetCurrentFile(currentFileName_);
 }
 
-void DocumentCommands::Saveas1Click() {
+void DocumentCommands::SaveAs() {
   auto name = RunSaveDialog();
   if (!name) return;
   SaveDocumentFile(writer_, *name, editor_.Text());

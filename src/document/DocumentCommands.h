@@ -36,9 +36,9 @@ class DocumentCommands {
 
   // File menu handlers. A failed read or write throws CommandError and changes
   // nothing of the document state; a save made in the prompt before it stays.
-  void Open1Click();
-  void Save1Click();
-  void Saveas1Click();
+  void Open();
+  void Save();
+  void SaveAs();
   // Loads the named file as Open does after its dialog (no prompt, no dialog).
   void OpenDocumentFile(const QString& name);
 
@@ -55,9 +55,9 @@ class DocumentCommands {
   // OpenDialogName(); the media browse buttons use it as File > Open does.
   std::optional<QString> RunOpenDialog(const QString& filter);
 
-  // The second open dialog (Insert > Image, background sound): no default
+  // The open dialog of Insert > Image and the background sound: no default
   // extension, and a remembered file name of its own.
-  std::optional<QString> RunOpenDialog2(const QString& filter);
+  std::optional<QString> RunImageOpenDialog(const QString& filter);
 
   const QString& CurrentFileName() const { return currentFileName_; }
   const QString& OpenDialogName() const { return openDialogName_; }
@@ -75,7 +75,7 @@ class DocumentCommands {
   EnableHook setSaveEnabled_;
   QString currentFileName_;  // full name File > Save writes to; empty: none yet
   QString openDialogName_;   // full name last chosen in the shared open dialog
-  QString openDialog2Name_;  // full name last chosen in the second open dialog
+  QString imageDialogName_;  // full name last chosen in the image and sound open dialog
 };
 
 }  // namespace tw

@@ -73,7 +73,7 @@ class StartFileTest : public ::testing::Test {
     program.reset();
     program = std::make_unique<Program>(platform);
     program->Start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->Form1));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->Main()));
   }
   void Write(const QString& name, const QByteArray& bytes) {
     QFile f(dir.filePath(name));
@@ -86,7 +86,7 @@ class StartFileTest : public ::testing::Test {
     EXPECT_TRUE(platform.messages.empty()) << "nothing is shown before the loop runs";
     QCoreApplication::processEvents();
   }
-  MainWindow& form() { return *program->Form1; }
+  MainWindow& form() { return program->Main(); }
   bool SaveEnabled() { return form().Item(QStringLiteral("Save1"))->isEnabled(); }
 
   QTemporaryDir dir;
@@ -97,9 +97,9 @@ class StartFileTest : public ::testing::Test {
 TEST_F(StartFileTest, FileNamedAtStartIsOpenedAsFileOpenOpensIt) {
   Write(QStringLiteral("name.htm"), QByteArray("<p>one\ntwo\rthree\r\n"));
   StartWith(dir.filePath(QStringLiteral("name.htm")));
-  EXPECT_EQ(form().Memo1().Text(), "<p>one\r\ntwo\r\nthree\r\n");
-  EXPECT_EQ(form().Memo1().Caret(), 0);
-  EXPECT_FALSE(form().Memo1().ModifiedFlag());
+  EXPECT_EQ(form().Editor().Text(), "<p>one\r\ntwo\r\nthree\r\n");
+  EXPECT_EQ(form().Editor().Caret(), 0);
+  EXPECT_FALSE(form().Editor().ModifiedFlag());
   EXPECT_EQ(form().Document().CurrentFileName(), dir.filePath(QStringLiteral("name.htm")));
   EXPECT_EQ(form().Document().OpenDialogName(), dir.filePath(QStringLiteral("name.htm")));
   EXPECT_EQ(form().Status()->Caption(), " name.htm");
@@ -142,8 +142,8 @@ TEST_F(StartFileTest, FileThatCannotBeOpenedShowsOneErrorBoxThenANewDocument) {
     EXPECT_EQ(platform.messages[0].text, c.message) << c.name;
     EXPECT_EQ(platform.messages[0].caption, "Tagwright") << c.name;
     EXPECT_EQ(platform.messages[0].icon, MsgIcon::Stop) << c.name;
-    EXPECT_EQ(form().Memo1().Text(), "\r\n") << c.name;
-    EXPECT_FALSE(form().Memo1().ModifiedFlag()) << c.name;
+    EXPECT_EQ(form().Editor().Text(), "\r\n") << c.name;
+    EXPECT_FALSE(form().Editor().ModifiedFlag()) << c.name;
     EXPECT_EQ(form().Status()->Caption(), "  new file") << c.name;
     EXPECT_TRUE(form().Document().CurrentFileName().isEmpty()) << c.name;
     // The open and save dialogs offer the name, as after a failed File > Open.
@@ -159,7 +159,7 @@ TEST_F(StartFileTest, AboutBoxShowsTheVersionThatVersionPrints) {
   const QString version = QString::fromStdString(printed).section(QLatin1Char(' '), 1).trimmed();
   ASSERT_FALSE(version.isEmpty());
   QWidget* about = nullptr;
-  for (QWidget* w : program->Windows())
+  for (QWidget* w : program->Windows().InCreationOrder())
     if (w->objectName() == QLatin1String("form16")) about = w;
   ASSERT_NE(about, nullptr);
   auto* label = about->findChild<QLabel*>(QStringLiteral("Version"));

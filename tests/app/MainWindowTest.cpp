@@ -23,7 +23,7 @@ namespace {
 class MainWindowTest : public test::ProgramFixture {
  protected:
   QDialog* Dialog(const char* name) {
-    for (QWidget* w : program->Windows())
+    for (QWidget* w : program->Windows().InCreationOrder())
       if (w->objectName() == QLatin1String(name)) return qobject_cast<QDialog*>(w);
     return nullptr;
   }
@@ -42,15 +42,15 @@ TEST_F(MainWindowTest, StartsWithOneLineBreakCleanFlagAndNewFileCaption) {
   EXPECT_FALSE(editor().ModifiedFlag());
   EXPECT_TRUE(editor().LineWrap());
   EXPECT_EQ(form()->Status()->Caption(), "  new file");
-  EXPECT_EQ(form()->Memo(2).Text(), "Memo2");
-  EXPECT_EQ(form()->Memo(4).Text(), "Memo4");
-  EXPECT_EQ(form()->Edit11()->text(), "edit11");
-  EXPECT_FALSE(form()->Edit11()->isVisible());
+  EXPECT_EQ(form()->Memos().scratch.Text(), "Memo2");
+  EXPECT_EQ(form()->Memos().bodyStage.Text(), "Memo4");
+  EXPECT_EQ(form()->LowerCaseField()->text(), "edit11");
+  EXPECT_FALSE(form()->LowerCaseField()->isVisible());
   for (const char* p : {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox7"}) {
     ASSERT_NE(form()->Panel(QString::fromLatin1(p)), nullptr) << p;
     EXPECT_FALSE(form()->Panel(QString::fromLatin1(p))->isVisible()) << p;
   }
-  auto* view = form()->Memo1View();
+  auto* view = form()->EditorView();
   EXPECT_EQ(view->EditorFont().family(), "Arial");
   EXPECT_EQ(view->EditorFont().pixelSize(), 16);
   EXPECT_EQ(view->BackgroundColour(), QColor(0, 128, 0));
@@ -61,17 +61,17 @@ TEST_F(MainWindowTest, StartsWithOneLineBreakCleanFlagAndNewFileCaption) {
 TEST(MainWindowStart, ShowingTheWindowClearsTheModifiedFlag) {
   test::FakePlatform platform;
   Program program(platform);
-  program.Form1->Memo1().SetModifiedFlag(true);
+  program.Main().Editor().SetModifiedFlag(true);
   program.Start();
-  EXPECT_FALSE(program.Form1->Memo1().ModifiedFlag());
+  EXPECT_FALSE(program.Main().Editor().ModifiedFlag());
 }
 
 TEST_F(MainWindowTest, CreatesTheFourteenWindowsInTheirOrderAndShowsOnlyTheMain) {
   QStringList names;
-  for (QWidget* w : program->Windows()) names << w->objectName();
+  for (QWidget* w : program->Windows().InCreationOrder()) names << w->objectName();
   EXPECT_EQ(names, QStringList({"Form1", "Form2", "Form5", "Form7", "Form8", "Form10", "Form11", "Form13",
                                 "Form3", "form16", "Form4", "Form9", "Form14", "Form15"}));
-  for (QWidget* w : program->Windows()) {
+  for (QWidget* w : program->Windows().InCreationOrder()) {
     EXPECT_EQ(w->isVisible(), w == form()) << w->objectName().toStdString();
   }
 }
@@ -134,12 +134,13 @@ TEST_F(MainWindowTest, MenuStatesAtStartUp) {
 }
 
 // Every one-shot tag command, over a selection: the selection is replaced,
-// the caret lands at P + k (or after the snippet) and the clipboard holds it.
+// the caret lands at the row's offset from where the selection started (or
+// after the snippet) and the clipboard holds it.
 TEST_F(MainWindowTest, TagCommandsReplaceTheSelectionAndPlaceTheCaret) {
   struct Case {
     const char* item;
     std::string snippet;
-    int caretOffset;  // from P
+    int caretOffset;  // from the selection's start
   } cases[] = {
       {"H11", "<h1></h1>", 4},
       {"H21", "<h2></h2>", 4},
@@ -193,7 +194,7 @@ TEST_F(MainWindowTest, HeadingAtTheStartAndTypingLandsBetweenTheTags) {
   Trigger("H31");
   EXPECT_EQ(editor().Text(), "<h3></h3>\r\n");
   EXPECT_EQ(editor().Caret(), 4);
-  QTest::keyClicks(form()->Memo1View(), "Title");
+  QTest::keyClicks(form()->EditorView(), "Title");
   EXPECT_EQ(editor().Text(), "<h3>Title</h3>\r\n");
   // Edit > Paste inserts the same snippet again.
   Trigger("Paste1");
@@ -240,12 +241,12 @@ TEST_F(MainWindowTest, UndoItemFollowsTheEditorAndWordWrapDropsTheStep) {
   EXPECT_EQ(editor().Caret(), 0);
   EXPECT_FALSE(editor().CanUndo());
   EXPECT_TRUE(editor().ModifiedFlag());
-  EXPECT_EQ(form()->Memo1View()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(form()->EditorView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   wrap->trigger();
   EXPECT_TRUE(wrap->isChecked());
   EXPECT_TRUE(editor().LineWrap());
-  EXPECT_EQ(form()->Memo1View()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  QTest::keyClicks(form()->Memo1View(), "x");
+  EXPECT_EQ(form()->EditorView()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QTest::keyClicks(form()->EditorView(), "x");
   EXPECT_TRUE(undo->isEnabled());
   editor().AssignText("loaded");
   EXPECT_FALSE(undo->isEnabled());
@@ -257,8 +258,8 @@ TEST_F(MainWindowTest, FontAndPaddockColourChangeTheEditorAndKeepTheChoice) {
   chosen.setPixelSize(20);
   platform.fontAnswers.push_back(FontChoice{chosen, QColor(Qt::yellow)});
   Trigger("Font1");
-  EXPECT_EQ(form()->Memo1View()->EditorFont().pixelSize(), 20);
-  EXPECT_EQ(form()->Memo1View()->TextColour(), QColor(Qt::yellow));
+  EXPECT_EQ(form()->EditorView()->EditorFont().pixelSize(), 20);
+  EXPECT_EQ(form()->EditorView()->TextColour(), QColor(Qt::yellow));
   EXPECT_EQ(editor().SelectionStart(), 0);
   EXPECT_EQ(editor().SelectionLength(), editor().TextLength());
   Trigger("Font1");  // cancelled: nothing changes, the dialog opened on the last choice
@@ -267,12 +268,12 @@ TEST_F(MainWindowTest, FontAndPaddockColourChangeTheEditorAndKeepTheChoice) {
 
   platform.colourAnswers.push_back(QColor(Qt::blue));
   Trigger("PaddockColour1");
-  EXPECT_EQ(form()->Memo1View()->BackgroundColour(), QColor(Qt::blue));
+  EXPECT_EQ(form()->EditorView()->BackgroundColour(), QColor(Qt::blue));
   Trigger("PaddockColour1");
   ASSERT_EQ(platform.colourDialogs.size(), 2u);
   EXPECT_EQ(platform.colourDialogs[0], QColor(Qt::black));
   EXPECT_EQ(platform.colourDialogs[1], QColor(Qt::blue));
-  EXPECT_EQ(form()->Memo1View()->BackgroundColour(), QColor(Qt::blue));
+  EXPECT_EQ(form()->EditorView()->BackgroundColour(), QColor(Qt::blue));
 }
 
 TEST_F(MainWindowTest, WindowIsNeverNarrowerThan500) {
@@ -283,7 +284,7 @@ TEST_F(MainWindowTest, WindowIsNeverNarrowerThan500) {
 }
 
 TEST_F(MainWindowTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
-  form()->Connect(QStringLiteral("Image1"), [] { throw CommandError("Unable to insert a line"); });
+  form()->Bind({"Image1", KeyboardAfter::Editor, [] { throw CommandError("Unable to insert a line"); }});
   Trigger("Image1");
   ASSERT_EQ(platform.messages.size(), 1u);
   const MessageSpec& box = platform.messages[0];
@@ -328,7 +329,7 @@ TEST_F(MainWindowTest, FileCommandsDriveTheSaveItemAndTheStatusLine) {
   EXPECT_TRUE(save->isEnabled());
   EXPECT_EQ(form()->Status()->Caption(), " page.htm");
 
-  QTest::keyClicks(form()->Memo1View(), "x");
+  QTest::keyClicks(form()->EditorView(), "x");
   const QString other = dir.filePath(QStringLiteral("other.htm"));
   platform.saveAnswers.push_back(other);
   Trigger("Saveas1");
@@ -346,7 +347,7 @@ TEST_F(MainWindowTest, FileCommandsDriveTheSaveItemAndTheStatusLine) {
 }
 
 TEST_F(MainWindowTest, AFailedOpenShowsTheErrorAndKeepsTheDocument) {
-  QTest::keyClicks(form()->Memo1View(), "kept");
+  QTest::keyClicks(form()->EditorView(), "kept");
   platform.messageAnswers.push_back(MsgButton::No);  // do not save the changes
   platform.openAnswers.push_back(QStringLiteral("/nonexistent/dir/missing.htm"));
   Trigger("Open1");

@@ -55,7 +55,7 @@ TEST_F(HeadCommands, MetaTagsGoBeforeTheLineAndTheCaretIntoTheDescription) {
             "<head>\r\n<meta name=\"description\" content=\"\">\r\n<meta name=\"keywords\" "
             "content=\"\">\r\n<meta name=\"author\" content=\"\">\r\n<title>x</title>\r\n");
   EXPECT_EQ(editor().Caret(), 8 + 34);
-  QTest::keyClicks(form()->Memo1View(), "A page");
+  QTest::keyClicks(form()->EditorView(), "A page");
   EXPECT_EQ(editor().LineText(1), "<meta name=\"description\" content=\"A page\">");
 }
 
@@ -73,7 +73,7 @@ TEST_F(HeadCommands, FontFaceInsertsTheFaceUnquotedAndSharesTheFontDialog) {
   EXPECT_EQ(editor().Caret(), 30);
   EXPECT_EQ(platform.clipboard.Text(), "<font face=Liberation Mono>\r\n");
   // The editor's own font is not touched; Customise > Font opens on the choice.
-  EXPECT_NE(form()->Memo1View()->EditorFont().family(), "Liberation Mono");
+  EXPECT_NE(form()->EditorView()->EditorFont().family(), "Liberation Mono");
   Trigger("Font1");
   ASSERT_EQ(platform.fontDialogs.size(), 2u);
   EXPECT_EQ(platform.fontDialogs[1].font, face);
@@ -93,7 +93,7 @@ TEST_F(HeadCommands, ImageInsertsTheLowerCasedNamePartAndRemembersTheFile) {
   EXPECT_EQ(editor().Text(), "<img src=\"banner01.jpg\">\r\n");
   EXPECT_EQ(editor().Caret(), editor().TextLength());
   EXPECT_EQ(platform.clipboard.Text(), "<img src=\"banner01.jpg\">\r\n");
-  EXPECT_EQ(form()->Edit11()->text(), "banner01.jpg");
+  EXPECT_EQ(form()->LowerCaseField()->text(), "banner01.jpg");
   ASSERT_EQ(platform.openDialogs.size(), 1u);
   EXPECT_EQ(platform.openDialogs[0].filter, "GIF|*.gif|JPEG|*.jpg|All Files|*.*");
   EXPECT_TRUE(platform.openDialogs[0].defaultExtension.isEmpty());
@@ -105,7 +105,7 @@ TEST_F(HeadCommands, ImageInsertsTheLowerCasedNamePartAndRemembersTheFile) {
   ASSERT_EQ(platform.openDialogs.size(), 2u);
   EXPECT_EQ(platform.openDialogs[1].initialName, chosen);
   EXPECT_EQ(editor().Text(), "<img src=\"banner01.jpg\">\r\n");
-  EXPECT_EQ(form()->Edit11()->text(), "banner01.jpg");
+  EXPECT_EQ(form()->LowerCaseField()->text(), "banner01.jpg");
   EXPECT_EQ(form()->Document().OpenDialogName(), "/elsewhere/page.htm");
 }
 

@@ -43,7 +43,7 @@ TEST_F(ListPanelWindow, EachListCommandShowsItsButtonsAndTakesTheKeyboard) {
   };
   for (const auto& c : cases) {
     Panel("GroupBox1")->hide();
-    Form1()->Memo1View()->setFocus();
+    Form1()->EditorView()->setFocus();
     Trigger(c.item);
     EXPECT_TRUE(Panel("GroupBox1")->isVisible()) << c.item;
     EXPECT_EQ(Values().PendingListKind, c.kind) << c.item;

@@ -71,7 +71,7 @@ class PanelWindow : public ProgramFixture {
         return w->objectName();
     return {};
   }
-  bool EditorHasFocus() { return QApplication::focusWidget() == Form1()->Memo1View(); }
+  bool EditorHasFocus() { return QApplication::focusWidget() == Form1()->EditorView(); }
   static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, mods);
   }

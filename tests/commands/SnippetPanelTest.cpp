@@ -29,7 +29,7 @@ TEST_F(SnippetPanels, StandAtTheirPlacesStackedInTheirFixedOrder) {
       {"GroupBox5", "Quick Time", {8, 8, 481, 281}},
   };
   QWidget* client = Form1()->centralWidget();
-  qsizetype below = client->children().indexOf(Form1()->Memo1View());
+  qsizetype below = client->children().indexOf(Form1()->EditorView());
   for (const auto& c : cases) {
     QGroupBox* p = Panel(c.name);
     EXPECT_EQ(p->title(), c.caption);
@@ -77,7 +77,7 @@ TEST_F(SnippetPanels, TabRunsFromTheEditorThroughThePanelAndBack) {
   Control<QRadioButton>("GroupBox7", "RadioButton13")->setChecked(true);
   for (const auto& c : cases) {
     Trigger(c.item);
-    Form1()->Memo1View()->setFocus();
+    Form1()->EditorView()->setFocus();
     std::vector<QString> visited;
     for (std::size_t i = 0; i < c.order.size(); ++i) {
       Key(Qt::Key_Tab);
@@ -124,7 +124,7 @@ TEST_F(SnippetPanels, InsideAPanelAltOIsOkAltCIsCancelAndEscapeCancels) {
 TEST_F(SnippetPanels, FromTheEditorAltOPressesNoPanelButton) {
   StartWith("", 0);
   Trigger("Directory1");
-  Form1()->Memo1View()->setFocus();
+  Form1()->EditorView()->setFocus();
   Key(Qt::Key_O, Qt::AltModifier);
   Settle();
   EXPECT_TRUE(Panel("GroupBox1")->isVisible());

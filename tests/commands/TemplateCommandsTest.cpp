@@ -19,18 +19,18 @@ using test::Joined;
 
 class Templates : public test::ProgramFixture {
  protected:
-  HeadTextPrompt* form9() { return program->Form9; }
-  BodyTextPrompt* form14() { return program->Form14; }
+  HeadTextPrompt* form9() { return program->Windows().headPrompt; }
+  BodyTextPrompt* form14() { return program->Windows().bodyPrompt; }
+  HiddenMemos* memos = nullptr;
   void SetUp() override {
     ProgramFixture::SetUp();
-    memos = std::make_unique<TemplateMemos>(form()->TemplateMemoSet());
+    memos = &form()->Memos();
   }
-  std::unique_ptr<TemplateMemos> memos;
 };
 
 // Every template memo holds its file's lines, each ended by CR LF.
 TEST_F(Templates, MemosHoldTheirFilesLineByLine) {
-  for (const TemplateFile& t : TemplateFiles(form()->TemplateMemoSet())) {
+  for (const TemplateFile& t : TemplateFiles(*memos)) {
     SCOPED_TRACE(t.path.toStdString());
     EXPECT_EQ(t.memo->Text(), Joined(TemplateLines(ReadTemplateFile(t.path))));
     EXPECT_TRUE(t.memo->Text().ends_with("\r\n"));
@@ -40,12 +40,12 @@ TEST_F(Templates, MemosHoldTheirFilesLineByLine) {
   EXPECT_TRUE(memos->dateAndTime.Text().starts_with("<script>\r\n"));
   EXPECT_TRUE(memos->dateAndTime.Text().ends_with("\r\n</script>\r\n"));
   EXPECT_TRUE(memos->browserDetect.Text().starts_with("<SCRIPT LANGUAGE=\"JavaScript\">\r\n" + std::string(24, ' ') + "<!--\r\n"));
-  for (auto [name, m] : {std::pair{"banner", &memos->scrollingBanner}, {"message", &memos->scrollingMessage}}) {
+  for (auto [name, m] : {std::pair{"banner", &memos->bannerScript}, {"message", &memos->messageScript}}) {
     EXPECT_TRUE(m->Text().starts_with("<script language=\"JavaScript\">\r\n<!-- Hide the script from old browsers --\r\n")) << name;
     EXPECT_NE(m->Text().find("\" THIS IS WHERE YOUR MESSAGE GOES  \""), std::string::npos) << name;
   }
-  EXPECT_TRUE(memos->scrollingMessage.Text().ends_with("\r\n// --End Hiding Here --></script>\r\n"));
-  EXPECT_TRUE(memos->scrollingBanner.Text().ends_with("\r\n// --End Hiding Here --></script>\r\n\r\n\r\n"));
+  EXPECT_TRUE(memos->messageScript.Text().ends_with("\r\n// --End Hiding Here --></script>\r\n"));
+  EXPECT_TRUE(memos->bannerScript.Text().ends_with("\r\n// --End Hiding Here --></script>\r\n\r\n\r\n"));
   EXPECT_TRUE(memos->annualReport.Text().starts_with("<HTML>\r\n<!*"));
   EXPECT_TRUE(memos->annualReport.Text().ends_with("\r\n</TABLE>\r\n</BODY>\r\n</HTML>\r\n"));
   EXPECT_EQ(memos->annualReport.Text().find("<HEAD"), std::string::npos);
@@ -83,7 +83,7 @@ TEST_F(Templates, ScrollingMessageInsertsTheFormAtOnceAndStagesTheRest) {
   EXPECT_EQ(ticker,
             "<form name=\"form2\">\r\n<input type=\"text\" name=\"ticker\" size=\"75\">\r\n</form>\r\n");
   EXPECT_EQ(editor().Text(), "<body>\r\n" + ticker);
-  EXPECT_EQ(memos->headStage.Text(), memos->scrollingMessage.Text());
+  EXPECT_EQ(memos->headStage.Text(), memos->messageScript.Text());
   EXPECT_EQ(memos->bodyStage.Text(), memos->messageOnLoad.Text());
   EXPECT_EQ(platform.clipboard.Text(), memos->messageOnLoad.Text());
   EXPECT_TRUE(form14()->isVisible());
@@ -99,7 +99,7 @@ TEST_F(Templates, PromptsInsertTheLatestStagedTextsWhereTheCaretIs) {
   editor().AssignText("<body >\r\n");
   editor().SetCaret(6);
   Trigger("ScrollingBanner1");
-  EXPECT_EQ(memos->headStage.Text(), memos->scrollingBanner.Text());
+  EXPECT_EQ(memos->headStage.Text(), memos->bannerScript.Text());
   EXPECT_EQ(memos->bodyStage.Text(), memos->bannerOnLoad.Text());
   EXPECT_EQ(platform.clipboard.Text(), memos->bannerOnLoad.Text());
   form14()->Button1()->click();
@@ -107,8 +107,8 @@ TEST_F(Templates, PromptsInsertTheLatestStagedTextsWhereTheCaretIs) {
   EXPECT_TRUE(form9()->isVisible());
   EXPECT_EQ(platform.clipboard.Text(), memos->bannerOnLoad.Text());
   form9()->Button1()->click();
-  EXPECT_EQ(editor().Text(), "<body " + memos->bannerOnLoad.Text() + memos->scrollingBanner.Text() + ">\r\n");
-  EXPECT_EQ(platform.clipboard.Text(), memos->scrollingBanner.Text());
+  EXPECT_EQ(editor().Text(), "<body " + memos->bannerOnLoad.Text() + memos->bannerScript.Text() + ">\r\n");
+  EXPECT_EQ(platform.clipboard.Text(), memos->bannerScript.Text());
   EXPECT_FALSE(form9()->isVisible());
 }
 
@@ -146,7 +146,7 @@ TEST_F(Templates, AnnualReportSettlesUnsavedChangesFirst) {
     }
     form()->Document().OpenDocumentFile(opened);
     editor().SetCaret(5);
-    QTest::keyClicks(form()->Memo1View(), "changed ");
+    QTest::keyClicks(form()->EditorView(), "changed ");
     platform.clipboard.SetText("clip");
     platform.messages.clear();
     platform.messageAnswers.assign(c.answers.begin(), c.answers.end());

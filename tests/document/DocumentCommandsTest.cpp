@@ -84,7 +84,7 @@ class DocumentCommandsTest : public ::testing::Test {
   void Begin(Start start) {
     if (start == Start::StartUp) return;
     platform->openAnswers.push_back(Path("doc.htm"));
-    docs->Open1Click();
+    docs->Open();
     if (start == Start::Edited) {
       editor.SelectAllText();
       editor.ReplaceSelection("edited\r\n");
@@ -95,9 +95,9 @@ class DocumentCommandsTest : public ::testing::Test {
 
   void Run(Command c) {
     switch (c) {
-      case Command::Open: docs->Open1Click(); break;
-      case Command::Save: docs->Save1Click(); break;
-      case Command::SaveAs: docs->Saveas1Click(); break;
+      case Command::Open: docs->Open(); break;
+      case Command::Save: docs->Save(); break;
+      case Command::SaveAs: docs->SaveAs(); break;
       case Command::NewPage: docs->StartNewPage([this] { ++shownDialogs; }); break;
     }
   }
@@ -214,7 +214,7 @@ TEST_F(DocumentCommandsTest, CommandsFollowTheAnswersAndTheStateTable) {
 TEST_F(DocumentCommandsTest, DialogsAndPromptAreSetUpAsTheProgramDefinesThem) {
   Begin(Start::Edited);
   Script({MsgButton::Yes}, "saved.htm", std::nullopt);
-  docs->Open1Click();
+  docs->Open();
 
   ASSERT_EQ(platform->messages.size(), 1u);
   const MessageSpec& box = platform->messages[0];
@@ -240,7 +240,7 @@ TEST_F(DocumentCommandsTest, DialogsAndPromptAreSetUpAsTheProgramDefinesThem) {
 
   // A media browse button's choice is what Save as proposes next.
   docs->SetOpenDialogName(Path("clip.wav"));
-  docs->Saveas1Click();
+  docs->SaveAs();
   EXPECT_EQ(platform->saveDialogs.back().initialName, Path("clip.wav"));
 }
 
@@ -328,7 +328,7 @@ TEST_F(DocumentCommandsTest, FailedWriteChangesNoState) {
 TEST_F(DocumentCommandsTest, FileCutAtNulLoadsTheStartAndSaysSo) {
   WriteRaw("nul.htm", "ab\ncd\0ef\r\n"s);
   Script({}, std::nullopt, "nul.htm");
-  docs->Open1Click();
+  docs->Open();
 
   EXPECT_EQ(editor.Text(), "ab\r\ncd");
   EXPECT_FALSE(editor.ModifiedFlag());
@@ -344,14 +344,14 @@ TEST_F(DocumentCommandsTest, FileCutAtNulLoadsTheStartAndSaysSo) {
 
   // A file without a NUL says nothing.
   Script({}, std::nullopt, "in.htm");
-  docs->Open1Click();
+  docs->Open();
   EXPECT_EQ(platform->messages.size(), 1u);
 }
 
 TEST_F(DocumentCommandsTest, LargestFileFitsTheEditorWithItsLineEndsExpanded) {
   WriteRaw("lfs.htm", std::string(kMaxDocumentFileBytes, '\n'));
   Script({}, std::nullopt, "lfs.htm");
-  docs->Open1Click();
+  docs->Open();
   std::string expected;
   for (qint64 i = 0; i < kMaxDocumentFileBytes; ++i) expected += "\r\n";
   EXPECT_EQ(editor.Text(), expected);
@@ -364,13 +364,13 @@ TEST_F(DocumentCommandsTest, LongNamesWithBackslashAndColonStayWhole) {
   const QString name = folder + "/we\\ird:name.htm";
   WriteRaw(name, "page");
   Script({}, std::nullopt, name);
-  docs->Open1Click();
+  docs->Open();
   EXPECT_EQ(docs->CurrentFileName(), Path(name));
   EXPECT_EQ(caption, "we\\ird:name.htm");
 
   editor.SelectAllText();
   editor.ReplaceSelection("changed");
-  docs->Save1Click();
+  docs->Save();
   EXPECT_EQ(ReadRaw(name), "changed");
   EXPECT_EQ(caption, "we\\ird:name.htm");
 }
@@ -378,9 +378,9 @@ TEST_F(DocumentCommandsTest, LongNamesWithBackslashAndColonStayWhole) {
 TEST_F(DocumentCommandsTest, FlagLeftSetAfterSavingInThePromptAsksAgain) {
   Begin(Start::Edited);
   Script({MsgButton::Yes}, "saved.htm", std::nullopt);
-  docs->Open1Click();
+  docs->Open();
   Script({MsgButton::Cancel}, std::nullopt, std::nullopt);
-  docs->Open1Click();
+  docs->Open();
   EXPECT_EQ(platform->messages.size(), 2u);
 
   // Leaving a new page's dialog unconfirmed keeps the old text, and Open then asks nothing.
@@ -389,7 +389,7 @@ TEST_F(DocumentCommandsTest, FlagLeftSetAfterSavingInThePromptAsksAgain) {
   EXPECT_EQ(editor.Text(), "edited\r\n");
   platform->messages.clear();
   Script({}, std::nullopt, "in.htm");
-  docs->Open1Click();
+  docs->Open();
   EXPECT_TRUE(platform->messages.empty());
   EXPECT_EQ(editor.Text(), "in\r\nfile\r\n");
 }

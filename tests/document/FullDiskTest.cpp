@@ -93,7 +93,7 @@ TEST_F(FullDisk, everySaveReportsTheFailureAndKeepsFileAndState) {
     DocumentCommands docs(editor, platform, [&](const QString& c) { caption = c; },
                           [&](bool on) { saveEnabled = on; });
     platform.openAnswers.push_back(Path("doc.htm"));
-    docs.Open1Click();
+    docs.Open();
     ASSERT_EQ(editor.Text(), "hello");
     editor.SelectAllText();
     editor.ReplaceSelection("hello, a longer text than the disk can take");
@@ -101,15 +101,15 @@ TEST_F(FullDisk, everySaveReportsTheFailureAndKeepsFileAndState) {
     std::string error = "<no error>";
     try {
       switch (how) {
-        case SavePath::Save: docs.Save1Click(); break;
+        case SavePath::Save: docs.Save(); break;
         case SavePath::SaveAs:
           platform.saveAnswers.push_back(Path("doc.htm"));
-          docs.Saveas1Click();
+          docs.SaveAs();
           break;
         case SavePath::PromptYes:
           platform.messageAnswers.push_back(MsgButton::Yes);
           platform.saveAnswers.push_back(Path("doc.htm"));
-          docs.Open1Click();
+          docs.Open();
           break;
       }
     } catch (const CommandError& e) {
@@ -126,7 +126,7 @@ TEST_F(FullDisk, everySaveReportsTheFailureAndKeepsFileAndState) {
 
     // The user can still save elsewhere.
     platform.saveAnswers.push_back(elsewhere.filePath("rescued.htm"));
-    docs.Saveas1Click();
+    docs.SaveAs();
     EXPECT_EQ(ReadRaw(elsewhere.filePath("rescued.htm")), "hello, a longer text than the disk can take");
     EXPECT_FALSE(editor.ModifiedFlag());
   }
@@ -136,11 +136,11 @@ TEST_F(FullDisk, theErrorBoxNamesTheFileAndTheStatusLineStays) {
   test::FakePlatform platform;
   Program program(platform);
   program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.Form1));
-  MainWindow& form = *program.Form1;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.Main()));
+  MainWindow& form = program.Main();
   platform.openAnswers.push_back(Path("doc.htm"));
   form.Item(QStringLiteral("Open1"))->trigger();
-  form.Memo1().ReplaceSelection("typed ");
+  form.Editor().ReplaceSelection("typed ");
   form.Item(QStringLiteral("Save1"))->trigger();
 
   ASSERT_EQ(platform.messages.size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(FullDisk, theErrorBoxNamesTheFileAndTheStatusLineStays) {
   EXPECT_EQ(ReadRaw(Path("doc.htm")), "hello");
   EXPECT_EQ(form.Status()->Caption(), " doc.htm");
   EXPECT_TRUE(form.Item(QStringLiteral("Save1"))->isEnabled());
-  EXPECT_TRUE(form.Memo1().ModifiedFlag());
+  EXPECT_TRUE(form.Editor().ModifiedFlag());
 }
 
 TEST_F(FullDisk, writingInPlaceFailsBeforeAnOldByteIsTouched) {

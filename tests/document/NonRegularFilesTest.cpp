@@ -86,9 +86,9 @@ TEST_F(SpecialFiles, aNamedPipeChosenInOpenShowsTheErrorBoxAndKeepsTheDocument) 
   test::FakePlatform platform;
   Program program(platform);
   program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.Form1));
-  MainWindow& form = *program.Form1;
-  form.Memo1().ReplaceSelection("kept ");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.Main()));
+  MainWindow& form = program.Main();
+  form.Editor().ReplaceSelection("kept ");
   platform.messageAnswers.push_back(MsgButton::No);  // do not save the changes
   platform.openAnswers.push_back(Path("pipe.htm"));
 
@@ -97,8 +97,8 @@ TEST_F(SpecialFiles, aNamedPipeChosenInOpenShowsTheErrorBoxAndKeepsTheDocument) 
 
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(platform.messages[1].text, "Cannot open file " + Path("pipe.htm") + ".");
-  EXPECT_EQ(form.Memo1().Text(), "kept \r\n");
-  EXPECT_TRUE(form.Memo1().ModifiedFlag());
+  EXPECT_EQ(form.Editor().Text(), "kept \r\n");
+  EXPECT_TRUE(form.Editor().ModifiedFlag());
   EXPECT_FALSE(form.Item(QStringLiteral("Save1"))->isEnabled());
   EXPECT_EQ(form.Status()->Caption(), "  new file");
 }

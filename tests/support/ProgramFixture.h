@@ -22,8 +22,8 @@ class ProgramFixture : public ::testing::Test {
     program->Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form()));
   }
-  MainWindow* form() { return program->Form1; }
-  EditBuffer& editor() { return form()->Memo1(); }
+  MainWindow* form() { return &program->Main(); }
+  EditBuffer& editor() { return form()->Editor(); }
   void Trigger(const char* item) {
     QAction* a = form()->Item(QString::fromLatin1(item));
     ASSERT_NE(a, nullptr) << item;

@@ -1,0 +1,113 @@
+// Program's command table: every menu item and what it runs, in one place.
+#include <QAction>
+#include <QApplication>
+
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "commands/AudioPanel.h"
+#include "commands/ColumnsPanel.h"
+#include "commands/InputCommands.h"
+#include "commands/ListPanel.h"
+#include "commands/MediaCommands.h"
+#include "commands/QuickTimePanel.h"
+#include "commands/SpacerPanel.h"
+#include "commands/TagCommands.h"
+#include "commands/TemplateCommands.h"
+#include "commands/VideoPanel.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/BodyProperties.h"
+#include "dialogs/ColourDialog.h"
+#include "dialogs/FormProperties.h"
+#include "dialogs/FrameBuilder.h"
+#include "dialogs/PositionPrompts.h"
+#include "dialogs/RuleOptions.h"
+#include "dialogs/SymbolPalette.h"
+#include "dialogs/TableDialog.h"
+#include "document/DocumentCommands.h"
+#include "ui/LowerCaseEdit.h"
+
+namespace tw {
+
+std::vector<CommandBinding> Program::CommandTable() {
+  using K = KeyboardAfter;
+  const ProgramWindows& w = windows_;
+  MainWindow& main = *w.mainWindow;
+  DocumentCommands& document = main.Document();
+  const SnippetPanels& panels = main.Panels();
+  TemplateCommands& templates = *templates_;
+  // Fixed tags and the one-field ones come from their own table.
+  std::vector<CommandBinding> table;
+  for (const TagCommand& row : TagCommandTable())
+    table.push_back({row.item, K::Editor, [&main, &row] { RunTagCommand(row, main.Context().Transfer()); }});
+  // A panel's command leaves the keyboard in the panel it shows.
+  const std::vector<CommandBinding> others = {
+      // File
+      {"Standard1", K::Editor,
+       [&document, &w] { document.StartNewPage([&w] { w.bodyProperties->ShowModeless(); }); }},
+      {"FrameBuilder1", K::Editor,
+       [&document, &w] { document.StartNewPage([&w] { w.frameBuilder->ShowModeless(); }); }},
+      {"Open1", K::Editor, [&document] { document.Open(); }},
+      {"Save1", K::Editor, [&document] { document.Save(); }},
+      {"Saveas1", K::Editor, [&document] { document.SaveAs(); }},
+      // Ends at once: nothing is asked and nothing saved.
+      {"Exit1", K::Editor, [] { QApplication::quit(); }},
+      // Edit
+      {"Cut1", K::Editor, [&main] { main.Cut(); }},
+      {"Copy1", K::Editor, [&main] { main.Copy(); }},
+      {"Paste1", K::Editor, [&main] { main.Paste(); }},
+      {"Delete1", K::Editor, [&main] { main.Delete(); }},
+      {"Undo1", K::Editor, [&main] { main.Undo(); }},
+      {"WordWrap1", K::Editor, [&main] { main.ToggleWordWrap(); }},
+      // Text
+      {"Colour1", K::Editor, [&w] { w.colourSelection->ShowModeless(); }},
+      {"FontFace1", K::Editor,
+       [&main] { InsertFontFace(main.LastFontChoice(), main.Desktop(), main.Context().Transfer()); }},
+      {"Unordered1", K::Command, [&panels] { panels.list->ShowUnorderedList(); }},
+      {"Ordered1", K::Command, [&panels] { panels.list->ShowOrderedList(); }},
+      {"Directory1", K::Command, [&panels] { panels.list->ShowDirectoryList(); }},
+      {"Menu1", K::Command, [&panels] { panels.list->ShowMenuList(); }},
+      // Layout
+      {"Table2", K::Editor, [&w] { w.tableData->ShowModeless(); }},
+      {"MultipleColumns1", K::Command, [&panels] { panels.columns->Open(); }},
+      {"Spacer1", K::Command, [&panels] { panels.spacer->Open(); }},
+      // Forms
+      {"Form1", K::Editor, [&w] { w.formElements->Form1Click(); }},
+      {"Input1", K::Editor, [&w] { w.formElements->Input1Click(); }},
+      {"Textarea1", K::Editor, [&w] { w.formElements->Textarea1Click(); }},
+      {"Radiobutton9", K::Editor, [&w] { w.formElements->Radiobutton9Click(); }},
+      {"Checkbox1", K::Editor, [&w] { w.formElements->Checkbox1Click(); }},
+      {"Combobox1", K::Editor, [&w] { w.formElements->Combobox1Click(); }},
+      // Insert
+      {"Image1", K::Editor,
+       [&main, &document] { InsertImage(document, *main.LowerCaseField(), main.Context().Transfer()); }},
+      {"ImageAdvanced1", K::Editor, [this] { ShowAdvancedImage(); }},
+      {"Embedded1", K::Command, [&panels] { panels.audio->Open(); }},
+      {"BackgroundIE1", K::Editor,
+       [&main, &document] {
+         InsertBackgroundSound(main.Context().Transfer(),
+                            [&document](const QString& filter) { return document.RunImageOpenDialog(filter); },
+                            *main.LowerCaseField());
+       }},
+      {"QuickTime1", K::Command, [&panels] { panels.quickTime->Open(); }},
+      {"Video1", K::Command, [&panels] { panels.video->Open(); }},
+      {"VRML1", K::Editor, [&main] { InsertVrmlEmbed(main.Context().Transfer()); }},
+      {"DateandTime1", K::Editor, [&templates] { templates.InsertDateAndTime(); }},
+      {"BrowserDetect1", K::Editor, [&templates] { templates.StageBrowserDetect(); }},
+      {"ScrollingMessage1", K::Editor, [&templates] { templates.StageScrollingMessage(); }},
+      {"ScrollingBanner1", K::Editor, [&templates] { templates.StageScrollingBanner(); }},
+      {"Symbol1", K::Editor, [&w] { w.symbols->ShowModeless(); }},
+      {"Custom1", K::Editor, [&w] { w.ruleOptions->ShowModeless(); }},
+      // Style Sheets
+      {"body1", K::Editor, [&w] { w.stylePrompt->ShowPrompt(); }},
+      {"AnnualReport1", K::Editor, [&templates] { templates.StartAnnualReport(); }},
+      // Customise
+      {"Font1", K::Editor, [&main] { main.ChooseEditorFont(); }},
+      {"PaddockColour1", K::Editor, [&main] { main.ChooseBackgroundColour(); }},
+      // About
+      {"Brindlecote1", K::Editor, [&w] { w.about->ShowModeless(); }},
+  };
+  table.insert(table.end(), others.begin(), others.end());
+  return table;
+}
+
+}  // namespace tw
