@@ -106,7 +106,7 @@ void MainWindow::CreateEditor() {
   setCentralWidget(central);
   setFocusProxy(memo1View_);
 
-  memo1_.AddListener([this](const BufferEvent& e) {
+  memo1Changes_ = memo1_.AddListener([this](const BufferEvent& e) {
     if (e.textChanged) Memo1Change();
   });
 }

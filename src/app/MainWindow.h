@@ -93,6 +93,7 @@ class MainWindow : public QMainWindow {
 
   Platform& platform_;
   EditBuffer memo1_{"\r\n"};
+  Subscription memo1Changes_;  // the window's own listener to its editor
   std::map<int, std::unique_ptr<EditBuffer>> memos_;
   MemoView* memo1View_ = nullptr;
   LowerCaseEdit* edit11_ = nullptr;
