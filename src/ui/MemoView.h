@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,8 +23,8 @@
 
 namespace tw {
 
-// It tells the caret moves where its lines stand (LineGeometry) and leaves
-// the moves themselves to CaretNavigator.
+// The view tells the caret moves where its lines stand (LineGeometry) and
+// leaves the moves themselves to CaretNavigator.
 class MemoView : public QAbstractScrollArea, private LineGeometry {
   Q_OBJECT
 
