@@ -12,6 +12,7 @@
 #include "editor/Clipboard.h"
 #include "editor/CommandError.h"
 #include "editor/EditBuffer.h"
+#include "editor/LineMap.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void CheckInvariants(const EditBuffer& b) {
 
   // The display-line map: starts strictly increase from 0, and the position
   // queries agree with them everywhere.
-  const LineNo raw = b.RawLineCount();
+  const LineNo raw = b.DisplayLineCount();
   CHECK(raw >= 1, b);
   CHECK(b.LineOffset(0) == Pos{0}, b);
   CHECK(!b.LineOffset(raw).has_value(), b);
@@ -105,17 +106,16 @@ void CheckInvariants(const EditBuffer& b) {
   }
   CHECK(b.LineCount() == (b.LineOffset(raw - 1) == len ? raw - 1 : raw), b);
 
-  // The incrementally kept lines are what a fresh layout of the same text gives.
-  EditBuffer fresh(b.Text(), b.Capacity());
-  fresh.SetLineWrap(b.LineWrap());
-  fresh.SetWrapMetrics(b.Metrics());
-  CHECK(fresh.RawLineCount() == raw, b);
-  for (LineNo i = 0; i < raw; ++i) CHECK(fresh.LineOffset(i) == b.LineOffset(i), b);
+  // The incrementally kept lines are what a fresh layout of the same text
+  // gives, the hard lines as well as the display lines.
+  const tw::LineMap fresh(b.Text(), b.LineWrap(), b.Metrics());
+  CHECK(fresh.DisplayStarts() == b.Lines().DisplayStarts(), b);
+  CHECK(fresh.HardStarts() == b.Lines().HardStarts(), b);
 }
 
 std::vector<Pos> LineStarts(const EditBuffer& b) {
   std::vector<Pos> starts;
-  for (LineNo i = 0; i < b.RawLineCount(); ++i) starts.push_back(*b.LineOffset(i));
+  for (LineNo i = 0; i < b.DisplayLineCount(); ++i) starts.push_back(*b.LineOffset(i));
   return starts;
 }
 
@@ -159,12 +159,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A small capacity now and then, so refusals at the limit get exercised.
   const Pos capacity = in.ConsumeBool() ? in.ConsumeIntegralInRange<Pos>(0, 96) : tw::kEditCapacity;
   std::string initial = Bytes(in, 128);
+  if (static_cast<Pos>(initial.size()) > capacity) {
+    // A first text that does not fit is refused loudly; start empty instead.
+    bool refused = false;
+    try {
+      EditBuffer tooSmall(initial, capacity);
+    } catch (const tw::CommandError&) {
+      refused = true;
+    }
+    if (!refused) {
+      std::fprintf(stderr, "invariant broken: a first text past the capacity was taken\n");
+      std::abort();
+    }
+    initial.clear();
+  }
   EditBuffer b(initial, capacity);
   tw::MemoryClipboard clip;
   long refusals = 0;
   b.onRefused = [&] { ++refusals; };
   std::vector<BufferEvent> events;
-  b.AddListener([&](const BufferEvent& e) { events.push_back(e); });
+  auto listening = b.AddListener([&](const BufferEvent& e) { events.push_back(e); });
   CheckInvariants(b);
 
   // The text before the last edit that made the undo step, when that is
@@ -255,13 +269,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case Op::AssignText: {
         std::string t = Bytes(in, 256);
-        b.AssignText(t);
-        if (static_cast<Pos>(t.size()) <= capacity) {
+        const bool taken = b.AssignText(t);
+        CHECK(taken == (static_cast<Pos>(t.size()) <= capacity), b);
+        if (taken) {
           CHECK(b.Text() == t, b);
           CHECK(b.Caret() == 0 && b.Anchor() == 0 && !b.ModifiedFlag() && !b.CanUndo(), b);
           beforeStep.reset();
         } else {
-          CHECK(b.Text() == before, b);  // too long: refused whole, nothing changes
+          // Too long: refused whole and reported, nothing changes.
+          CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
+          CHECK(b.Anchor() == anchorBefore && b.Caret() == caretBefore, b);
         }
         break;
       }
@@ -285,7 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case Op::InsertLine: {
-        LineNo i = in.ConsumeIntegralInRange<LineNo>(-1, b.RawLineCount() + 1);
+        LineNo i = in.ConsumeIntegralInRange<LineNo>(-1, b.DisplayLineCount() + 1);
         std::string s = Bytes(in, 32);
         try {
           b.InsertLine(i, s);

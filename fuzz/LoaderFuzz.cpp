@@ -101,7 +101,7 @@ void CheckOneFile(std::string_view raw) {
 
   // The editor takes all of it.
   tw::EditBuffer editor;
-  editor.AssignText(t);
+  CHECK(editor.AssignText(t), n);
   CHECK(editor.Text() == t, n);
 
   // Save writes exactly the loaded bytes, and opening that file again gives

@@ -96,7 +96,7 @@ void MainWindow::CreateEditor() {
   setCentralWidget(central);
   setFocusProxy(editorView_);
 
-  editor_.AddListener([this](const BufferEvent& e) {
+  editorChanges_ = editor_.AddListener([this](const BufferEvent& e) {
     if (e.textChanged) UpdateUndoItem();
   });
 }

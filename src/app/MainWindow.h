@@ -103,6 +103,7 @@ class MainWindow : public QMainWindow {
 
   Platform& platform_;
   EditBuffer editor_{"\r\n"};
+  Subscription editorChanges_;  // the window's own listener to its editor
   HiddenMemos memos_;
   MemoView* editorView_ = nullptr;
   LowerCaseEdit* lowerCaseField_ = nullptr;

@@ -1,8 +1,5 @@
-// EditBuffer: edits, undo, the line view and the incremental display-line map.
+// EditBuffer: edits, undo, selection and the line view.
 #include "editor/EditBuffer.h"
-
-#include <cmath>
-#include <cstring>
 
 #include "editor/CommandError.h"
 
@@ -10,13 +7,23 @@ namespace tw {
 
 namespace {
 
-bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
+// A memo starts with a text its maker chose, so one that does not fit is a
+// fault to report, not an edit to refuse quietly.
+std::string_view FittingText(std::string_view initial, Pos capacity) {
+  if (static_cast<Pos>(initial.size()) > capacity)
+    throw CommandError("Text greater than the memo can hold");
+  return initial;
+}
 
 }  // namespace
 
-EditBuffer::EditBuffer(std::string_view initial, Pos capacity) : capacity_(capacity) {
-  if (static_cast<Pos>(initial.size()) <= capacity_) text_.assign(initial);
-  RebuildAllLines();
+EditBuffer::EditBuffer(std::string_view initial, Pos capacity)
+    : text_(FittingText(initial, capacity)), capacity_(capacity) {}
+
+bool EditBuffer::Refuses(Pos newLength) const {
+  if (newLength <= capacity_) return false;
+  if (onRefused) onRefused();
+  return true;
 }
 
 std::string EditBuffer::SelectedText() const {
@@ -24,42 +31,16 @@ std::string EditBuffer::SelectedText() const {
                       static_cast<std::size_t>(SelectionLength()));
 }
 
-Pos EditBuffer::Clip(Pos p) const { return std::clamp<Pos>(p, 0, TextLength()); }
-
 // ---------------------------------------------------------------- line view
 
 LineNo EditBuffer::LineCount() const {
-  auto raw = static_cast<LineNo>(lineStarts_.size());
-  return lineStarts_.back() == TextLength() ? raw - 1 : raw;
-}
-
-std::optional<Pos> EditBuffer::LineOffset(LineNo i) const {
-  if (i < 0 || i >= static_cast<LineNo>(lineStarts_.size())) return std::nullopt;
-  return lineStarts_[static_cast<std::size_t>(i)];
-}
-
-LineNo EditBuffer::LineFromPosition(Pos p) const {
-  p = Clip(p);
-  auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), p);
-  return static_cast<LineNo>(it - lineStarts_.begin()) - 1;
-}
-
-Pos EditBuffer::LineEnd(LineNo i) const {
-  if (i < 0) return 0;
-  auto n = static_cast<LineNo>(lineStarts_.size());
-  if (i >= n - 1) return TextLength();
-  Pos next = lineStarts_[static_cast<std::size_t>(i + 1)];
-  // A display line that ends a hard line gives up its CR LF; a wrapped one
-  // ends where the next begins.
-  if (next >= 2 && text_[static_cast<std::size_t>(next - 2)] == '\r' &&
-      text_[static_cast<std::size_t>(next - 1)] == '\n')
-    return next - 2;
-  return next;
+  const LineNo shown = lines_.Count();
+  return lines_.DisplayStarts().back() == TextLength() ? shown - 1 : shown;
 }
 
 Pos EditBuffer::LineLength(Pos p) const {
   LineNo line = LineFromPosition(p);
-  return LineEnd(line) - lineStarts_[static_cast<std::size_t>(line)];
+  return LineEnd(line) - *LineOffset(line);
 }
 
 std::string EditBuffer::LineText(LineNo i) const {
@@ -71,12 +52,13 @@ std::string EditBuffer::LineText(LineNo i) const {
 
 // ------------------------------------------------------ selection and caret
 
-void EditBuffer::SetSelection(Pos anchor, Pos caret, ScrollRequest scroll) {
+void EditBuffer::SetSelection(Pos anchor, Pos caret, ScrollRequest scroll, CaretIntent intent) {
   typingRun_ = false;
-  anchor_ = Clip(anchor);
-  caret_ = Clip(caret);
+  anchor_ = ClampToText(anchor);
+  caret_ = ClampToText(caret);
   BufferEvent e;
   e.scroll = scroll;
+  e.intent = intent;
   Notify(e);
 }
 
@@ -94,10 +76,7 @@ void EditBuffer::SelectAllText() { SetSelection(0, TextLength(), ScrollRequest::
 bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
                          ScrollRequest scroll) {
   auto ins = static_cast<Pos>(t.size());
-  if (TextLength() - len + ins > capacity_) {
-    if (onRefused) onRefused();
-    return false;
-  }
+  if (Refuses(TextLength() - len + ins)) return false;
   typingRun_ = false;
   if (len == 0 && ins == 0) {
     anchor_ = caret_ = at;
@@ -111,12 +90,11 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
   if (recordUndo) undo_ = UndoStep{at, std::move(removed), std::string(t)};
   modified_ = true;
   anchor_ = caret_ = at + ins;
-  Pos changedFrom = 0;
-  const Pos unchangedFrom = Relayout(at, len, ins, changedFrom);
+  const LineChange lines = lines_.Update(at, len, ins);
   BufferEvent e;
   e.textChanged = true;
-  e.changedFrom = changedFrom;
-  e.unchangedFrom = unchangedFrom;
+  e.changedFrom = lines.changedFrom;
+  e.unchangedFrom = lines.unchangedFrom;
   e.at = at;
   e.removed = len;
   e.inserted = ins;
@@ -193,15 +171,15 @@ void EditBuffer::UndoLast() {
 
 void EditBuffer::ClearText() { AssignText({}); }
 
-void EditBuffer::AssignText(std::string_view t) {
-  if (static_cast<Pos>(t.size()) > capacity_) return;  // callers check the load limit first
+bool EditBuffer::AssignText(std::string_view t) {
+  if (Refuses(static_cast<Pos>(t.size()))) return false;
   Pos oldLen = TextLength();
   text_.assign(t);
   modified_ = false;
   undo_.reset();
   typingRun_ = false;
   anchor_ = caret_ = 0;
-  RebuildAllLines();
+  lines_.Rebuild();
   BufferEvent e;
   e.textChanged = true;
   e.layoutChanged = true;
@@ -211,6 +189,7 @@ void EditBuffer::AssignText(std::string_view t) {
   e.unchangedFrom = TextLength() + 1;
   e.scroll = ScrollRequest::Top;
   Notify(e);
+  return true;
 }
 
 // ---------------------------------------------------------- line operations
@@ -238,11 +217,10 @@ void EditBuffer::InsertLine(LineNo i, std::string_view s) {
 // --------------------------------------------------------------- word wrap
 
 void EditBuffer::SetLineWrap(bool on) {
-  wrap_ = on;
   undo_.reset();
   typingRun_ = false;
   anchor_ = caret_ = 0;
-  RebuildAllLines();
+  lines_.SetWrap(on);
   BufferEvent e;
   e.layoutChanged = true;
   e.scroll = ScrollRequest::Top;
@@ -250,156 +228,11 @@ void EditBuffer::SetLineWrap(bool on) {
 }
 
 void EditBuffer::SetWrapMetrics(const WrapMetrics& m) {
-  metrics_ = m;
-  if (!wrap_) return;
-  RebuildAllLines();
+  lines_.SetMetrics(m);
+  if (!LineWrap()) return;
   BufferEvent e;
   e.layoutChanged = true;
   Notify(e);
-}
-
-Pos EditBuffer::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out,
-                             const std::function<bool(Pos)>& settled) const {
-  auto start = [&](Pos p) {
-    if (settled && settled(p)) return false;
-    out.push_back(p);
-    return true;
-  };
-  if (!start(from)) return from;
-  const double width = metrics_.width;
-  if (!wrap_ || width <= 0) return -1;
-  Pos lineStart = from;
-  Pos lastBreak = -1;  // just after the last blank of the current display line
-  double x = 0;
-  for (Pos i = from; i < to;) {
-    auto c = static_cast<unsigned char>(text_[static_cast<std::size_t>(i)]);
-    double adv = metrics_.advance[c];
-    if (c == '\t' && metrics_.tabStop > 0)
-      adv = (std::floor(x / metrics_.tabStop) + 1) * metrics_.tabStop - x;
-    // Blanks may hang past the edge; anything else breaks the line, after
-    // the last blank where there is one, inside an over-long word otherwise.
-    if (x + adv > width && i > lineStart && !IsBlank(c)) {
-      Pos brk = lastBreak > lineStart ? lastBreak : i;
-      if (!start(brk)) return brk;
-      lineStart = i = brk;
-      lastBreak = -1;
-      x = 0;
-      continue;
-    }
-    x += adv;
-    if (IsBlank(c)) lastBreak = i + 1;
-    ++i;
-  }
-  return -1;
-}
-
-void EditBuffer::RebuildAllLines() {
-  hardStarts_.assign(1, 0);
-  lineStarts_.clear();
-  const char* data = text_.data();
-  const auto len = text_.size();
-  std::size_t from = 0;
-  for (std::size_t i = 0; i + 1 < len;) {
-    const void* hit = std::memchr(data + i + 1, '\n', len - i - 1);
-    if (!hit) break;
-    auto lf = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-    if (data[lf - 1] == '\r') {
-      WrapHardLine(static_cast<Pos>(from), static_cast<Pos>(lf - 1), lineStarts_);
-      from = lf + 1;
-      hardStarts_.push_back(static_cast<Pos>(from));
-    }
-    i = lf;
-  }
-  WrapHardLine(static_cast<Pos>(from), static_cast<Pos>(len), lineStarts_);
-}
-
-Pos EditBuffer::Relayout(Pos at, Pos removed, Pos inserted, Pos& changedFrom) {
-  const Pos delta = inserted - removed;
-  // Old hard lines from the one before the edit to the one after its end
-  // are in question: an edit can make or break a CR LF pair at either edge.
-  auto firstHard = std::upper_bound(hardStarts_.begin(), hardStarts_.end(), std::max<Pos>(at - 1, 0)) -
-                   hardStarts_.begin() - 1;
-  auto lastHard = std::upper_bound(hardStarts_.begin(), hardStarts_.end(), at + removed + 1) -
-                  hardStarts_.begin() - 1;
-  const Pos from = hardStarts_[static_cast<std::size_t>(firstHard)];
-  const bool hasTail = lastHard + 1 < static_cast<std::ptrdiff_t>(hardStarts_.size());
-  const Pos oldEnd = hasTail ? hardStarts_[static_cast<std::size_t>(lastHard + 1)]
-                             : TextLength() - delta;
-  const Pos newEnd = oldEnd + delta;
-
-  // Display lines before the one above the edit's cannot change: each break
-  // is decided by text before the next line's end. So the new layout starts
-  // there, which keeps typing in a long wrapped line from re-wrapping it all.
-  Pos start = from;
-  if (wrap_ && metrics_.width > 0) {
-    const LineNo line = LineFromPosition(std::max<Pos>(at - 1, 0));
-    if (line > 0) start = std::max(from, lineStarts_[static_cast<std::size_t>(line - 1)]);
-  }
-  const char* data = text_.data();
-  // Past the edit, where a new line starts at an old one's place (shifted),
-  // with the same kind of start, every line after it is as it was: a line
-  // start carries nothing over from the lines before it.
-  auto settled = [&](Pos p) {
-    if (p <= at + inserted || (hasTail && p >= newEnd)) return false;
-    const Pos old = p - delta;
-    if (!std::binary_search(lineStarts_.begin(), lineStarts_.end(), old)) return false;
-    const bool wasHard = std::binary_search(hardStarts_.begin(), hardStarts_.end(), old);
-    const bool isHard = p >= 2 && data[p - 2] == '\r' && data[p - 1] == '\n';
-    return wasHard == isHard;
-  };
-
-  // New hard and display starts of the rescanned region.
-  std::vector<Pos> hard;  // after `from`, which stays
-  std::vector<Pos> disp;
-  Pos met = -1;           // where the new layout met the old one
-  for (Pos lineFrom = start;;) {
-    Pos lineEnd = newEnd;
-    bool crlf = false;
-    for (Pos j = lineFrom; j + 1 < newEnd;) {
-      const void* hit = std::memchr(data + j + 1, '\n', static_cast<std::size_t>(newEnd - j - 1));
-      if (!hit) break;
-      const Pos lf = static_cast<const char*>(hit) - data;
-      if (data[lf - 1] == '\r') {
-        lineEnd = lf - 1;
-        crlf = true;
-        break;
-      }
-      j = lf;
-    }
-    met = WrapHardLine(lineFrom, lineEnd, disp, settled);
-    if (met >= 0 || !crlf) break;
-    lineFrom = lineEnd + 2;
-    if (hasTail && lineFrom >= newEnd) break;  // the tail is kept
-    hard.push_back(lineFrom);
-  }
-  // The line above the edit's changed only if its end moved.
-  auto oldFirst = std::lower_bound(lineStarts_.begin(), lineStarts_.end(), start);
-  changedFrom = disp.front();
-  if (disp.size() > 1 && oldFirst + 1 != lineStarts_.end() && disp[1] == oldFirst[1] && disp[1] < at)
-    changedFrom = disp[1];
-
-  // Old starts from `start` up to the meeting point (or the tail, or the end).
-  const bool bounded = met >= 0 || hasTail;
-  const Pos newStop = met >= 0 ? met : newEnd;
-  const Pos oldStop = newStop - delta;
-  while (!hard.empty() && bounded && hard.back() >= newStop) hard.pop_back();
-
-  auto dispFirst = oldFirst;
-  auto dispEnd = bounded ? std::lower_bound(dispFirst, lineStarts_.end(), oldStop) : lineStarts_.end();
-  auto dispTail = lineStarts_.erase(dispFirst, dispEnd);
-  for (auto it = dispTail; it != lineStarts_.end(); ++it) *it += delta;
-  lineStarts_.insert(dispTail, disp.begin(), disp.end());
-
-  auto hardFirst = hardStarts_.begin() + firstHard + 1;
-  auto hardEnd = bounded ? std::lower_bound(hardFirst, hardStarts_.end(), oldStop) : hardStarts_.end();
-  auto hardTail = hardStarts_.erase(hardFirst, hardEnd);
-  for (auto it = hardTail; it != hardStarts_.end(); ++it) *it += delta;
-  hardStarts_.insert(hardTail, hard.begin(), hard.end());
-  return bounded ? newStop : TextLength() + 1;
-}
-
-void EditBuffer::Notify(const BufferEvent& e) {
-  for (auto& l : listeners_) l(e);
 }
 
 }  // namespace tw

@@ -1,39 +1,35 @@
-// EditBuffer: the 8-bit text, selection, modified flag, single undo step and
-// display-line map behind every memo of the program.
+// EditBuffer: the 8-bit text, selection, modified flag and single undo step
+// behind every memo of the program, with the line map of its display lines.
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "editor/Clipboard.h"
+#include "editor/LineMap.h"
+#include "editor/Subscription.h"
 
 namespace tw {
-
-using Pos = std::ptrdiff_t;  // byte index into the text
-using LineNo = std::ptrdiff_t;  // display-line number, from 0
 
 // Every file the loader accepts (32758 bytes, all of them LFs) becomes at most
 // 65516 bytes once each break is CR LF; the classic 64 KiB edit limit holds it.
 inline constexpr Pos kEditCapacity = 65535;
 
-// What the buffer needs to know about the font to break display lines; the
-// text is 8-bit, so one advance per byte value describes the font completely.
-struct WrapMetrics {
-  double width = 0;                  // pixels available for text
-  std::array<double, 256> advance{}; // pixels per byte value
-  double tabStop = 0;                // pixels between tab stops
-};
-
 enum class ScrollRequest {
   None,         // the view stays where it is
   ShowCaret,    // scroll so the caret is visible
   Top,          // show the top of the text
+};
+
+// How whoever moves the caret wants it shown. The buffer keeps none of it;
+// it hands it to its listeners with the selection change it asked for.
+struct CaretIntent {
+  bool atWrapEnd = false;       // a caret at a wrap point shows at the end of the upper display line
+  bool keepGoalColumn = false;  // a vertical move: the x where the moves began stays the goal
 };
 
 // Sent to listeners after every change; removed/inserted describe a text edit
@@ -50,6 +46,7 @@ struct BufferEvent {
   Pos changedFrom = 0;
   Pos unchangedFrom = 0;
   ScrollRequest scroll = ScrollRequest::None;
+  CaretIntent intent;          // as SetSelection was given it; default for every other change
 };
 
 class EditBuffer {
@@ -57,6 +54,7 @@ class EditBuffer {
   using Listener = std::function<void(const BufferEvent&)>;
 
   EditBuffer() = default;
+  // Throws CommandError when `initial` does not fit the capacity.
   explicit EditBuffer(std::string_view initial, Pos capacity = kEditCapacity);
   EditBuffer(const EditBuffer&) = delete;
   EditBuffer& operator=(const EditBuffer&) = delete;
@@ -75,21 +73,30 @@ class EditBuffer {
   Pos Capacity() const { return capacity_; }
 
   // Line view: display lines (hard lines when word wrap is off).
+  // LineCount counts them as the line operations do, without the empty line
+  // after a final line break; DisplayLineCount counts every line the view
+  // shows, that one included.
   LineNo LineCount() const;
-  LineNo RawLineCount() const { return static_cast<LineNo>(lineStarts_.size()); }
-  std::optional<Pos> LineOffset(LineNo i) const;
+  LineNo DisplayLineCount() const { return lines_.Count(); }
+  std::optional<Pos> LineOffset(LineNo i) const { return lines_.Start(i); }
   Pos LineLength(Pos p) const;
-  LineNo LineFromPosition(Pos p) const;
+  LineNo LineFromPosition(Pos p) const { return lines_.LineOf(p); }
   std::string LineText(LineNo i) const;
   // End of display line i's characters, line break excluded.
-  Pos LineEnd(LineNo i) const;
+  Pos LineEnd(LineNo i) const { return lines_.End(i); }
+  // Whether display line i is cut by the wrap rather than ended by a break:
+  // a caret at its end may show there or at the start of the next line.
+  bool LineEndsAtWrap(LineNo i) const { return lines_.EndsAtWrap(i); }
+  const LineMap& Lines() const { return lines_; }
 
   // Selection and caret.
   void SetCaret(Pos p);
   void SetSelectionLength(Pos n);
   void SelectAllText();
   // Anchor stays, caret moves: the keyboard and mouse extend selections so.
-  void SetSelection(Pos anchor, Pos caret, ScrollRequest scroll = ScrollRequest::ShowCaret);
+  // Ends a typed run, even when the caret comes back to where it was.
+  void SetSelection(Pos anchor, Pos caret, ScrollRequest scroll = ScrollRequest::ShowCaret,
+                    CaretIntent intent = {});
 
   // Edits. Each returns false, changing nothing, when the result would not
   // fit the capacity.
@@ -105,9 +112,11 @@ class EditBuffer {
   bool PasteClipboard(const Clipboard& clipboard);
   void UndoLast();
 
-  // Whole-text operations: flag clear, no undo step, caret at 0.
+  // Whole-text operations: flag clear, no undo step, caret at 0. A text
+  // that does not fit the capacity is refused like any other edit: false,
+  // nothing changes, onRefused is told.
   void ClearText();
-  void AssignText(std::string_view t);
+  bool AssignText(std::string_view t);
 
   // Line operations. InsertLine throws CommandError("Unable to insert a line")
   // when the buffer cannot take all of the line.
@@ -117,9 +126,9 @@ class EditBuffer {
   void SetModifiedFlag(bool on) { modified_ = on; }
 
   // Word wrap.
-  bool LineWrap() const { return wrap_; }
+  bool LineWrap() const { return lines_.Wrap(); }
   void SetLineWrap(bool on);
-  const WrapMetrics& Metrics() const { return metrics_; }
+  const WrapMetrics& Metrics() const { return lines_.Metrics(); }
   // Recomputes the display lines; text, selection, flag and undo stay.
   void SetWrapMetrics(const WrapMetrics& m);
 
@@ -127,8 +136,10 @@ class EditBuffer {
   // whoever asked for it (typing, a paste, a snippet, a line insertion).
   std::function<void()> onRefused;
 
-  // Listeners are called after every change, in the order added.
-  void AddListener(Listener l) { listeners_.push_back(std::move(l)); }
+  // Listeners are called after every change, in the order added, as long
+  // as the returned subscription is kept (see ListenerList for listeners
+  // added or removed during a notification).
+  [[nodiscard]] Subscription AddListener(Listener l) { return listeners_.Add(std::move(l)); }
 
  private:
   struct UndoStep {
@@ -139,17 +150,10 @@ class EditBuffer {
 
   // The one primitive edit: every change of the text passes here.
   bool Replace(Pos at, Pos len, std::string_view t, bool recordUndo, ScrollRequest scroll);
-  // Returns the byte index from which the display lines are as before, and
-  // sets changedFrom to the start of the first display line that changed.
-  Pos Relayout(Pos at, Pos removed, Pos inserted, Pos& changedFrom);
-  void RebuildAllLines();
-  // Appends the display-line starts of the hard line [from, to) (to excludes
-  // the break); stops before the first start `settled` accepts and returns
-  // it, or returns -1.
-  Pos WrapHardLine(Pos from, Pos to, std::vector<Pos>& out,
-                   const std::function<bool(Pos)>& settled = {}) const;
-  void Notify(const BufferEvent& e);
-  Pos Clip(Pos p) const;
+  // Tells onRefused when `newLength` bytes would not fit.
+  bool Refuses(Pos newLength) const;
+  void Notify(const BufferEvent& e) { listeners_.Notify(e); }
+  Pos ClampToText(Pos p) const { return std::clamp<Pos>(p, 0, TextLength()); }
 
   std::string text_;
   Pos capacity_ = kEditCapacity;
@@ -158,11 +162,8 @@ class EditBuffer {
   bool modified_ = false;
   std::optional<UndoStep> undo_;
   bool typingRun_ = false;  // the undo step is a typed run that may grow
-  bool wrap_ = false;
-  WrapMetrics metrics_;
-  std::vector<Pos> hardStarts_{0};  // byte index of each hard line's first character
-  std::vector<Pos> lineStarts_{0};  // byte index of each display line's first character
-  std::vector<Listener> listeners_;
+  LineMap lines_{text_};    // reads text_, so it comes after it
+  ListenerList<BufferEvent> listeners_;
 };
 
 }  // namespace tw

@@ -4,29 +4,29 @@
 namespace tw {
 
 void ScratchTransfer(const TransferTarget& t, const std::vector<std::string>& lines,
-                     std::optional<Pos> n, std::optional<Pos> k) {
-  const Pos p = t.editor.SelectionStart();
+                     std::optional<Pos> copyLength, std::optional<Pos> caretOffset) {
+  const Pos selectionStart = t.editor.SelectionStart();
   t.scratch.ClearText();
   for (const auto& line : lines) t.scratch.AppendLine(line);
   t.scratch.SelectAllText();
-  if (n) t.scratch.SetSelectionLength(*n);
+  if (copyLength) t.scratch.SetSelectionLength(*copyLength);
   // An empty selection copies nothing, so the paste below is a stale one.
   t.scratch.CopySelection(t.clipboard);
   t.editor.PasteClipboard(t.clipboard);
-  if (k) t.editor.SetCaret(p + *k);
+  if (caretOffset) t.editor.SetCaret(selectionStart + *caretOffset);
 }
 
-void TemplateTransfer(EditBuffer& m, EditBuffer& editor, Clipboard& clipboard) {
-  m.SelectAllText();
-  m.CopySelection(clipboard);
+void TemplateTransfer(EditBuffer& templateMemo, EditBuffer& editor, Clipboard& clipboard) {
+  templateMemo.SelectAllText();
+  templateMemo.CopySelection(clipboard);
   editor.PasteClipboard(clipboard);
 }
 
-void StageTemplate(EditBuffer& m, EditBuffer& s, Clipboard& clipboard) {
-  m.SelectAllText();
-  m.CopySelection(clipboard);
-  s.ClearText();
-  s.PasteClipboard(clipboard);
+void StageTemplate(EditBuffer& templateMemo, EditBuffer& stage, Clipboard& clipboard) {
+  templateMemo.SelectAllText();
+  templateMemo.CopySelection(clipboard);
+  stage.ClearText();
+  stage.PasteClipboard(clipboard);
 }
 
 }  // namespace tw

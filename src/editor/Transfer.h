@@ -14,22 +14,25 @@ namespace tw {
 
 // The memos and clipboard one transfer works on.
 struct TransferTarget {
-  EditBuffer& editor;     // Memo1
-  EditBuffer& scratch;    // Memo2, or a dialog's own hidden memo
+  EditBuffer& editor;     // the main window's editor
+  EditBuffer& scratch;    // the hidden memo the lines are written into
   Clipboard& clipboard;
 };
 
-// Writes the lines into the scratch memo, copies its first n characters (all
-// of it, every line followed by CR LF, without n) and pastes them over the
-// editor's selection; with k the caret then goes to P + k, P being the
-// editor's selection start before the paste.
+// Writes the lines into the scratch memo and pastes them over the editor's
+// selection through the clipboard: all of them, every line followed by
+// CR LF, or only their first copyLength characters. With a caretOffset the
+// caret then stands that many bytes after where the selection started, so
+// a command can leave it inside the tags it inserted.
 void ScratchTransfer(const TransferTarget& t, const std::vector<std::string>& lines,
-                     std::optional<Pos> n = std::nullopt, std::optional<Pos> k = std::nullopt);
+                     std::optional<Pos> copyLength = std::nullopt,
+                     std::optional<Pos> caretOffset = std::nullopt);
 
-// Pastes the whole text of the template memo m into the editor.
-void TemplateTransfer(EditBuffer& m, EditBuffer& editor, Clipboard& clipboard);
+// Pastes the whole text of the template memo into the editor.
+void TemplateTransfer(EditBuffer& templateMemo, EditBuffer& editor, Clipboard& clipboard);
 
-// Replaces the text of s with the whole text of m, through the clipboard.
-void StageTemplate(EditBuffer& m, EditBuffer& s, Clipboard& clipboard);
+// Replaces the text of the stage memo with the whole text of the template
+// memo, through the clipboard.
+void StageTemplate(EditBuffer& templateMemo, EditBuffer& stage, Clipboard& clipboard);
 
 }  // namespace tw

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/WordMotion.h"
 #include "ui/Cp1252.h"
 #include "ui/MemoViewLayout.h"
 
@@ -27,15 +28,6 @@ using namespace memoview;
 namespace {
 
 constexpr int kAutoScrollMs = 50;
-
-enum class CharClass { Blank, Word, Other };
-
-CharClass ClassOf(unsigned char c) {
-  if (c == ' ' || c == '\t') return CharClass::Blank;
-  QChar u(Cp1252ToUnicode(c));
-  if (u.isLetterOrNumber() || c == '_') return CharClass::Word;
-  return CharClass::Other;
-}
 
 bool IsTypeable(const QString& text) {
   if (text.isEmpty()) return false;
@@ -56,7 +48,6 @@ MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, 
     : QAbstractScrollArea(parent),
       buffer_(buffer),
       clipboard_(clipboard),
-      self_(std::make_shared<MemoView*>(this)),
       textColour_(palette().color(QPalette::Text)),
       backgroundColour_(palette().color(QPalette::Base)) {
   setFocusPolicy(Qt::StrongFocus);
@@ -69,14 +60,11 @@ MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, 
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 
-  // The buffer may outlive the view and has no way to drop a listener.
-  buffer_.AddListener([weak = std::weak_ptr<MemoView*>(self_)](const BufferEvent& e) {
-    if (auto self = weak.lock(); self && *self) (*self)->OnBufferEvent(e);
-  });
+  bufferSubscription_ = buffer_.AddListener([this](const BufferEvent& e) { OnBufferEvent(e); });
   SetEditorFont(font ? *font : this->font());
 }
 
-MemoView::~MemoView() { *self_ = nullptr; }
+MemoView::~MemoView() = default;
 
 // ------------------------------------------------------------ presentation
 
@@ -148,54 +136,9 @@ void MemoView::ApplyMetrics(bool force) {
   verticalScrollBar()->setValue(static_cast<int>(buffer_.LineFromPosition(top)));
 }
 
-// ------------------------------------------------------------- word motion
-
-Pos MemoView::WordRight(Pos p) const {
-  const std::string& t = buffer_.Text();
-  const auto n = static_cast<Pos>(t.size());
-  auto crlfAt = [&](Pos i) { return i + 1 < n && t[i] == '\r' && t[i + 1] == '\n'; };
-  if (p >= n) return n;
-  if (crlfAt(p)) return p + 2;
-  if (p > 0 && t[p] == '\n' && t[p - 1] == '\r') return p + 1;
-  const CharClass k = ClassOf(static_cast<unsigned char>(t[p]));
-  if (k != CharClass::Blank)
-    while (p < n && !crlfAt(p) && ClassOf(static_cast<unsigned char>(t[p])) == k) ++p;
-  while (p < n && ClassOf(static_cast<unsigned char>(t[p])) == CharClass::Blank) ++p;
-  return p;
-}
-
-Pos MemoView::WordLeft(Pos p) const {
-  const std::string& t = buffer_.Text();
-  const auto n = static_cast<Pos>(t.size());
-  auto crlfEndsAt = [&](Pos i) { return i >= 2 && t[i - 2] == '\r' && t[i - 1] == '\n'; };
-  if (p <= 0) return 0;
-  if (crlfEndsAt(p)) return p - 2;
-  if (p < n && t[p] == '\n' && t[p - 1] == '\r') return p - 1;
-  while (p > 0 && ClassOf(static_cast<unsigned char>(t[p - 1])) == CharClass::Blank) --p;
-  if (p == 0 || crlfEndsAt(p)) return p;
-  const CharClass k = ClassOf(static_cast<unsigned char>(t[p - 1]));
-  while (p > 0 && !crlfEndsAt(p) && ClassOf(static_cast<unsigned char>(t[p - 1])) == k) --p;
-  return p;
-}
-
-// The run of one class around the character at p, within its display line.
-std::pair<Pos, Pos> MemoView::WordAt(Pos p) const {
-  const std::string& t = buffer_.Text();
-  const LineNo line = buffer_.LineFromPosition(p);
-  const Pos start = buffer_.LineOffset(line).value_or(0);
-  const Pos end = buffer_.LineEnd(line);
-  if (start == end) return {p, p};
-  p = std::clamp(p, start, end - 1);
-  const CharClass k = ClassOf(static_cast<unsigned char>(t[p]));
-  Pos a = p, b = p + 1;
-  while (a > start && ClassOf(static_cast<unsigned char>(t[a - 1])) == k) --a;
-  while (b < end && ClassOf(static_cast<unsigned char>(t[b])) == k) ++b;
-  return {a, b};
-}
-
 // ---------------------------------------------------------------- keyboard
 
-MemoView::KeyAction MemoView::Classify(const QKeyEvent* e) {
+MemoView::KeyCommand MemoView::Classify(const QKeyEvent* e) {
   const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
                                       Qt::AltModifier | Qt::MetaModifier);
   const bool plain = (mods & ~Qt::ShiftModifier) == Qt::NoModifier;  // Shift extends
@@ -203,42 +146,49 @@ MemoView::KeyAction MemoView::Classify(const QKeyEvent* e) {
   const bool none = mods == Qt::NoModifier;
   const bool ctrlOnly = mods == Qt::ControlModifier;
   const bool shiftOnly = mods == Qt::ShiftModifier;
+  auto move = [](bool when, CaretMove m) {
+    return when ? KeyCommand{KeyAction::Move, m} : KeyCommand{};
+  };
+  auto moveOr = [](bool plainKey, CaretMove plainMove, bool ctrlKey, CaretMove ctrlMove) {
+    if (plainKey) return KeyCommand{KeyAction::Move, plainMove};
+    if (ctrlKey) return KeyCommand{KeyAction::Move, ctrlMove};
+    return KeyCommand{};
+  };
+  auto act = [](bool when, KeyAction a) { return when ? KeyCommand{a} : KeyCommand{}; };
   switch (e->key()) {
-    case Qt::Key_Left: return plain ? KeyAction::Left : ctrl ? KeyAction::WordLeft : KeyAction::None;
-    case Qt::Key_Right: return plain ? KeyAction::Right : ctrl ? KeyAction::WordRight : KeyAction::None;
-    case Qt::Key_Up: return plain ? KeyAction::Up : KeyAction::None;
-    case Qt::Key_Down: return plain ? KeyAction::Down : KeyAction::None;
-    case Qt::Key_Home: return plain ? KeyAction::Home : ctrl ? KeyAction::DocHome : KeyAction::None;
-    case Qt::Key_End: return plain ? KeyAction::End : ctrl ? KeyAction::DocEnd : KeyAction::None;
-    case Qt::Key_PageUp: return plain ? KeyAction::PageUp : KeyAction::None;
-    case Qt::Key_PageDown: return plain ? KeyAction::PageDown : KeyAction::None;
-    case Qt::Key_Backspace: return plain ? KeyAction::Backspace : KeyAction::None;
+    case Qt::Key_Left: return moveOr(plain, CaretMove::CharLeft, ctrl, CaretMove::WordLeft);
+    case Qt::Key_Right: return moveOr(plain, CaretMove::CharRight, ctrl, CaretMove::WordRight);
+    case Qt::Key_Up: return move(plain, CaretMove::LineUp);
+    case Qt::Key_Down: return move(plain, CaretMove::LineDown);
+    case Qt::Key_Home: return moveOr(plain, CaretMove::LineStart, ctrl, CaretMove::TextStart);
+    case Qt::Key_End: return moveOr(plain, CaretMove::LineEnd, ctrl, CaretMove::TextEnd);
+    case Qt::Key_PageUp: return move(plain, CaretMove::PageUp);
+    case Qt::Key_PageDown: return move(plain, CaretMove::PageDown);
+    case Qt::Key_Backspace: return act(plain, KeyAction::Backspace);
     case Qt::Key_Delete:
-      return none ? KeyAction::Delete : shiftOnly ? KeyAction::Cut : KeyAction::None;
+      return none ? KeyCommand{KeyAction::Delete} : act(shiftOnly, KeyAction::Cut);
     case Qt::Key_Insert:
-      return none ? KeyAction::Insert
-             : ctrlOnly ? KeyAction::Copy
-             : shiftOnly ? KeyAction::Paste
-                         : KeyAction::None;
+      return none ? KeyCommand{KeyAction::Insert}
+             : ctrlOnly ? KeyCommand{KeyAction::Copy}
+                        : act(shiftOnly, KeyAction::Paste);
     case Qt::Key_Return:
-    case Qt::Key_Enter: return plain ? KeyAction::Enter : KeyAction::None;
-    case Qt::Key_C: if (ctrlOnly) return KeyAction::Copy; break;
-    case Qt::Key_X: if (ctrlOnly) return KeyAction::Cut; break;
-    case Qt::Key_V: if (ctrlOnly) return KeyAction::Paste; break;
-    case Qt::Key_Z: if (ctrlOnly) return KeyAction::Undo; break;
-    case Qt::Key_A: if (ctrlOnly) return KeyAction::SelectAll; break;
+    case Qt::Key_Enter: return act(plain, KeyAction::Enter);
+    case Qt::Key_C: if (ctrlOnly) return {KeyAction::Copy}; break;
+    case Qt::Key_X: if (ctrlOnly) return {KeyAction::Cut}; break;
+    case Qt::Key_V: if (ctrlOnly) return {KeyAction::Paste}; break;
+    case Qt::Key_Z: if (ctrlOnly) return {KeyAction::Undo}; break;
+    case Qt::Key_A: if (ctrlOnly) return {KeyAction::SelectAll}; break;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return KeyAction::None;  // focus moves on
+    case Qt::Key_Backtab: return {};  // focus moves on
     default: break;
   }
-  if (plain && IsTypeable(e->text())) return KeyAction::Type;
-  return KeyAction::None;
+  return act(plain && IsTypeable(e->text()), KeyAction::Type);
 }
 
 // Editing keys belong to the editor even where a menu item claims them.
 bool MemoView::event(QEvent* e) {
   if (e->type() == QEvent::ShortcutOverride &&
-      Classify(static_cast<QKeyEvent*>(e)) != KeyAction::None) {
+      Classify(static_cast<QKeyEvent*>(e)).action != KeyAction::None) {
     e->accept();
     return true;
   }
@@ -246,9 +196,9 @@ bool MemoView::event(QEvent* e) {
 }
 
 void MemoView::keyPressEvent(QKeyEvent* e) {
-  const KeyAction action = Classify(e);
+  const KeyCommand command = Classify(e);
   const bool shift = e->modifiers() & Qt::ShiftModifier;
-  switch (action) {
+  switch (command.action) {
     case KeyAction::None: e->ignore(); return;
     case KeyAction::Backspace: buffer_.DeleteBackward(); break;
     case KeyAction::Delete: buffer_.DeleteForward(); break;
@@ -259,8 +209,10 @@ void MemoView::keyPressEvent(QKeyEvent* e) {
     case KeyAction::Paste: Paste(); break;
     case KeyAction::Undo: buffer_.UndoLast(); break;
     case KeyAction::SelectAll: buffer_.SelectAllText(); break;
-    case KeyAction::Insert: emit insertKeyPressed(); break;
-    default: Navigate(action, shift); break;
+    // No overwrite mode: the key only flips the Insert state the status
+    // line shows, which its application-wide key watcher keeps.
+    case KeyAction::Insert: break;
+    case KeyAction::Move: Navigate(command.move, shift); break;
   }
   e->accept();
 }
@@ -275,68 +227,17 @@ void MemoView::Paste() {
 }
 
 void MemoView::Select(Pos anchor, Hit caret, bool keepGoal) {
-  pendingWrapEnd_ = caret.wrapEnd;
-  pendingKeepGoal_ = keepGoal;
-  buffer_.SetSelection(anchor, caret.pos, ScrollRequest::ShowCaret);
-  pendingWrapEnd_ = pendingKeepGoal_ = false;
+  buffer_.SetSelection(anchor, caret.pos, ScrollRequest::ShowCaret, {caret.wrapEnd, keepGoal});
 }
 
-void MemoView::Navigate(KeyAction action, bool extend) {
-  const std::string& t = buffer_.Text();
-  const Pos caret = buffer_.Caret();
-  const Pos n = buffer_.TextLength();
-  const bool collapse = !extend && buffer_.SelectionLength() > 0;
-  Hit to{caret};
-  switch (action) {
-    case KeyAction::Left:
-      if (collapse) to.pos = buffer_.SelectionStart();
-      else if (caret >= 2 && t.compare(static_cast<std::size_t>(caret - 2), 2, "\r\n") == 0) to.pos = caret - 2;
-      else to.pos = std::max<Pos>(0, caret - 1);
-      break;
-    case KeyAction::Right:
-      if (collapse) to.pos = buffer_.SelectionEnd();
-      else if (t.compare(static_cast<std::size_t>(caret), 2, "\r\n") == 0) to.pos = caret + 2;
-      else to.pos = std::min(n, caret + 1);
-      break;
-    case KeyAction::Up: MoveVertically(-1, extend, false); return;
-    case KeyAction::Down: MoveVertically(1, extend, false); return;
-    case KeyAction::PageUp: MoveVertically(-VisibleLines(), extend, true); return;
-    case KeyAction::PageDown: MoveVertically(VisibleLines(), extend, true); return;
-    case KeyAction::Home: to.pos = buffer_.LineOffset(CaretLine()).value_or(0); break;
-    case KeyAction::End: {
-      const LineNo line = CaretLine();
-      to = {buffer_.LineEnd(line), IsWrapPoint(line)};
-      break;
-    }
-    case KeyAction::DocHome: to.pos = 0; break;
-    case KeyAction::DocEnd: to.pos = n; break;
-    case KeyAction::WordLeft: to.pos = WordLeft(caret); break;
-    case KeyAction::WordRight: to.pos = WordRight(caret); break;
-    default: return;
-  }
-  Select(extend ? buffer_.Anchor() : to.pos, to);
-}
-
-// Up and Down keep the x where vertical movement began.
-void MemoView::MoveVertically(LineNo delta, bool extend, bool page) {
-  const LineNo line = CaretLine();
-  const double goal = goalX_.value_or(XOf(line, buffer_.Caret()));
-  const LineNo last = buffer_.RawLineCount() - 1;
-  LineNo target = line + delta;
-  if (page) target = std::clamp<LineNo>(target, 0, last);
-  Hit to;
-  if (target < 0)
-    to = {0, false};
-  else if (target > last)
-    to = {buffer_.TextLength(), false};
-  else
-    to = PosAtX(target, goal);
-  if (page) {
+void MemoView::Navigate(CaretMove move, bool extend) {
+  const CaretTarget to = CaretNavigator(buffer_, *this).Target(move, extend, {wrapEnd_, goalX_});
+  if (to.scrollLines != 0) {
     auto* bar = verticalScrollBar();
-    bar->setValue(bar->value() + static_cast<int>(delta));
+    bar->setValue(bar->value() + static_cast<int>(to.scrollLines));
   }
-  Select(extend ? buffer_.Anchor() : to.pos, to, true);
-  goalX_ = goal;
+  Select(to.anchor, {to.caret, to.atWrapEnd}, to.goalX.has_value());
+  goalX_ = to.goalX;
 }
 
 // ----------------------------------------------------------- input methods
@@ -386,7 +287,7 @@ void MemoView::mousePressEvent(QMouseEvent* e) {
     return;
   }
   const QPoint at = e->position().toPoint();
-  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.RawLineCount() - 1);
+  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
   const Hit hit = PosAtX(line, at.x() - kLeftMargin + HScroll());
   const bool extend = e->modifiers() & Qt::ShiftModifier;
   Select(extend ? buffer_.Anchor() : hit.pos, hit);
@@ -401,8 +302,8 @@ void MemoView::mouseDoubleClickEvent(QMouseEvent* e) {
     return;
   }
   const QPoint at = e->position().toPoint();
-  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.RawLineCount() - 1);
-  dragWord_ = WordAt(CharAtX(line, at.x() - kLeftMargin + HScroll()));
+  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
+  dragWord_ = WordAround(buffer_, CharAtX(line, at.x() - kLeftMargin + HScroll()));
   Select(dragWord_.first, {dragWord_.second, false});
   dragging_ = wordDrag_ = true;
   lastMouse_ = at;
@@ -429,10 +330,10 @@ void MemoView::mouseReleaseEvent(QMouseEvent* e) {
 void MemoView::DragTo(QPoint at) {
   const LineNo first = FirstVisibleLine();
   LineNo line = std::clamp<LineNo>(LineAtY(at.y()), first - 1, first + VisibleLines());
-  line = std::clamp<LineNo>(line, 0, buffer_.RawLineCount() - 1);
+  line = std::clamp<LineNo>(line, 0, buffer_.DisplayLineCount() - 1);
   const double x = at.x() - kLeftMargin + HScroll();
   if (wordDrag_) {
-    const auto word = WordAt(CharAtX(line, x));
+    const auto word = WordAround(buffer_, CharAtX(line, x));
     if (word.first < dragWord_.first)
       Select(dragWord_.second, {word.first, false});
     else

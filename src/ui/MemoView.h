@@ -14,16 +14,18 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
+#include "editor/CaretNavigation.h"
 #include "editor/Clipboard.h"
 #include "editor/EditBuffer.h"
 
 namespace tw {
 
-class MemoView : public QAbstractScrollArea {
+// The view tells the caret moves where its lines stand (LineGeometry) and
+// leaves the moves themselves to CaretNavigator.
+class MemoView : public QAbstractScrollArea, private LineGeometry {
   Q_OBJECT
 
  public:
@@ -52,10 +54,6 @@ class MemoView : public QAbstractScrollArea {
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
- signals:
-  // The editor has no overwrite mode; the status line keeps the Insert toggle.
-  void insertKeyPressed();
-
  protected:
   bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
@@ -74,9 +72,11 @@ class MemoView : public QAbstractScrollArea {
  private:
   MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, QWidget* parent);
   enum class KeyAction {
-    None, Left, Right, Up, Down, Home, End, DocHome, DocEnd, PageUp, PageDown,
-    WordLeft, WordRight, Backspace, Delete, Enter, Copy, Cut, Paste, Undo,
-    SelectAll, Insert, Type,
+    None, Move, Backspace, Delete, Enter, Copy, Cut, Paste, Undo, SelectAll, Insert, Type,
+  };
+  struct KeyCommand {
+    KeyAction action = KeyAction::None;
+    CaretMove move = CaretMove::CharLeft;  // what a KeyAction::Move does
   };
   enum class GlyphKind : std::uint8_t {
     Glyph,     // drawn from the raw font at the table's x
@@ -84,16 +84,15 @@ class MemoView : public QAbstractScrollArea {
     Box,       // control character: a hollow box
     Fallback,  // the raw font lacks it: drawn with font fallback
   };
-  // A position the mouse or a vertical move lands on; wrapEnd shows a caret
-  // at a wrap point at the end of the upper display line.
+  // A position the mouse lands on; wrapEnd shows a caret at a wrap point at
+  // the end of the upper display line.
   struct Hit {
     Pos pos = 0;        // byte index
     bool wrapEnd = false;
   };
 
-  static KeyAction Classify(const QKeyEvent* e);
-  void Navigate(KeyAction action, bool extend);
-  void MoveVertically(LineNo delta, bool extend, bool page);
+  static KeyCommand Classify(const QKeyEvent* e);
+  void Navigate(CaretMove move, bool extend);
   void Select(Pos anchor, Hit caret, bool keepGoal = false);
   void TypeBytes(const std::string& bytes);
   void Paste();
@@ -106,20 +105,16 @@ class MemoView : public QAbstractScrollArea {
       return (std::floor(x / metrics_.tabStop) + 1) * metrics_.tabStop - x;
     return metrics_.advance[c];
   }
-  double XOf(LineNo line, Pos p) const;
+  double XOfPosition(LineNo line, Pos p) const override;
+  Pos PositionAtX(LineNo line, double x) const override { return PosAtX(line, x).pos; }
+  LineNo LinesPerPage() const override { return VisibleLines(); }
   Hit PosAtX(LineNo line, double x) const;
   Pos CharAtX(LineNo line, double x) const;
-  LineNo CaretLine() const;
+  LineNo CaretLine() const { return CaretDisplayLine(buffer_, wrapEnd_); }
   LineNo LineAtY(double y) const;
   int VisibleLines() const;
   int HScroll() const;
-  bool IsWrapPoint(LineNo line) const;
 
-  // Word motion: blanks, word characters and other characters form runs;
-  // a CR LF pair is a stop of its own.
-  Pos WordLeft(Pos p) const;
-  Pos WordRight(Pos p) const;
-  std::pair<Pos, Pos> WordAt(Pos p) const;
   void DragTo(QPoint viewportPos);
 
   void OnBufferEvent(const BufferEvent& e);
@@ -138,7 +133,7 @@ class MemoView : public QAbstractScrollArea {
 
   EditBuffer& buffer_;
   Clipboard& clipboard_;
-  std::shared_ptr<MemoView*> self_;  // lets the buffer's listener outlive the view
+  Subscription bufferSubscription_;  // dropped with the view, whichever of the two goes first
 
   QFont font_;
   QColor textColour_;
@@ -159,8 +154,6 @@ class MemoView : public QAbstractScrollArea {
 
   std::optional<double> goalX_;               // pixels; kept by Up/Down/PgUp/PgDn
   bool wrapEnd_ = false;                      // caret shown at the end of the upper line
-  bool pendingWrapEnd_ = false;               // set around our own SetSelection calls
-  bool pendingKeepGoal_ = false;
 
   bool caretOn_ = false;                      // blink phase
   QBasicTimer blink_;

@@ -17,18 +17,13 @@ using namespace memoview;
 
 // ---------------------------------------------------------------- geometry
 
-double MemoView::XOf(LineNo line, Pos p) const {
+double MemoView::XOfPosition(LineNo line, Pos p) const {
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = std::clamp(p, start, buffer_.LineEnd(line));
   const char* t = buffer_.Text().data();
   double x = 0;
   for (Pos i = start; i < end; ++i) x += Advance(static_cast<unsigned char>(t[i]), x);
   return x;
-}
-
-bool MemoView::IsWrapPoint(LineNo line) const {
-  auto next = buffer_.LineOffset(line + 1);
-  return next && *next == buffer_.LineEnd(line);
 }
 
 MemoView::Hit MemoView::PosAtX(LineNo line, double x) const {
@@ -41,7 +36,7 @@ MemoView::Hit MemoView::PosAtX(LineNo line, double x) const {
     if (x < cx + a / 2) return {i, false};
     cx += a;
   }
-  return {end, IsWrapPoint(line)};
+  return {end, buffer_.LineEndsAtWrap(line)};
 }
 
 Pos MemoView::CharAtX(LineNo line, double x) const {
@@ -54,14 +49,6 @@ Pos MemoView::CharAtX(LineNo line, double x) const {
     if (x < cx) return i;
   }
   return end;
-}
-
-LineNo MemoView::CaretLine() const {
-  const Pos caret = buffer_.Caret();
-  const LineNo line = buffer_.LineFromPosition(caret);
-  if (wrapEnd_ && line > 0 && buffer_.LineOffset(line) == caret && IsWrapPoint(line - 1))
-    return line - 1;
-  return line;
 }
 
 LineNo MemoView::LineAtY(double y) const {
@@ -78,7 +65,7 @@ LineNo MemoView::FirstVisibleLine() const { return verticalScrollBar()->value();
 
 QRect MemoView::CaretRect() const {
   const LineNo line = CaretLine();
-  const double x = kLeftMargin + XOf(line, buffer_.Caret()) - HScroll();
+  const double x = kLeftMargin + XOfPosition(line, buffer_.Caret()) - HScroll();
   const double y = static_cast<double>(line - FirstVisibleLine()) * lineHeight_;
   return QRect(static_cast<int>(std::floor(x)), static_cast<int>(y), kCaretWidth,
                static_cast<int>(lineHeight_));
@@ -92,7 +79,7 @@ void MemoView::paintEvent(QPaintEvent* e) {
   p.fillRect(area, backgroundColour_);
   const LineNo first = FirstVisibleLine();
   const LineNo from = first + static_cast<LineNo>(std::floor(area.top() / lineHeight_));
-  const LineNo to = std::min(buffer_.RawLineCount(),
+  const LineNo to = std::min(buffer_.DisplayLineCount(),
                              first + static_cast<LineNo>(std::floor(area.bottom() / lineHeight_)) + 1);
   const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
   const QColor highlight = palette().color(group, QPalette::Highlight);

@@ -69,10 +69,11 @@ QScrollBar* memoview::NewQuietScrollBar(Qt::Orientation o) { return new QuietScr
 // --------------------------------------------------- buffer events, scrolling
 
 void MemoView::OnBufferEvent(const BufferEvent& e) {
-  const bool ours = !e.textChanged && !e.layoutChanged;
+  // Only a selection change carries an intent; any other change shows the
+  // caret plainly and starts vertical moves afresh.
   const bool caretWasAtWrapEnd = wrapEnd_;
-  wrapEnd_ = pendingWrapEnd_ && ours;
-  if (!(pendingKeepGoal_ && ours)) goalX_.reset();
+  wrapEnd_ = e.intent.atWrapEnd;
+  if (!e.intent.keepGoalColumn) goalX_.reset();
   if (e.layoutChanged) {
     setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     RebuildWidths();
@@ -90,7 +91,7 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
   }
   RestartBlink();
   RepaintEdit(e, FirstVisibleLine() == topBefore && HScroll() == sidewaysBefore, caretWasAtWrapEnd);
-  shownLines_ = buffer_.RawLineCount();
+  shownLines_ = buffer_.DisplayLineCount();
   shownCaret_ = buffer_.Caret();
   shownAnchor_ = buffer_.Anchor();
   shownSelection_ = buffer_.SelectionLength() > 0;
@@ -134,12 +135,12 @@ void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAt
   const LineNo caretLine = buffer_.LineFromPosition(oldCaret);
   LineNo first = std::min(buffer_.LineFromPosition(e.changedFrom), caretLine - (caretWasAtWrapEnd ? 1 : 0));
   LineNo last = 0;
-  if (buffer_.RawLineCount() != shownLines_) {
+  if (buffer_.DisplayLineCount() != shownLines_) {
     last = top + VisibleLines();
     const Pos from = e.unchangedFrom;  // the first unchanged line starts here
     const LineNo movedTo = buffer_.LineFromPosition(from);
     if (viewStill && from <= buffer_.TextLength() && buffer_.LineOffset(movedTo) == from) {
-      const LineNo by = buffer_.RawLineCount() - shownLines_;
+      const LineNo by = buffer_.DisplayLineCount() - shownLines_;
       const LineNo upper = std::min(movedTo, movedTo - by);
       if (upper >= top) {
         const int y = static_cast<int>(static_cast<double>(upper - top) * lineHeight_);
@@ -177,10 +178,10 @@ void MemoView::RebuildWidths() {
   widths_.clear();
   contentWidth_ = 0;
   if (buffer_.LineWrap()) return;  // no sideways scrolling to measure for
-  const LineNo n = buffer_.RawLineCount();
+  const LineNo n = buffer_.DisplayLineCount();
   widths_.resize(static_cast<std::size_t>(n));
   for (LineNo i = 0; i < n; ++i) {
-    widths_[static_cast<std::size_t>(i)] = XOf(i, buffer_.LineEnd(i));
+    widths_[static_cast<std::size_t>(i)] = XOfPosition(i, buffer_.LineEnd(i));
     contentWidth_ = std::max(contentWidth_, widths_[static_cast<std::size_t>(i)]);
   }
 }
@@ -189,7 +190,7 @@ void MemoView::RebuildWidths() {
 // the one after its end, since an edit can make a CR LF whose LF follows it.
 void MemoView::UpdateWidths(const BufferEvent& e) {
   if (buffer_.LineWrap()) return;
-  const auto total = buffer_.RawLineCount();
+  const auto total = buffer_.DisplayLineCount();
   const auto oldTotal = static_cast<LineNo>(widths_.size());
   const LineNo first = buffer_.LineFromPosition(e.at);
   const LineNo last = buffer_.LineFromPosition(e.at + e.inserted + 1);
@@ -201,7 +202,7 @@ void MemoView::UpdateWidths(const BufferEvent& e) {
   const auto from = widths_.begin() + first;
   const bool lostWidest = std::any_of(from, from + oldCount, [&](double w) { return w >= contentWidth_; });
   std::vector<double> fresh;
-  for (LineNo i = first; i <= last; ++i) fresh.push_back(XOf(i, buffer_.LineEnd(i)));
+  for (LineNo i = first; i <= last; ++i) fresh.push_back(XOfPosition(i, buffer_.LineEnd(i)));
   widths_.erase(from, from + oldCount);
   widths_.insert(widths_.begin() + first, fresh.begin(), fresh.end());
   const double widest = fresh.empty() ? 0 : *std::max_element(fresh.begin(), fresh.end());
@@ -214,7 +215,7 @@ void MemoView::UpdateWidths(const BufferEvent& e) {
 void MemoView::UpdateScrollBars() {
   const int visible = VisibleLines();
   auto* vbar = verticalScrollBar();
-  vbar->setRange(0, std::max(0, static_cast<int>(buffer_.RawLineCount()) - visible));
+  vbar->setRange(0, std::max(0, static_cast<int>(buffer_.DisplayLineCount()) - visible));
   vbar->setPageStep(visible);
   vbar->setSingleStep(1);
   auto* hbar = horizontalScrollBar();
@@ -241,7 +242,7 @@ void MemoView::EnsureCaretVisible() {
   // Sideways the view jumps by a quarter of its width, so typing at the
   // edge does not scroll on every key.
   auto* hbar = horizontalScrollBar();
-  const double x = XOf(line, buffer_.Caret());
+  const double x = XOfPosition(line, buffer_.Caret());
   const int room = std::max(1, viewport()->width() - kLeftMargin - kRightMargin);
   if (x < hbar->value())
     hbar->setValue(std::max(0, static_cast<int>(x) - room / 4));

@@ -20,13 +20,12 @@ WrapMetrics FixedMetrics(double width) {
   return m;
 }
 
-// Checks that the incrementally kept display lines equal a fresh layout.
+// Checks that the incrementally kept hard and display lines equal a fresh
+// layout of the same text.
 void ExpectSameLinesAsFresh(const EditBuffer& b) {
-  EditBuffer fresh(b.Text());
-  fresh.SetLineWrap(b.LineWrap());
-  fresh.SetWrapMetrics(b.Metrics());
-  ASSERT_EQ(fresh.RawLineCount(), b.RawLineCount()) << b.Text();
-  for (LineNo i = 0; i < b.RawLineCount(); ++i) EXPECT_EQ(fresh.LineOffset(i), b.LineOffset(i)) << i;
+  const LineMap fresh(b.Text(), b.LineWrap(), b.Metrics());
+  EXPECT_EQ(fresh.DisplayStarts(), b.Lines().DisplayStarts()) << b.Text();
+  EXPECT_EQ(fresh.HardStarts(), b.Lines().HardStarts()) << b.Text();
 }
 
 TEST(EditBufferLineView, CountsLinesAsAppendSeesThem) {
@@ -42,7 +41,7 @@ TEST(EditBufferLineView, CountsLinesAsAppendSeesThem) {
   for (const auto& c : cases) {
     EditBuffer b(c.text);
     EXPECT_EQ(b.LineCount(), c.count) << c.text;
-    EXPECT_EQ(b.RawLineCount(), c.raw) << c.text;
+    EXPECT_EQ(b.DisplayLineCount(), c.raw) << c.text;
   }
 }
 
@@ -145,7 +144,7 @@ TEST(EditBufferCapacity, ARefusalLeavesTheSelectionTellsNoListenerAndIsReported)
   b.SetSelection(1, 3);
   int events = 0;
   int refusals = 0;
-  b.AddListener([&](const BufferEvent&) { ++events; });
+  auto listening = b.AddListener([&](const BufferEvent&) { ++events; });
   b.onRefused = [&] { ++refusals; };
   EXPECT_THROW(b.AppendLine("xyz"), CommandError);
   EXPECT_FALSE(b.ReplaceSelection("12345"));
@@ -257,6 +256,35 @@ TEST(EditBufferUndo, TypedRunIsOneStepAndACaretMoveEndsIt) {
   EXPECT_EQ(b.Text(), "xyhello\r\n");  // only the run after the move is undone
 }
 
+// The caret going away and coming back to the end of the run ends the run
+// all the same: the typing after it is an undo step of its own.
+TEST(EditBufferUndo, ACaretMoveAwayAndBackEndsTheTypedRun) {
+  struct Case {
+    const char* name;
+    std::function<void(EditBuffer&)> awayAndBack;
+  } cases[] = {
+      {"caret away and back", [](EditBuffer& b) { b.SetCaret(0); b.SetCaret(5); }},
+      {"caret set where it stands", [](EditBuffer& b) { b.SetCaret(b.Caret()); }},
+      {"selection made and collapsed", [](EditBuffer& b) { b.SetSelection(5, 2); b.SetSelection(5, 5); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBuffer b("hello");
+    b.SetCaret(3);
+    b.TypeText("x");
+    b.TypeText("y");
+    ASSERT_EQ(b.Caret(), 5);
+    c.awayAndBack(b);
+    ASSERT_EQ(b.Caret(), 5);
+    b.TypeText("z");
+    b.TypeText("w");
+    EXPECT_EQ(b.Text(), "helxyzwlo");
+    b.UndoLast();
+    EXPECT_EQ(b.Text(), "helxylo");
+    EXPECT_EQ(b.Caret(), 5);
+  }
+}
+
 TEST(EditBufferWhole, AssignClearAndWrapResetCaretAndUndo) {
   EditBuffer b("abc");
   b.SetCaret(2);
@@ -298,13 +326,13 @@ TEST(EditBufferWrap, BreaksAfterBlanksAndInsideLongWords) {
     b.SetLineWrap(true);
     b.SetWrapMetrics(FixedMetrics(c.width));
     std::vector<Pos> got;
-    for (LineNo i = 0; i < b.RawLineCount(); ++i) got.push_back(*b.LineOffset(i));
+    for (LineNo i = 0; i < b.DisplayLineCount(); ++i) got.push_back(*b.LineOffset(i));
     EXPECT_EQ(got, c.starts) << c.text;
   }
   // Off again: one display line per hard line.
   EditBuffer b("abcdefghij");
   b.SetWrapMetrics(FixedMetrics(40));
-  EXPECT_EQ(b.RawLineCount(), 1);
+  EXPECT_EQ(b.DisplayLineCount(), 1);
 }
 
 TEST(EditBufferWrap, IncrementalLayoutMatchesAFreshOneAfterEveryEdit) {
@@ -335,6 +363,33 @@ TEST(EditBufferWrap, IncrementalLayoutMatchesAFreshOneAfterEveryEdit) {
   }
 }
 
+// A whole text that does not fit is refused as loudly as an edit is: the
+// constructor throws, AssignText reports it and changes nothing.
+TEST(EditBufferCapacity, AWholeTextPastTheCapacityIsRefused) {
+  EXPECT_THROW(EditBuffer("123456789", 8), CommandError);
+  EXPECT_NO_THROW(EditBuffer("12345678", 8));
+
+  EditBuffer b("abc", 8);
+  b.SetSelection(1, 2);
+  b.ReplaceSelection("X");
+  int refusals = 0, events = 0;
+  b.onRefused = [&] { ++refusals; };
+  auto listening = b.AddListener([&](const BufferEvent&) { ++events; });
+  EXPECT_FALSE(b.AssignText("123456789"));
+  EXPECT_EQ(b.Text(), "aXc");
+  EXPECT_EQ(b.Caret(), 2);
+  EXPECT_TRUE(b.ModifiedFlag());
+  EXPECT_TRUE(b.CanUndo());
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(events, 0);
+
+  EXPECT_TRUE(b.AssignText("12345678"));  // exactly full
+  EXPECT_EQ(b.Text(), "12345678");
+  EXPECT_FALSE(b.ModifiedFlag());
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(events, 1);
+}
+
 TEST(EditBufferCapacity, AnEditPastTheCapacityIsRefusedWhole) {
   EXPECT_GE(kEditCapacity, 2 * 32758);
   EditBuffer b("12345", 8);
@@ -353,7 +408,7 @@ TEST(EditBufferCapacity, AnEditPastTheCapacityIsRefusedWhole) {
 TEST(EditBufferEvents, ListenersSeeEditsAndScrollRequests) {
   EditBuffer b("abc");
   std::vector<BufferEvent> seen;
-  b.AddListener([&](const BufferEvent& e) { seen.push_back(e); });
+  auto listening = b.AddListener([&](const BufferEvent& e) { seen.push_back(e); });
   b.SetCaret(1);
   b.ReplaceSelection("XY");
   b.SelectAllText();

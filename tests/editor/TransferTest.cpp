@@ -13,14 +13,14 @@ struct TransferFixture : ::testing::Test {
   TransferTarget target{editor, scratch, clipboard};
 };
 
-// 120 characters of text, then more, so positions match the worked example.
+// 140 characters of text, so a snippet can land in the middle at 120.
 std::string Text140() {
   std::string s;
   for (int i = 0; i < 140; ++i) s.push_back(static_cast<char>('a' + i % 26));
   return s;
 }
 
-TEST_F(TransferFixture, HeadingExampleWithAndWithoutASelection) {
+TEST_F(TransferFixture, AHeadingReplacesTheSelectionWithTheCaretBetweenItsTags) {
   struct Case {
     Pos anchor, caret;
   } cases[] = {{120, 120}, {120, 134}, {134, 120}};
@@ -44,8 +44,8 @@ TEST_F(TransferFixture, HeadingExampleWithAndWithoutASelection) {
 TEST_F(TransferFixture, WholeLineAndExactTransfers) {
   struct Case {
     std::vector<std::string> lines;
-    std::optional<Pos> n;
-    std::optional<Pos> k;
+    std::optional<Pos> copyLength;
+    std::optional<Pos> caretOffset;
     std::string startText;
     Pos caretAt;
     std::string expected;
@@ -55,9 +55,9 @@ TEST_F(TransferFixture, WholeLineAndExactTransfers) {
       {{"<ul>", "</ul>"}, std::nullopt, std::nullopt, "abcd", 2, "ab<ul>\r\n</ul>\r\ncd", 15},
       // Exactly the lines and the breaks between them: no final CR LF.
       {{"a", "b"}, 4, std::nullopt, "", 0, "a\r\nb", 4},
-      // n beyond the text takes it all.
+      // A copy length beyond the text takes it all.
       {{"a"}, 99, std::nullopt, "", 0, "a\r\n", 3},
-      // P = 0, caret offset from there.
+      // At the text's start: the caret offset counts from there.
       {{"<b></b>"}, 7, 3, "xyz", 0, "<b></b>xyz", 3},
       // An offset beyond the snippet lands in the following text, or at its end.
       {{"<p>"}, 3, 5, "xyz", 0, "<p>xyz", 5},
@@ -66,7 +66,7 @@ TEST_F(TransferFixture, WholeLineAndExactTransfers) {
   for (const auto& c : cases) {
     editor.AssignText(c.startText);
     editor.SetCaret(c.caretAt);
-    ScratchTransfer(target, c.lines, c.n, c.k);
+    ScratchTransfer(target, c.lines, c.copyLength, c.caretOffset);
     EXPECT_EQ(editor.Text(), c.expected);
     EXPECT_EQ(editor.Caret(), c.caret);
   }

@@ -1,0 +1,82 @@
+// CaretNavigation: the keyboard's caret moves over an EditBuffer.
+#include "editor/CaretNavigation.h"
+
+#include <algorithm>
+
+#include "editor/WordMotion.h"
+
+namespace tw {
+
+LineNo CaretDisplayLine(const EditBuffer& buffer, bool atWrapEnd) {
+  const Pos caret = buffer.Caret();
+  const LineNo line = buffer.LineFromPosition(caret);
+  if (atWrapEnd && line > 0 && buffer.LineOffset(line) == caret && buffer.LineEndsAtWrap(line - 1))
+    return line - 1;
+  return line;
+}
+
+CaretTarget CaretNavigator::Target(CaretMove move, bool extend, const ShownCaret& shown) const {
+  const std::string& t = buffer_.Text();
+  const Pos caret = buffer_.Caret();
+  const Pos n = buffer_.TextLength();
+  const bool collapse = !extend && buffer_.SelectionLength() > 0;
+  auto crlfAt = [&](Pos i) { return t.compare(static_cast<std::size_t>(i), 2, "\r\n") == 0; };
+  CaretTarget to;
+  to.caret = caret;
+  switch (move) {
+    case CaretMove::CharLeft:
+      if (collapse) to.caret = buffer_.SelectionStart();
+      else if (caret >= 2 && crlfAt(caret - 2)) to.caret = caret - 2;
+      else to.caret = std::max<Pos>(0, caret - 1);
+      break;
+    case CaretMove::CharRight:
+      if (collapse) to.caret = buffer_.SelectionEnd();
+      else if (crlfAt(caret)) to.caret = caret + 2;
+      else to.caret = std::min(n, caret + 1);
+      break;
+    case CaretMove::LineUp: to = Vertically(-1, false, shown); break;
+    case CaretMove::LineDown: to = Vertically(1, false, shown); break;
+    case CaretMove::PageUp: to = Vertically(-geometry_.LinesPerPage(), true, shown); break;
+    case CaretMove::PageDown: to = Vertically(geometry_.LinesPerPage(), true, shown); break;
+    case CaretMove::LineStart:
+      to.caret = buffer_.LineOffset(CaretDisplayLine(buffer_, shown.atWrapEnd)).value_or(0);
+      break;
+    case CaretMove::LineEnd: {
+      const LineNo line = CaretDisplayLine(buffer_, shown.atWrapEnd);
+      to.caret = buffer_.LineEnd(line);
+      to.atWrapEnd = buffer_.LineEndsAtWrap(line);
+      break;
+    }
+    case CaretMove::TextStart: to.caret = 0; break;
+    case CaretMove::TextEnd: to.caret = n; break;
+    case CaretMove::WordLeft: to.caret = WordLeft(t, caret); break;
+    case CaretMove::WordRight: to.caret = WordRight(t, caret); break;
+  }
+  to.anchor = extend ? buffer_.Anchor() : to.caret;
+  return to;
+}
+
+// Up and Down keep the x where vertical movement began; past the first or
+// the last line they go to the start or the end of the text, while a page
+// move stops at the first or the last line.
+CaretTarget CaretNavigator::Vertically(LineNo delta, bool page, const ShownCaret& shown) const {
+  const LineNo line = CaretDisplayLine(buffer_, shown.atWrapEnd);
+  const double goal = shown.goalX.value_or(geometry_.XOfPosition(line, buffer_.Caret()));
+  const LineNo last = buffer_.DisplayLineCount() - 1;
+  LineNo target = line + delta;
+  if (page) target = std::clamp<LineNo>(target, 0, last);
+  CaretTarget to;
+  if (target < 0) {
+    to.caret = 0;
+  } else if (target > last) {
+    to.caret = buffer_.TextLength();
+  } else {
+    to.caret = geometry_.PositionAtX(target, goal);
+    to.atWrapEnd = to.caret == buffer_.LineEnd(target) && buffer_.LineEndsAtWrap(target);
+  }
+  to.goalX = goal;
+  if (page) to.scrollLines = delta;
+  return to;
+}
+
+}  // namespace tw

@@ -1,0 +1,80 @@
+// LineMap: where the hard lines and the display lines of a text start, kept
+// up to date edit by edit; with word wrap on, display lines break where the
+// wrap metrics say.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+using Pos = std::ptrdiff_t;     // byte index into the text
+using LineNo = std::ptrdiff_t;  // display-line number, from 0
+
+// What the line map needs to know about the font to break display lines; the
+// text is 8-bit, so one advance per byte value describes the font completely.
+struct WrapMetrics {
+  double width = 0;                  // pixels available for text
+  std::array<double, 256> advance{}; // pixels per byte value
+  double tabStop = 0;                // pixels between tab stops
+};
+
+// What an edit did to the display lines: those starting before changedFrom,
+// and at or after unchangedFrom, hold what they held before the edit (those
+// after it shifted by it); unchangedFrom is past the text's end when none do.
+struct LineChange {
+  Pos changedFrom = 0;    // byte index
+  Pos unchangedFrom = 0;  // byte index
+};
+
+class LineMap {
+ public:
+  // Lays out `text`, which the map goes on reading: its owner calls Update
+  // after every change of it.
+  explicit LineMap(const std::string& text, bool wrap = false, const WrapMetrics& metrics = {});
+  LineMap(const LineMap&) = delete;
+  LineMap& operator=(const LineMap&) = delete;
+
+  bool Wrap() const { return wrap_; }
+  const WrapMetrics& Metrics() const { return metrics_; }
+  // Both lay the whole text out afresh (the metrics only while wrapping).
+  void SetWrap(bool on);
+  void SetMetrics(const WrapMetrics& m);
+  void Rebuild();
+  // Brings the map up to date after `removed` bytes at `at` were replaced by
+  // the `inserted` bytes now there. Re-wraps only the display lines the
+  // edit can have changed, so typing in a long wrapped line stays cheap.
+  LineChange Update(Pos at, Pos removed, Pos inserted);
+
+  // Display lines, the empty one after a final line break included.
+  LineNo Count() const { return static_cast<LineNo>(display_.size()); }
+  std::optional<Pos> Start(LineNo i) const;
+  // The display line holding p (clipped to the text).
+  LineNo LineOf(Pos p) const;
+  // End of display line i's characters, its line break excluded.
+  Pos End(LineNo i) const;
+  // Whether display line i is cut by the wrap rather than ended by a break.
+  bool EndsAtWrap(LineNo i) const;
+
+  const std::vector<Pos>& DisplayStarts() const { return display_; }  // byte indices
+  const std::vector<Pos>& HardStarts() const { return hard_; }        // byte indices
+
+ private:
+  // Appends the display-line starts of the hard line [from, to) (to excludes
+  // the break); stops before the first start `settled` accepts and returns
+  // it, or returns -1.
+  template <class Settled>
+  Pos WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled) const;
+  Pos TextLength() const { return static_cast<Pos>(text_.size()); }
+
+  const std::string& text_;
+  bool wrap_ = false;
+  WrapMetrics metrics_;
+  std::vector<Pos> hard_{0};     // byte index of each hard line's first character
+  std::vector<Pos> display_{0};  // byte index of each display line's first character
+};
+
+}  // namespace tw

@@ -1,0 +1,209 @@
+// LineMap: the incrementally kept lines against a fresh layout, over fixed
+// cases and a long seeded script of random edits.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editor/CommandError.h"
+#include "editor/EditBuffer.h"
+#include "editor/LineMap.h"
+
+namespace tw {
+namespace {
+
+WrapMetrics FixedMetrics(double width) {
+  WrapMetrics m;
+  m.width = width;
+  m.advance.fill(10);
+  m.tabStop = 40;
+  return m;
+}
+
+// What the buffer's map says, next to what laying out its text afresh says.
+::testing::AssertionResult SameLinesAsFresh(const EditBuffer& b) {
+  const LineMap fresh(b.Text(), b.LineWrap(), b.Metrics());
+  if (fresh.DisplayStarts() != b.Lines().DisplayStarts())
+    return ::testing::AssertionFailure() << "display line starts differ";
+  if (fresh.HardStarts() != b.Lines().HardStarts())
+    return ::testing::AssertionFailure() << "hard line starts differ";
+  return ::testing::AssertionSuccess();
+}
+
+// What an edit's event says of its display lines is what the view repaints
+// by: lines starting before changedFrom are as they were, and those from
+// unchangedFrom on are the old ones shifted by the edit.
+::testing::AssertionResult EventTellsTheTruth(const BufferEvent& e, const std::vector<Pos>& before,
+                                              const std::vector<Pos>& after) {
+  const Pos delta = e.inserted - e.removed;
+  if (e.changedFrom > e.at) return ::testing::AssertionFailure() << "changedFrom past the edit";
+  if (e.unchangedFrom < e.at + e.inserted)
+    return ::testing::AssertionFailure() << "unchangedFrom inside the edit";
+  std::vector<Pos> keptBefore, keptAfter, oldBefore, oldAfter;
+  for (Pos s : after) {
+    if (s < e.changedFrom) keptBefore.push_back(s);
+    if (s >= e.unchangedFrom) keptAfter.push_back(s);
+  }
+  for (Pos s : before) {
+    if (s < e.changedFrom) oldBefore.push_back(s);
+    if (s >= e.at + e.removed && s + delta >= e.unchangedFrom) oldAfter.push_back(s + delta);
+  }
+  if (keptBefore != oldBefore) return ::testing::AssertionFailure() << "lines before changedFrom changed";
+  if (keptAfter != oldAfter) return ::testing::AssertionFailure() << "lines from unchangedFrom changed";
+  return ::testing::AssertionSuccess();
+}
+
+// Past an edit the relayout stops where a new line start falls on an old
+// one; it must not stop where the kind of start differs, since the hard
+// lines change there even when every display line stays.
+TEST(LineMap, AStartThatChangedItsKindIsNoPlaceToStop) {
+  struct Case {
+    const char* name;
+    std::string text;
+    Pos at, removed;
+    std::string inserted;
+    std::vector<Pos> hardStarts;
+  } cases[] = {
+      // "ab\r" "X\n" wraps after the LF; taking X out makes a CR LF there.
+      {"a wrap start becomes a hard start", "ab\rX\nccc", 3, 1, "", {0, 4}},
+      // "aaaa" CR LF "bbbb": taking the CR out leaves "aaaa\n" wrapped at
+      // the same place.
+      {"a hard start becomes a wrap start", "aaaa\r\nbbbb", 4, 1, "", {0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBuffer b(c.text);
+    b.SetLineWrap(true);
+    b.SetWrapMetrics(FixedMetrics(50));
+    const std::vector<Pos> displayBefore = b.Lines().DisplayStarts();
+    b.SetSelection(c.at, c.at + c.removed);
+    ASSERT_TRUE(b.ReplaceSelection(c.inserted));
+    EXPECT_EQ(b.Lines().HardStarts(), c.hardStarts);
+    EXPECT_EQ(b.Lines().DisplayStarts().size(), displayBefore.size());  // the display lines stay
+    EXPECT_TRUE(SameLinesAsFresh(b));
+  }
+}
+
+TEST(LineMap, KnowsWhichLinesEndAtAWrap) {
+  EditBuffer b("aaaa bbbb\r\ncc");
+  b.SetLineWrap(true);
+  b.SetWrapMetrics(FixedMetrics(50));
+  ASSERT_EQ(b.Lines().DisplayStarts(), (std::vector<Pos>{0, 5, 11}));
+  EXPECT_TRUE(b.LineEndsAtWrap(0));
+  EXPECT_FALSE(b.LineEndsAtWrap(1));  // ended by its CR LF
+  EXPECT_FALSE(b.LineEndsAtWrap(2));  // the last line
+  EXPECT_EQ(b.LineEnd(0), 5);
+  EXPECT_EQ(b.LineEnd(1), 9);
+}
+
+// A random script of edits, seeded so a failure replays: pieces that make
+// and break CR LF pairs, lone CRs and LFs, tabs, blanks and over-long words,
+// under narrow widths and uneven advances. After every edit the kept lines
+// must be a fresh layout's, and the event's claims about them must hold.
+class RandomScript {
+ public:
+  explicit RandomScript(unsigned seed) : random_(seed) {}
+
+  Pos Below(Pos n) { return n <= 0 ? 0 : static_cast<Pos>(random_() % static_cast<unsigned>(n)); }
+  bool OneIn(int n) { return random_() % static_cast<unsigned>(n) == 0; }
+
+  std::string Piece() {
+    static const char* const pieces[] = {
+        "", "\r", "\n", "\r\n", "\r\n\r\n", "\n\r", " ", "  ", "\t", "a", "word ", "x y z",
+        "averyveryverylongword", "\t\tindented\r\n", "ab\rcd\nef", "end\r",
+    };
+    if (!OneIn(3)) return pieces[Below(std::size(pieces))];
+    static const char bytes[] = {'a', 'b', ' ', '\t', '\r', '\n', 'm', '\x80', '\xE9', '.'};
+    std::string s;
+    for (Pos n = Below(14); n > 0; --n) s.push_back(bytes[Below(std::size(bytes))]);
+    return s;
+  }
+
+  WrapMetrics Metrics() {
+    static const double widths[] = {0, 7.5, 13, 25, 40, 61, 100, 250};
+    WrapMetrics m;
+    m.width = widths[Below(std::size(widths))];
+    const int kind = static_cast<int>(Below(4));
+    for (std::size_t c = 0; c < m.advance.size(); ++c) {
+      switch (kind) {
+        case 0: m.advance[c] = 10; break;
+        case 1: m.advance[c] = 4 + static_cast<double>(c % 7) * 0.75; break;
+        case 2: m.advance[c] = (c % 5 == 0) ? 0 : 6; break;  // some bytes take no room
+        default: m.advance[c] = static_cast<double>(Below(100)) / 4; break;
+      }
+    }
+    static const double tabStops[] = {0, 16, 40};
+    m.tabStop = tabStops[Below(std::size(tabStops))];
+    return m;
+  }
+
+  // One edit, of the kinds the program makes.
+  void Edit(EditBuffer& b) {
+    const Pos n = b.TextLength();
+    switch (Below(8)) {
+      case 0:
+      case 1: {
+        const Pos from = Below(n + 1);
+        b.SetSelection(from, std::min(n, from + Below(12)));
+        b.ReplaceSelection(Piece());
+        break;
+      }
+      case 2: b.TypeText(Piece().substr(0, 2)); break;
+      case 3:
+        b.SetCaret(Below(n + 1));
+        b.DeleteBackward();
+        break;
+      case 4:
+        b.SetCaret(Below(n + 1));
+        b.DeleteForward();
+        break;
+      case 5: b.UndoLast(); break;
+      case 6:
+        try {
+          b.InsertLine(Below(b.DisplayLineCount() + 2), Piece());
+        } catch (const CommandError&) {
+        }
+        break;
+      default: {
+        // Keeps the text short, so the fresh layout stays cheap.
+        if (n > 600) b.SetSelection(Below(n / 2), n);
+        b.ReplaceSelection(Piece());
+        break;
+      }
+    }
+  }
+
+ private:
+  std::mt19937 random_;
+};
+
+TEST(LineMap, KeptLinesEqualAFreshLayoutThroughARandomScript) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    RandomScript script(seed);
+    EditBuffer b("");
+    b.SetLineWrap(true);
+    b.SetWrapMetrics(script.Metrics());
+    std::vector<BufferEvent> events;
+    auto listening = b.AddListener([&](const BufferEvent& e) { events.push_back(e); });
+    for (int step = 0; step < 4000; ++step) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step));
+      if (script.OneIn(40)) b.SetWrapMetrics(script.Metrics());
+      if (script.OneIn(300)) b.SetLineWrap(!b.LineWrap());
+      const std::vector<Pos> before = b.Lines().DisplayStarts();
+      events.clear();
+      script.Edit(b);
+      ASSERT_TRUE(SameLinesAsFresh(b));
+      const BufferEvent* edit = nullptr;
+      for (const BufferEvent& e : events)
+        if (e.textChanged) edit = &e;
+      if (edit && !edit->layoutChanged) {
+        ASSERT_TRUE(EventTellsTheTruth(*edit, before, b.Lines().DisplayStarts()));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tw
