@@ -204,7 +204,8 @@ void MainWindow::Connect(const QString& item, std::function<void()> handler, Key
 void MainWindow::RunCommand(const std::function<void()>& command) { tw::RunCommand(platform_, command); }
 
 AppContext MainWindow::Context() {
-  return AppContext{memo1_, Memo(2), platform_, this, [this] { FocusEditor(); }};
+  return AppContext{memo1_, Memo(2), platform_, this, [this] { FocusEditor(); }, panelValues_,
+                    [this](const QString& filter) { return document_->RunOpenDialog(filter); }};
 }
 
 void MainWindow::FocusEditor() {
@@ -216,8 +217,7 @@ void MainWindow::FocusEditor() {
 // ------------------------------------------------------- snippet panels
 
 void MainWindow::CreatePanels() {
-  const PanelContext ctx{memo1_, Memo(2), platform_, panelValues_, [this] { FocusEditor(); },
-                         [this](const QString& filter) { return document_->RunOpenDialog(filter); }};
+  const PanelContext ctx = Context();
   QWidget* client = centralWidget();
   // Created from the bottom of the stack to its top, above the editor; the
   // commands show them without raising, so the order holds whatever is open.

@@ -75,12 +75,12 @@ void Program::ConnectMenus() {
   f.Connect(QStringLiteral("FrameBuilder1"), [this] { FrameBuilder1Click(); });
   f.Connect(QStringLiteral("Brindlecote1"), [this] { Brindlecote1Click(); });
   // Forms, Image Advanced and Symbol.
-  f.Connect(QStringLiteral("Form1"), [this] { Form10->Form1Click(); });
-  f.Connect(QStringLiteral("Input1"), [this] { Form10->Input1Click(); });
-  f.Connect(QStringLiteral("Textarea1"), [this] { Form10->Textarea1Click(); });
-  f.Connect(QStringLiteral("Radiobutton9"), [this] { Form10->Radiobutton9Click(); });
-  f.Connect(QStringLiteral("Checkbox1"), [this] { Form10->Checkbox1Click(); });
-  f.Connect(QStringLiteral("Combobox1"), [this] { Form10->Combobox1Click(); });
+  f.Connect(QStringLiteral("Form1"), [this] { Form10->ShowFormPanel(); });
+  f.Connect(QStringLiteral("Input1"), [this] { Form10->ShowTextInputPanel(); });
+  f.Connect(QStringLiteral("Textarea1"), [this] { Form10->ShowTextAreaPanel(); });
+  f.Connect(QStringLiteral("Radiobutton9"), [this] { Form10->ShowRadioButtonPanel(); });
+  f.Connect(QStringLiteral("Checkbox1"), [this] { Form10->ShowCheckBoxPanel(); });
+  f.Connect(QStringLiteral("Combobox1"), [this] { Form10->ShowSelectListPanel(); });
   f.Connect(QStringLiteral("ImageAdvanced1"), [this] { Form11->ShowModeless(); });
   f.Connect(QStringLiteral("Symbol1"), [this] { Form4->ShowModeless(); });
   ConnectTemplateCommands();

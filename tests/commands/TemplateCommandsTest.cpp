@@ -83,7 +83,7 @@ TEST_F(Templates, BrowserDetectStagesTheHeadScriptForForm9) {
   EXPECT_EQ(platform.clipboard.Text(), Memo(7));
   EXPECT_TRUE(form9()->isVisible());
   EXPECT_FALSE(form14()->isVisible());
-  form9()->Button1()->click();
+  form9()->OkButton()->click();
   EXPECT_EQ(editor().Text(), "<head>\r\n" + Memo(7));
   EXPECT_FALSE(form9()->isVisible());
 }
@@ -115,11 +115,11 @@ TEST_F(Templates, PromptsInsertTheLatestStagedTextsWhereTheCaretIs) {
   EXPECT_EQ(Memo(3), Memo(5));
   EXPECT_EQ(Memo(4), Memo(6));
   EXPECT_EQ(platform.clipboard.Text(), Memo(6));
-  form14()->Button1()->click();
+  form14()->OkButton()->click();
   EXPECT_FALSE(form14()->isVisible());
   EXPECT_TRUE(form9()->isVisible());
   EXPECT_EQ(platform.clipboard.Text(), Memo(6));
-  form9()->Button1()->click();
+  form9()->OkButton()->click();
   EXPECT_EQ(editor().Text(), "<body " + Memo(6) + Memo(5) + ">\r\n");
   EXPECT_EQ(platform.clipboard.Text(), Memo(5));
   EXPECT_FALSE(form9()->isVisible());

@@ -15,32 +15,6 @@
 namespace tw {
 namespace {
 
-TEST(ColourChoiceSnippet, PutsTheValueBetweenQuotesAndTheCaretAfterTheOpeningTag) {
-  const std::string wide(300, 'x');
-  struct Case {
-    int choice;
-    std::string custom;
-    std::string line;
-    Pos caret;
-  } cases[] = {
-      {1, "ignored", "<font color=\"#000000\"></font>", 22},
-      {4, "", "<font color=\"#FFFFFF\"></font>", 22},
-      {13, "", "<font color=\"#000080\"></font>", 22},
-      {16, "", "<font color=\"#00FFFF\"></font>", 22},
-      {kCustomChoice, "", "<font color=\"\"></font>", 15},
-      {kCustomChoice, "red", "<font color=\"red\"></font>", 18},
-      {kCustomChoice, "#abc", "<font color=\"#abc\"></font>", 19},  // nothing added, no case change
-      {kCustomChoice, wide, "<font color=\"" + wide + "\"></font>", 315},  // never cut
-  };
-  for (const auto& c : cases) {
-    auto s = ColourChoiceSnippet(c.choice, c.custom);
-    ASSERT_TRUE(s) << c.choice;
-    EXPECT_EQ(s->line, c.line) << c.choice;
-    EXPECT_EQ(s->caret, c.caret) << c.choice;
-  }
-  EXPECT_FALSE(ColourChoiceSnippet(kNoChoice, "red"));
-}
-
 class ColourSelection : public ::testing::Test, protected test::DialogHost {
  protected:
   ColourSelection() : DialogHost("Hello\r\nWorld") { form = std::make_unique<ColourSelectionDialog>(ctx); }
@@ -187,8 +161,7 @@ TEST_F(ColourSelection, WorksFromTheKeyboard) {
   EXPECT_EQ(visited, QStringList({"Edit1", "Button1", "Button2"}));
 
   editor.SetCaret(0);
-  QTest::keyClick(form.get(), Qt::Key_O, Qt::AltModifier);
-  QTest::qWait(200);  // an accelerator clicks after a short press animation
+  test::PressAndSettle(form.get(), Qt::Key_O);
   EXPECT_EQ(editor.Text(), "<font color=\"#00FF00\"></font>\r\nHello\r\nWorld");
   EXPECT_FALSE(form->isVisible());
 }

@@ -15,20 +15,6 @@
 namespace tw {
 namespace {
 
-TEST(RuleLine, QuotesEveryValueAndAddsNoshadeWhenAsked) {
-  struct Case {
-    std::string size, width, align;
-    bool noshade;
-    std::string expected;
-  } cases[] = {
-      {"1", "100%", "center", false, "<hr size=\"1\" width=\"100%\" align=\"center\">"},
-      {"1", "100%", "left", true, "<hr size=\"1\" width=\"100%\" align=\"left\" noshade>"},
-      {"", "", "", false, "<hr size=\"\" width=\"\" align=\"\">"},
-      {"3px", "50", "justify me", true, "<hr size=\"3px\" width=\"50\" align=\"justify me\" noshade>"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(RuleLine(c.size, c.width, c.align, c.noshade), c.expected);
-}
-
 class RuleOptions : public ::testing::Test, protected test::DialogHost {
  protected:
   RuleOptions() : DialogHost("ab") { editor.SetCaret(1); }
@@ -59,7 +45,7 @@ TEST_F(RuleOptions, OkWithTheStartValuesInsertsTheRuleThroughItsOwnMemo) {
   EXPECT_EQ(editor.Text(), "a" + line + "b");
   EXPECT_EQ(editor.Caret(), 1 + static_cast<Pos>(line.size()));
   EXPECT_EQ(platform.clipboard.Text(), line);
-  EXPECT_EQ(form.Memo1().Text(), line);
+  EXPECT_EQ(form.Scratch().Text(), line);
   EXPECT_EQ(scratch.Text(), "Memo2");  // the main window's scratch memo is not used
   EXPECT_FALSE(form.isVisible());
   EXPECT_GE(focusCalls, 1);

@@ -1,12 +1,15 @@
 // DialogFixture: one dialog of kind Form over a DialogHost whose editor
-// holds "abcd" with the caret after "ab", with the keys a user presses.
+// holds a text (by default "abcd" with the caret after "ab"), with the keys
+// and clicks a user gives it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <string_view>
 
 #include "support/DialogHost.h"
 
@@ -15,8 +18,8 @@ namespace tw::test {
 template <typename Form>
 class DialogFixture : public ::testing::Test, protected DialogHost {
  protected:
-  DialogFixture() : DialogHost("abcd") {
-    editor.SetCaret(2);
+  explicit DialogFixture(std::string_view text = "abcd", Pos caret = 2) : DialogHost(text) {
+    editor.SetCaret(caret);
     form = std::make_unique<Form>(ctx);
   }
 
@@ -44,10 +47,8 @@ class DialogFixture : public ::testing::Test, protected DialogHost {
     QTest::keyClick(QApplication::focusWidget(), k, m);
   }
   void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-  void Alt(Qt::Key k) {
-    QTest::keyClick(form.get(), k, Qt::AltModifier);
-    QTest::qWait(200);  // an accelerator clicks after a short press animation
-  }
+  void Click(const char* button) { QTest::mouseClick(Child<QAbstractButton>(button), Qt::LeftButton); }
+  void Alt(Qt::Key k) { PressAndSettle(form.get(), k); }
 
   std::unique_ptr<Form> form;
 };
