@@ -15,7 +15,7 @@ namespace tw {
 class RuleOptionsDialog : public ShellDialog {
   Q_OBJECT
  public:
-  RuleOptionsDialog(const FormContext& ctx, QWidget* parent);
+  explicit RuleOptionsDialog(const FormContext& ctx, QWidget* parent = nullptr);
 
   void InsertRule();
   void Cancel();

@@ -11,11 +11,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QInputMethodEvent>
+#include <QPointer>
 #include <QTest>
 #include <memory>
 
 #include "support/DialogFixture.h"
 #include "support/Lines.h"
+#include "ui/MemoView.h"
 
 namespace tw {
 namespace {
@@ -252,6 +255,34 @@ TEST_F(FormProperties, PanelsStackInTheirOrderAndOnlyTheTopOneTakesKeys) {
   EXPECT_FALSE(radioPanel->isVisibleTo(form.get()));
   Entry(&FormPropertiesDialog::ShowSelectListPanel);
   EXPECT_EQ(Focused(), "Edit9");
+}
+
+// An input method that commits its pending text as the items box leaves
+// the screen, which closing the dialog brings.
+class CommitOnHide : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Hide) {
+      QInputMethodEvent commit;
+      commit.setCommitString(QStringLiteral("x"));
+      QCoreApplication::sendEvent(watched, &commit);
+    }
+    return false;
+  }
+};
+
+// The items box must be gone before the text it shows: a late commit would
+// write into a buffer already freed (the sanitizer build reports it).
+TEST_F(FormProperties, ClosingWithTheItemsBoxFocusedWritesNoFreedText) {
+  Entry(&FormPropertiesDialog::ShowSelectListPanel);
+  auto* items = Child<MemoView>("Memo3");
+  items->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(Focused(), "Memo3");
+  CommitOnHide inputMethod;
+  items->installEventFilter(&inputMethod);
+  QPointer<MemoView> view(items);
+  form.reset();
+  EXPECT_TRUE(view.isNull());
 }
 
 }  // namespace

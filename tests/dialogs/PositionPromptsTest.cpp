@@ -104,7 +104,7 @@ TEST_F(PositionPrompts, ComeToTheFrontWithoutTheKeyboard) {
   EXPECT_EQ(focusCalls, 0);
 }
 
-TEST_F(PositionPrompts, Form15WritesTheStyleBlockAndKeepsTheClipboard) {
+TEST_F(PositionPrompts, StylePromptWritesTheStyleBlockAndKeepsTheClipboard) {
   EXPECT_EQ(StyleBlock(), "<style>\r\n<!--\r\n\r\n\r\n-->\r\n</style>\r\n");
   platform.clipboard.SetText("user text");
   editor.SetSelection(8, 10);  // "</" of the head end tag
@@ -135,7 +135,7 @@ TEST_F(PositionPrompts, OkAnswersEnterSpaceAndAltO) {
   }
 }
 
-TEST_F(PositionPrompts, Form14PastesTheBodyTextThenHandsOverToForm9) {
+TEST_F(PositionPrompts, BodyPromptPastesTheBodyTextThenHandsOverToTheHeadPrompt) {
   editor.SetCaret(8);
   Show(form14);
   form14.OkButton()->click();

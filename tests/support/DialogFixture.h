@@ -24,11 +24,13 @@ class DialogFixture : public ::testing::Test, protected DialogHost {
   }
 
   template <typename T = QWidget>
-  T* Child(const char* name) {
-    T* c = form->template findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
+  T* Child(const QString& name) {
+    T* c = form->template findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
     return c;
   }
+  template <typename T = QWidget>
+  T* Child(const char* name) { return Child<T>(QString::fromLatin1(name)); }
   // Shows the dialog as the program does and waits until it has the keyboard.
   void Open() {
     form->ShowModeless();
