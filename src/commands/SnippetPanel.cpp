@@ -40,7 +40,8 @@ void SnippetPanel::HidePanel() {
 }
 
 void SnippetPanel::Wire(QAbstractButton* button, std::function<void()> handler) {
-  ConnectCommand(this, ctx_.platform, button, &QAbstractButton::clicked, std::move(handler));
+  ConnectCommand(this, ctx_.platform, button, &QAbstractButton::clicked, std::move(handler),
+                 KeyboardAfter::FormWindow);
 }
 
 void SnippetPanel::SetTabOrder(std::initializer_list<QWidget*> order) { ChainTabs(order); }

@@ -23,7 +23,8 @@ void DialogForm::ShowModeless() {
 }
 
 void DialogForm::Wire(QAbstractButton* button, std::function<void()> handler) {
-  ConnectCommand(this, ctx_.platform, button, &QAbstractButton::clicked, std::move(handler));
+  ConnectCommand(this, ctx_.platform, button, &QAbstractButton::clicked, std::move(handler),
+                 KeyboardAfter::AsLeft);
 }
 
 void DialogForm::showEvent(QShowEvent* e) {

@@ -32,7 +32,7 @@ class DialogForm : public QDialog {
   // Same for any parameterless signal.
   template <typename Sender, typename Signal>
   void Wire(Sender* sender, Signal signal, std::function<void()> handler) {
-    ConnectCommand(this, ctx_.platform, sender, signal, std::move(handler));
+    ConnectCommand(this, ctx_.platform, sender, signal, std::move(handler), KeyboardAfter::AsLeft);
   }
 
   // Gives `button` a standard icon when the dialog is first shown.

@@ -138,8 +138,10 @@ bool FirstShowPreparation::Prepare(QWidget* form) {
 
 // ------------------------------------------------------------ commands
 
-void RunFormCommand(QWidget* form, Platform& platform, const std::function<void()>& handler) {
+void RunFormCommand(QWidget* form, Platform& platform, const std::function<void()>& handler,
+                    KeyboardAfter after) {
   RunCommand(platform, handler);
+  if (after != KeyboardAfter::FormWindow) return;
   QWidget* window = form->window();
   if (!QApplication::activeWindow() && window->isVisible()) window->activateWindow();
 }

@@ -113,18 +113,28 @@ class FirstShowPreparation {
 
 // ------------------------------------------------------------ commands
 
-// Runs `handler` through the error box wrapper. A modal box or dialog the
-// handler ran leaves no window active when it closes where no window
-// manager gives the activation back: the keyboard returns to `form`'s
-// window, if it is still shown.
-void RunFormCommand(QWidget* form, Platform& platform, const std::function<void()>& handler);
+// Where the keyboard goes when a command has run.
+enum class KeyboardAfter {
+  // Wherever the command put it; a dialog's commands hand it to the main
+  // window themselves, asynchronously where a window manager activates.
+  AsLeft,
+  // Back to the form's window when no window is active: a modal box or
+  // dialog the command ran leaves none active when it closes where no
+  // window manager gives the activation back. For the panels, which live
+  // in the main window.
+  FormWindow,
+};
+
+// Runs `handler` through the error box wrapper.
+void RunFormCommand(QWidget* form, Platform& platform, const std::function<void()>& handler,
+                    KeyboardAfter after);
 
 // Connects `signal` of `sender` to `handler`, run as above.
 template <typename Sender, typename Signal>
 void ConnectCommand(QWidget* form, Platform& platform, Sender* sender, Signal signal,
-                    std::function<void()> handler) {
-  QObject::connect(sender, signal, form, [form, &platform, h = std::move(handler)] {
-    RunFormCommand(form, platform, h);
+                    std::function<void()> handler, KeyboardAfter after) {
+  QObject::connect(sender, signal, form, [form, &platform, after, h = std::move(handler)] {
+    RunFormCommand(form, platform, h, after);
   });
 }
 
