@@ -193,7 +193,7 @@ TEST_F(BodyPropertiesWindow, forgetItHidesAndLeavesTheEditorAndTheValues) {
   EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), "#000000");
 }
 
-// With word wrap on, line 6 of the line view is a display line: a body tag
+// With word wrap on, line 6 counts display lines: a body tag
 // on two display lines moves the inserted line up one, and one on three or
 // more gets the line break inside it, at the start of its third display line.
 TEST_F(BodyPropertiesWindow, okyDokeyCountsDisplayLinesWhenWrapIsOn) {
