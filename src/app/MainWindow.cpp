@@ -169,7 +169,8 @@ void MainWindow::Bind(const CommandBinding& binding) {
 void MainWindow::RunCommand(const std::function<void()>& command) { tw::RunCommand(platform_, command); }
 
 AppContext MainWindow::Context() {
-  return AppContext{editor_, memos_.scratch, platform_, this, [this] { FocusEditor(); }};
+  return AppContext{editor_, memos_.scratch, platform_, this, [this] { FocusEditor(); }, panelValues_,
+                    [this](const QString& filter) { return document_->RunOpenDialog(filter); }};
 }
 
 void MainWindow::FocusEditor() {
@@ -181,8 +182,7 @@ void MainWindow::FocusEditor() {
 // ------------------------------------------------------- snippet panels
 
 void MainWindow::CreatePanels() {
-  const PanelContext ctx{editor_, memos_.scratch, platform_, panelValues_, [this] { FocusEditor(); },
-                         [this](const QString& filter) { return document_->RunOpenDialog(filter); }};
+  const PanelContext ctx = Context();
   QWidget* client = centralWidget();
   // Created from the bottom of the stack to its top, above the editor; the
   // commands show them without raising, so the order holds whatever is open.

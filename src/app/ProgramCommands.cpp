@@ -71,12 +71,12 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"MultipleColumns1", K::Command, [&panels] { panels.columns->Open(); }},
       {"Spacer1", K::Command, [&panels] { panels.spacer->Open(); }},
       // Forms
-      {"Form1", K::Editor, [&w] { w.formElements->Form1Click(); }},
-      {"Input1", K::Editor, [&w] { w.formElements->Input1Click(); }},
-      {"Textarea1", K::Editor, [&w] { w.formElements->Textarea1Click(); }},
-      {"Radiobutton9", K::Editor, [&w] { w.formElements->Radiobutton9Click(); }},
-      {"Checkbox1", K::Editor, [&w] { w.formElements->Checkbox1Click(); }},
-      {"Combobox1", K::Editor, [&w] { w.formElements->Combobox1Click(); }},
+      {"Form1", K::Editor, [&w] { w.formElements->ShowFormPanel(); }},
+      {"Input1", K::Editor, [&w] { w.formElements->ShowTextInputPanel(); }},
+      {"Textarea1", K::Editor, [&w] { w.formElements->ShowTextAreaPanel(); }},
+      {"Radiobutton9", K::Editor, [&w] { w.formElements->ShowRadioButtonPanel(); }},
+      {"Checkbox1", K::Editor, [&w] { w.formElements->ShowCheckBoxPanel(); }},
+      {"Combobox1", K::Editor, [&w] { w.formElements->ShowSelectListPanel(); }},
       // Insert
       {"Image1", K::Editor,
        [&main, &document] { InsertImage(document, *main.LowerCaseField(), main.Context().Transfer()); }},

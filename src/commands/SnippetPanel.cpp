@@ -1,7 +1,6 @@
 // SnippetPanel: showing and hiding, the panel's own keys, its controls.
 #include "commands/SnippetPanel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -10,43 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <algorithm>
 
 #include "document/DocumentFile.h"
-#include "platform/RunCommand.h"
-#include "ui/DialogForm.h"
 #include "ui/LowerCaseEdit.h"
 #include "ui/SpinEdit.h"
-#include "ui/TypedComboText.h"
 
 namespace tw {
-
-std::vector<QRadioButton*> RadioGroupOf(const QRadioButton* radio, bool visibleOnly) {
-  std::vector<QRadioButton*> group;
-  QWidget* parent = radio->parentWidget();
-  if (!parent || !radio->autoExclusive()) return group;
-  for (QRadioButton* b : parent->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
-    if (b->autoExclusive() && !(visibleOnly && b->isHidden())) group.push_back(b);
-  std::stable_sort(group.begin(), group.end(), [](const QRadioButton* a, const QRadioButton* b) {
-    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-  });
-  return group;
-}
-
-namespace {
-
-bool TakesTabFocus(const QWidget* w) {
-  return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-}
-
-// The checked button of a radio group, among those shown; none if none is.
-QRadioButton* CheckedOf(const QRadioButton* radio) {
-  for (QRadioButton* b : RadioGroupOf(radio, true))
-    if (b->isChecked()) return b;
-  return nullptr;
-}
-
-}  // namespace
 
 SnippetPanel::SnippetPanel(const char* name, const QString& caption, QRect geometry,
                            const PanelContext& ctx, QWidget* parent)
@@ -63,7 +31,7 @@ SnippetPanel::SnippetPanel(const char* name, const QString& caption, QRect geome
 
 void SnippetPanel::ShowPanel(bool focusFirst) {
   show();
-  if (focusFirst) FocusFirstControl();
+  if (focusFirst) FocusFirstControl(this);
 }
 
 void SnippetPanel::HidePanel() {
@@ -71,33 +39,12 @@ void SnippetPanel::HidePanel() {
   if (ctx_.focusEditor) ctx_.focusEditor();
 }
 
-void SnippetPanel::FocusFirstControl() {
-  for (QWidget* c = nextInFocusChain(); c && c != this; c = c->nextInFocusChain()) {
-    if (!isAncestorOf(c) || !TakesTabFocus(c)) continue;
-    if (auto* radio = qobject_cast<QRadioButton*>(c))
-      if (QRadioButton* checked = CheckedOf(radio)) c = checked;
-    // As Tab would enter it: a field's text is selected, ready to be typed over.
-    c->setFocus(Qt::TabFocusReason);
-    return;
-  }
-}
-
 void SnippetPanel::Wire(QAbstractButton* button, std::function<void()> handler) {
-  connect(button, &QAbstractButton::clicked, this, [this, h = std::move(handler)] {
-    RunCommand(ctx_.platform, h);
-    // A modal box or dialog leaves no window active when it closes where no
-    // window manager gives the activation back; the keyboard stays here.
-    if (!QApplication::activeWindow()) window()->activateWindow();
-  });
+  ConnectCommand(this, ctx_.platform, button, &QAbstractButton::clicked, std::move(handler),
+                 FocusAfterCommand::FormWindow);
 }
 
-void SnippetPanel::SetTabOrder(std::initializer_list<QWidget*> order) {
-  QWidget* prev = nullptr;
-  for (QWidget* w : order) {
-    if (prev) setTabOrder(prev, w);
-    prev = w;
-  }
-}
+void SnippetPanel::SetTabOrder(std::initializer_list<QWidget*> order) { ChainTabs(order); }
 
 void SnippetPanel::Browse(const QString& filter, QLineEdit* field) {
   if (!ctx_.openDialog) return;
@@ -107,10 +54,7 @@ void SnippetPanel::Browse(const QString& filter, QLineEdit* field) {
 // ------------------------------------------------------------- controls
 
 QLabel* SnippetPanel::AddLabel(const char* name, const QString& caption, int x, int y) {
-  auto* l = Named<QLabel>(this, name, caption);
-  l->move(x, y);
-  l->adjustSize();
-  return l;
+  return MakeLabel(this, name, caption, x, y);
 }
 
 QLineEdit* SnippetPanel::AddEdit(const char* name, const QString& text, QRect r) {
@@ -156,18 +100,13 @@ QPushButton* SnippetPanel::AddBrowseButton(const char* name, QRect r) {
   b->setGeometry(r);
   b->setToolTip(QStringLiteral("Browse"));
   b->setAccessibleName(QStringLiteral("Browse"));
-  browseButtons_.push_back(b);
+  preparation_.IconOnFirstShow(b, QStyle::SP_DirOpenIcon);
   return b;
 }
 
 QComboBox* SnippetPanel::AddList(const char* name, const QStringList& items, const QString& text,
                                  QRect r) {
-  auto* c = Named<QComboBox>(this, name);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  KeepTypedText(c);
-  c->addItems(items);
-  c->setCurrentIndex(-1);
-  c->setEditText(text);
+  auto* c = MakeList(this, name, items, text);
   c->setGeometry(r);
   return c;
 }
@@ -175,22 +114,14 @@ QComboBox* SnippetPanel::AddList(const char* name, const QStringList& items, con
 // ------------------------------------------------------------------ keys
 
 void SnippetPanel::showEvent(QShowEvent* e) {
-  if (!prepared_) Prepare();
+  if (preparation_.Prepare(this)) {
+    // The buttons' own accelerators would reach across the whole main window
+    // and clash with the menu bar's; the panel answers them itself, and only
+    // while the keyboard is inside it.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setShortcut(QKeySequence());
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  }
   QGroupBox::showEvent(e);
-}
-
-void SnippetPanel::Prepare() {
-  prepared_ = true;
-  // The buttons' own accelerators would reach across the whole main window
-  // and clash with the menu bar's; the panel answers them itself, and only
-  // while the keyboard is inside it.
-  for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setShortcut(QKeySequence());
-  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
-  // Fields take what the editor can hold; nothing is cut on the way.
-  for (QLineEdit* l : findChildren<QLineEdit*>()) l->setMaxLength(static_cast<int>(kEditCapacity));
-  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-  // Loading a picture costs more than building the panel; most runs never show it.
-  for (QAbstractButton* b : browseButtons_) b->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
 }
 
 QAbstractButton* SnippetPanel::AcceleratorButton(const QKeyEvent* key) const {
@@ -202,6 +133,7 @@ QAbstractButton* SnippetPanel::AcceleratorButton(const QKeyEvent* key) const {
 }
 
 bool SnippetPanel::eventFilter(QObject* watched, QEvent* e) {
+  if (HandleRadioGroupEvent(watched, e)) return true;
   switch (e->type()) {
     case QEvent::ShortcutOverride: {
       // Claimed here, the key reaches the panel instead of the menu bar.
@@ -213,27 +145,15 @@ bool SnippetPanel::eventFilter(QObject* watched, QEvent* e) {
       break;
     }
     case QEvent::KeyPress:
-      if (HandleKey(watched, static_cast<QKeyEvent*>(e))) return true;
+      if (HandleKey(static_cast<QKeyEvent*>(e))) return true;
       break;
-    case QEvent::FocusIn: {
-      // Tab enters a radio group at its checked button.
-      auto* radio = qobject_cast<QRadioButton*>(watched);
-      const auto reason = static_cast<QFocusEvent*>(e)->reason();
-      if (radio && !radio->isChecked() &&
-          (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-        if (QRadioButton* checked = CheckedOf(radio))
-          QMetaObject::invokeMethod(checked, [checked, reason] { checked->setFocus(reason); },
-                                    Qt::QueuedConnection);
-      }
-      break;
-    }
     default:
       break;
   }
   return QGroupBox::eventFilter(watched, e);
 }
 
-bool SnippetPanel::HandleKey(QObject* watched, QKeyEvent* key) {
+bool SnippetPanel::HandleKey(QKeyEvent* key) {
   const auto mods = key->modifiers() & ~Qt::KeypadModifier;
   if (key->key() == Qt::Key_Escape && mods == Qt::NoModifier && cancel_) {
     cancel_->click();
@@ -243,22 +163,7 @@ bool SnippetPanel::HandleKey(QObject* watched, QKeyEvent* key) {
     b->click();
     return true;
   }
-  // Every arrow moves through the group's shown buttons, round and round,
-  // and checks the one it reaches.
-  auto* radio = qobject_cast<QRadioButton*>(watched);
-  const int k = key->key();
-  const bool back = k == Qt::Key_Up || k == Qt::Key_Left;
-  const bool forward = k == Qt::Key_Down || k == Qt::Key_Right;
-  if (!radio || !(back || forward) || mods != Qt::NoModifier) return false;
-  const auto group = RadioGroupOf(radio, true);
-  const auto it = std::find(group.begin(), group.end(), radio);
-  if (it == group.end()) return false;
-  const auto n = static_cast<std::ptrdiff_t>(group.size());
-  const auto at = ((it - group.begin()) + (back ? n - 1 : 1)) % n;
-  QRadioButton* reached = group[static_cast<std::size_t>(at)];
-  reached->setFocus(Qt::OtherFocusReason);
-  if (!reached->isChecked()) reached->click();
-  return true;
+  return false;
 }
 
 }  // namespace tw

@@ -1,20 +1,16 @@
 // SnippetPanel: the base of the main window's framed panels: hidden until a
-// command shows it, with its own Escape, Alt accelerators and radio-group
-// keys, since it lives in the main window and not in a dialog of its own.
+// command shows it, with its own Escape and Alt accelerators, since it lives
+// in the main window and not in a dialog of its own. Controls, radio-group
+// keys, first focus and commands come from the form kit, as in the dialogs.
 #pragma once
 
 #include <QGroupBox>
 #include <QString>
 #include <functional>
 #include <initializer_list>
-#include <optional>
-#include <string>
 #include <vector>
 
-#include "editor/EditBuffer.h"
-#include "snippets/PanelValues.h"
-#include "editor/Transfer.h"
-#include "platform/Platform.h"
+#include "ui/FormKit.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -28,19 +24,6 @@ namespace tw {
 
 class LowerCaseEdit;
 class SpinEdit;
-
-// What a panel is handed by the main window.
-struct PanelContext {
-  EditBuffer& editor;   // Memo1
-  EditBuffer& scratch;  // Memo2
-  Platform& platform;
-  PanelValues& values;
-  std::function<void()> focusEditor;  // the editor has the keyboard again
-  // The shared open dialog with a filter list; nothing when cancelled.
-  std::function<std::optional<QString>(const QString& filter)> openDialog;
-
-  TransferTarget Transfer() const { return {editor, scratch, platform.SystemClipboard()}; }
-};
 
 class SnippetPanel : public QGroupBox {
   Q_OBJECT
@@ -82,19 +65,12 @@ class SnippetPanel : public QGroupBox {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  void Prepare();
-  bool HandleKey(QObject* watched, QKeyEvent* key);
+  bool HandleKey(QKeyEvent* key);
   QAbstractButton* AcceleratorButton(const QKeyEvent* key) const;
-  void FocusFirstControl();
 
   PanelContext ctx_;
   QAbstractButton* cancel_ = nullptr;
-  std::vector<QAbstractButton*> browseButtons_;  // get their picture when first shown
-  bool prepared_ = false;
+  FirstShowPreparation preparation_;
 };
-
-// The radio buttons that form one group with `radio` (its siblings), in
-// reading order; hidden ones included when `visibleOnly` is false.
-std::vector<QRadioButton*> RadioGroupOf(const QRadioButton* radio, bool visibleOnly);
 
 }  // namespace tw

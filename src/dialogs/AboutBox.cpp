@@ -7,7 +7,7 @@
 
 namespace tw {
 
-AboutBox::AboutBox(const AppContext& ctx, QWidget* parent)
+AboutBox::AboutBox(const FormContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("form16"), QStringLiteral("About Tagwright"), ctx, parent) {
   auto* layout = new QVBoxLayout(this);
   auto* name = new QLabel(QStringLiteral("<b>Tagwright</b>"), this);
@@ -24,7 +24,7 @@ AboutBox::AboutBox(const AppContext& ctx, QWidget* parent)
     layout->addWidget(l);
   }
   layout->addWidget(ok, 0, Qt::AlignCenter);
-  Wire(ok, [this] { OKButtonClick(); });
+  Wire(ok, [this] { Close(); });
   setFixedSize(sizeHint().expandedTo(QSize(280, 140)));
 }
 

@@ -1,4 +1,4 @@
-// AboutBox: the About box: the program's name, version and what it is.
+// AboutBox: the About box (object name form16): the program's name, version and what it is.
 #pragma once
 
 #include "ui/DialogForm.h"
@@ -10,8 +10,8 @@ namespace tw {
 class AboutBox : public DialogForm {
   Q_OBJECT
  public:
-  AboutBox(const AppContext& ctx, QWidget* parent);
-  void OKButtonClick() { hide(); }
+  AboutBox(const FormContext& ctx, QWidget* parent);
+  void Close() { hide(); }
 };
 
 }  // namespace tw

@@ -1,28 +1,15 @@
-// ColourSelectionDialog: font-colour snippet and the Colour Selection dialog.
+// ColourDialog: the Colour Selection dialog.
 #include "dialogs/ColourDialog.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include "ui/Cp1252.h"
+#include <vector>
 
 namespace tw {
 
-std::optional<ColourSnippet> ColourChoiceSnippet(int choice, std::string_view custom) {
-  std::string_view value;
-  if (choice >= 1 && choice <= static_cast<int>(NamedColours.size()))
-    value = NamedColours[static_cast<std::size_t>(choice - 1)].value;
-  else if (choice == kCustomChoice)
-    value = custom;
-  else
-    return std::nullopt;
-  const std::string open = "<font color=\"" + std::string(value) + "\">";
-  return ColourSnippet{open + "</font>", static_cast<Pos>(open.size())};
-}
-
-ColourSelectionDialog::ColourSelectionDialog(const AppContext& ctx, QWidget* parent)
+ColourSelectionDialog::ColourSelectionDialog(const FormContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form5"), QStringLiteral("Colour Selection"), ctx, parent) {
   resize(223, 286);
   // Two columns of eight rows, 24 pixels apart, each a swatch and its
@@ -45,37 +32,28 @@ ColourSelectionDialog::ColourSelectionDialog(const AppContext& ctx, QWidget* par
     radios_[static_cast<std::size_t>(i)] = radio;
   }
   constexpr int customY = y0 + dy * rows + 6;
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setGeometry(10, customY, 88, 24);
+  customEdit_ = Named<QLineEdit>(this, "Edit1");
+  customEdit_->setGeometry(10, customY, 88, 24);
   auto* custom = new QRadioButton(QStringLiteral("Custom Colour"), this);
   custom->setObjectName(QStringLiteral("RadioButton17"));
   custom->setGeometry(104, customY, 117, 24);
   radios_[kCustomChoice - 1] = custom;
-  Button1 = new QPushButton(QStringLiteral("&OK"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(20, customY + 38, 85, 28);
-  Button2 = new QPushButton(QStringLiteral("&Cancel"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(118, customY + 38, 85, 28);
+  okButton_ = Named<QPushButton>(this, "Button1", QStringLiteral("&OK"));
+  okButton_->setGeometry(20, customY + 38, 85, 28);
+  cancelButton_ = Named<QPushButton>(this, "Button2", QStringLiteral("&Cancel"));
+  cancelButton_->setGeometry(118, customY + 38, 85, 28);
 
   // Reading order: row by row, left column before right.
-  QWidget* prev = nullptr;
-  auto next = [&](QWidget* w) {
-    if (prev) setTabOrder(prev, w);
-    prev = w;
-  };
+  std::vector<QWidget*> order;
   for (int r = 0; r < rows; ++r) {
-    next(radios_[static_cast<std::size_t>(r)]);
-    next(radios_[static_cast<std::size_t>(r + rows)]);
+    order.push_back(radios_[static_cast<std::size_t>(r)]);
+    order.push_back(radios_[static_cast<std::size_t>(r + rows)]);
   }
-  next(Edit1);
-  next(custom);
-  next(Button1);
-  next(Button2);
+  order.insert(order.end(), {customEdit_, custom, okButton_, cancelButton_});
+  ChainTabs(order);
 
-  Wire(Button1, [this] { Button1Click(); });
-  Wire(Button2, [this] { Button2Click(); });
+  Wire(okButton_, [this] { InsertColour(); });
+  Wire(cancelButton_, [this] { Cancel(); });
 }
 
 int ColourSelectionDialog::CheckedChoice() const {
@@ -84,18 +62,18 @@ int ColourSelectionDialog::CheckedChoice() const {
   return kNoChoice;
 }
 
-void ColourSelectionDialog::Button1Click() {
+void ColourSelectionDialog::InsertColour() {
   const int choice = CheckedChoice();
-  if (auto s = ColourChoiceSnippet(choice, Cp1252Encode(Edit1->text()))) {
-    const AppContext& ctx = Context();
-    ScratchTransfer(TransferTarget{ctx.editor, Memo2, ctx.platform.SystemClipboard()}, {s->line},
+  if (auto s = ColourChoiceSnippet(choice, FieldBytes(customEdit_))) {
+    const FormContext& ctx = Context();
+    ScratchTransfer(TransferTarget{ctx.editor, scratch_, ctx.platform.SystemClipboard()}, {s->line},
                     std::nullopt, s->caret);
     // Ready to be typed over for the next custom colour.
-    if (choice == kCustomChoice) Edit1->selectAll();
+    if (choice == kCustomChoice) customEdit_->selectAll();
   }
   hide();
 }
 
-void ColourSelectionDialog::Button2Click() { hide(); }
+void ColourSelectionDialog::Cancel() { hide(); }
 
 }  // namespace tw

@@ -1,14 +1,11 @@
-// ColourSelectionDialog: the font-colour tag pair and the Colour Selection dialog
-// (ColourSelectionDialog).
+// ColourDialog: the Colour Selection dialog, which inserts a font-colour tag
+// pair for one of sixteen named colours or a custom one.
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string>
-#include <string_view>
 
-#include "snippets/NamedColours.h"
 #include "editor/EditBuffer.h"
+#include "snippets/ColourSnippet.h"
 #include "ui/DialogForm.h"
 
 class QLineEdit;
@@ -17,37 +14,25 @@ class QRadioButton;
 
 namespace tw {
 
-// One line to insert and where the caret goes, counted from P.
-struct ColourSnippet {
-  std::string line;  // "<font color=\"" + value + "\"></font>"
-  Pos caret;         // just after the opening tag: 15 + the value's length
-};
-
-// The choice the dialog holds: nothing checked, one of the sixteen named
-// colours (RadioButton1..16), or Custom Colour (RadioButton17).
-inline constexpr int kNoChoice = 0;
-inline constexpr int kCustomChoice = 17;
-
-// The snippet for `choice` (kNoChoice, 1..16 or kCustomChoice); the custom
-// text goes in exactly as typed. Nothing for kNoChoice.
-std::optional<ColourSnippet> ColourChoiceSnippet(int choice, std::string_view custom);
-
+// Object name Form5.
 class ColourSelectionDialog : public DialogForm {
   Q_OBJECT
  public:
-  explicit ColourSelectionDialog(const AppContext& ctx, QWidget* parent = nullptr);
+  explicit ColourSelectionDialog(const FormContext& ctx, QWidget* parent = nullptr);
 
-  void Button1Click();
-  void Button2Click();
+  void InsertColour();
+  void Cancel();
 
  private:
   int CheckedChoice() const;
 
-  std::array<QRadioButton*, NamedColours.size() + 1> radios_{};  // RadioButton1..17
-  QLineEdit* Edit1;
-  QPushButton* Button1;
-  QPushButton* Button2;
-  EditBuffer Memo2;  // this dialog's own hidden scratch memo
+  // The named colours' buttons in NamedColours' order (RadioButton1..16),
+  // then Custom Colour (RadioButton17).
+  std::array<QRadioButton*, kCustomChoice> radios_{};
+  QLineEdit* customEdit_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+  EditBuffer scratch_;  // this dialog's own hidden scratch memo
 };
 
 }  // namespace tw

@@ -1,8 +1,6 @@
-// HeadTextPrompt, BodyTextPrompt, StyleBlockPrompt: the prompts that insert a staged text where the
-// caret is when their OK is pressed.
+// PositionPrompts: the prompts that insert a staged text where the caret is
+// when their OK is pressed: the head text, the body text and the style block.
 #pragma once
-
-#include <string>
 
 #include "dialogs/Shells.h"
 
@@ -11,10 +9,6 @@ class QPushButton;
 
 namespace tw {
 
-// The style block Form15 writes: two empty lines inside the comment for the
-// user's rules, every line ended by CR LF.
-std::string StyleBlock();
-
 // A prompt: one label over one button. It comes to the front without taking
 // the keyboard from the editor, so the user can move the caret first, and
 // OK is the only way to close it.
@@ -22,11 +16,11 @@ class PositionPrompt : public ShellDialog {
   Q_OBJECT
  public:
   PositionPrompt(const QString& objectName, const QString& label, QSize clientSize, QPoint position,
-                 const AppContext& ctx, QWidget* parent);
+                 const FormContext& ctx, QWidget* parent);
 
   // Shows it in front, or only raises it when it is up already.
   void ShowPrompt();
-  QPushButton* Button1() const { return button1_; }
+  QPushButton* OkButton() const { return okButton_; }
 
  public slots:
   void reject() override;  // Escape closes nothing
@@ -36,38 +30,41 @@ class PositionPrompt : public ShellDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  QLabel* label1_;
-  QPushButton* button1_;
+  QLabel* label_;          // object name Label1
+  QPushButton* okButton_;  // object name Button1
 };
 
+// Object name Form9: pastes the staged head text.
 class HeadTextPrompt : public PositionPrompt {
   Q_OBJECT
  public:
-  // memo3: the head text, pasted at the caret by OK.
-  HeadTextPrompt(const AppContext& ctx, EditBuffer& memo3, QWidget* parent = nullptr);
-  void Button1Click();
+  HeadTextPrompt(const FormContext& ctx, EditBuffer& headStage, QWidget* parent = nullptr);
+  void PasteHeadText();
 
  private:
-  EditBuffer& memo3_;
+  EditBuffer& headStage_;
 };
 
+// Object name Form14: pastes the staged body text, then hands over to the
+// head text prompt.
 class BodyTextPrompt : public PositionPrompt {
   Q_OBJECT
  public:
-  // memo4: the body text, pasted at the caret by OK, which then shows form9.
-  BodyTextPrompt(const AppContext& ctx, EditBuffer& memo4, HeadTextPrompt& form9, QWidget* parent = nullptr);
-  void Button1Click();
+  BodyTextPrompt(const FormContext& ctx, EditBuffer& bodyStage, HeadTextPrompt& headPrompt,
+                 QWidget* parent = nullptr);
+  void PasteBodyText();
 
  private:
-  EditBuffer& memo4_;
-  HeadTextPrompt& form9_;
+  EditBuffer& bodyStage_;
+  HeadTextPrompt& headPrompt_;
 };
 
+// Object name Form15: writes the style block.
 class StyleBlockPrompt : public PositionPrompt {
   Q_OBJECT
  public:
-  StyleBlockPrompt(const AppContext& ctx, QWidget* parent = nullptr);
-  void Button1Click();
+  StyleBlockPrompt(const FormContext& ctx, QWidget* parent = nullptr);
+  void WriteStyleBlock();
 };
 
 }  // namespace tw

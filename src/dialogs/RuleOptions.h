@@ -1,7 +1,5 @@
-// RuleOptions: the horizontal rule line and the HR Options dialog (RuleOptionsDialog).
+// RuleOptions: the HR Options dialog, which inserts a horizontal rule.
 #pragma once
-
-#include <string>
 
 #include "dialogs/Shells.h"
 #include "editor/EditBuffer.h"
@@ -13,30 +11,26 @@ class QPushButton;
 
 namespace tw {
 
-// "<hr size=\"" + size + "\" width=\"" + width + "\" align=\"" + align + "\">",
-// with " noshade" before the ">" when asked; the texts go in as they stand.
-std::string RuleLine(const std::string& size, const std::string& width, const std::string& align,
-                     bool noshade);
-
+// Object name Form13.
 class RuleOptionsDialog : public ShellDialog {
   Q_OBJECT
  public:
-  RuleOptionsDialog(const AppContext& ctx, QWidget* parent);
+  explicit RuleOptionsDialog(const FormContext& ctx, QWidget* parent = nullptr);
 
-  void Button1Click();  // Ok
-  void Button2Click();  // Cancel
+  void InsertRule();
+  void Cancel();
 
   // The dialog's own scratch memo, used in place of the main window's.
-  EditBuffer& Memo1() { return memo1_; }
+  EditBuffer& Scratch() { return scratch_; }
 
  private:
-  QLineEdit* Edit1;      // size
-  QLineEdit* Edit2;      // width
-  QComboBox* ComboBox1;  // align
-  QCheckBox* CheckBox1;  // noshade
-  QPushButton* Button1;
-  QPushButton* Button2;
-  EditBuffer memo1_;
+  QLineEdit* sizeEdit_;
+  QLineEdit* widthEdit_;
+  QComboBox* alignList_;
+  QCheckBox* noshadeCheck_;
+  QPushButton* okButton_;
+  QPushButton* cancelButton_;
+  EditBuffer scratch_;
 };
 
 }  // namespace tw

@@ -4,7 +4,7 @@
 namespace tw {
 
 ShellDialog::ShellDialog(const QString& objectName, const QString& caption, QSize size,
-                         const AppContext& ctx, QWidget* parent, bool promptStyle)
+                         const FormContext& ctx, QWidget* parent, bool promptStyle)
     : DialogForm(objectName, caption, ctx, parent) {
   resize(size);
   if (promptStyle) {

@@ -9,7 +9,7 @@ namespace tw {
 class ShellDialog : public DialogForm {
   Q_OBJECT
  public:
-  ShellDialog(const QString& objectName, const QString& caption, QSize size, const AppContext& ctx,
+  ShellDialog(const QString& objectName, const QString& caption, QSize size, const FormContext& ctx,
               QWidget* parent, bool promptStyle = false);
 };
 

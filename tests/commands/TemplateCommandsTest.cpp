@@ -70,7 +70,7 @@ TEST_F(Templates, BrowserDetectStagesTheHeadScriptForForm9) {
   EXPECT_EQ(platform.clipboard.Text(), memos->browserDetect.Text());
   EXPECT_TRUE(form9()->isVisible());
   EXPECT_FALSE(form14()->isVisible());
-  form9()->Button1()->click();
+  form9()->OkButton()->click();
   EXPECT_EQ(editor().Text(), "<head>\r\n" + memos->browserDetect.Text());
   EXPECT_FALSE(form9()->isVisible());
 }
@@ -102,11 +102,11 @@ TEST_F(Templates, PromptsInsertTheLatestStagedTextsWhereTheCaretIs) {
   EXPECT_EQ(memos->headStage.Text(), memos->bannerScript.Text());
   EXPECT_EQ(memos->bodyStage.Text(), memos->bannerOnLoad.Text());
   EXPECT_EQ(platform.clipboard.Text(), memos->bannerOnLoad.Text());
-  form14()->Button1()->click();
+  form14()->OkButton()->click();
   EXPECT_FALSE(form14()->isVisible());
   EXPECT_TRUE(form9()->isVisible());
   EXPECT_EQ(platform.clipboard.Text(), memos->bannerOnLoad.Text());
-  form9()->Button1()->click();
+  form9()->OkButton()->click();
   EXPECT_EQ(editor().Text(), "<body " + memos->bannerOnLoad.Text() + memos->bannerScript.Text() + ">\r\n");
   EXPECT_EQ(platform.clipboard.Text(), memos->bannerScript.Text());
   EXPECT_FALSE(form9()->isVisible());

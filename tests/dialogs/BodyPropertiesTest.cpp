@@ -1,4 +1,4 @@
-// Tests of the body tag builder and the Body Properties dialog.
+// The Body Properties dialog: its fields, lists, buttons and keys.
 #include "dialogs/BodyProperties.h"
 
 #include <gtest/gtest.h>
@@ -10,84 +10,21 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/FakePlatform.h"
+#include "support/DialogFixture.h"
 
 namespace tw {
 namespace {
-
-struct BodyLineCase {
-  const char* what;
-  BodyValues values;
-  const char* expected;
-};
-
-TEST(BodyLine, writesEveryColourAndOnlyTheChosenExtras) {
-  const BodyLineCase cases[] = {
-      {"all empty: two blanks after bgcolor", {},
-       R"(<body bgcolor=""  text="" link="" vlink="" alink="">)"},
-      {"image and fixed background",
-       {"#FFFFFF", "#000000", "#0000FF", "#800080", "#FF0000", "back.gif", true},
-       R"(<body bgcolor="#FFFFFF" background="back.gif" BGPROPERTIES=FIXED text="#000000" link="#0000FF" vlink="#800080" alink="#FF0000">)"},
-      {"fixed without image keeps both blanks", {"#C0C0C0", "", "", "", "", "", true},
-       R"(<body bgcolor="#C0C0C0"  BGPROPERTIES=FIXED text="" link="" vlink="" alink="">)"},
-      {"image without fixed", {"", "", "", "", "", "a b.jpg", false},
-       R"(<body bgcolor="" background="a b.jpg" text="" link="" vlink="" alink="">)"},
-      {"values go in as typed", {"navy", "x\"y", "", "", "#12", "", false},
-       R"(<body bgcolor="navy"  text="x"y" link="" vlink="" alink="#12">)"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(BodyLine(c.values), c.expected);
-  }
-}
-
-TEST(BodyLine, isNeverCutShort) {
-  BodyValues v;
-  v.text = std::string(300, 't');
-  EXPECT_EQ(BodyLine(v), R"(<body bgcolor=""  text=")" + v.text + R"(" link="" vlink="" alink="">)");
-}
 
 // ---------------------------------------------------------------- window
 
 constexpr const char* kEmptyBody = R"(<body bgcolor=""  text="" link="" vlink="" alink="">)";
 
-class BodyPropertiesWindow : public ::testing::Test {
+class BodyPropertiesWindow : public test::DialogFixture<BodyPropertiesDialog> {
  protected:
-  BodyPropertiesWindow()
-      : editor("old text\r\nsecond line"),
-        ctx{editor, scratch, platform, &mainWindow, [this] {
-              ++focusReturns;
-              mainWindow.setFocus();
-            }},
-        form(ctx) {
-    editor.SetCaret(4);
-    mainWindow.setFocusPolicy(Qt::StrongFocus);
-  }
+  BodyPropertiesWindow() : DialogFixture("old text\r\nsecond line", 4) {}
 
   template <typename T>
-  T* Control(const char* name) {
-    T* c = form.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
-  void Click(const char* button) { QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton); }
-  // An accelerator clicks its button after a short press animation.
-  void Alt(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-    QTest::qWait(200);
-  }
-  void Open() {
-    form.ShowModeless();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  }
-
-  EditBuffer editor;
-  EditBuffer scratch;
-  test::FakePlatform platform;
-  QWidget mainWindow;
-  int focusReturns = 0;
-  AppContext ctx;
-  BodyPropertiesDialog form;
+  T* Control(const char* name) { return Child<T>(name); }
 };
 
 // The page as it stands after Oky Dokey; "|" marks the caret.
@@ -116,8 +53,8 @@ TEST_F(BodyPropertiesWindow, okyDokeyWithEmptyFieldsWritesTheElevenLinesAndHides
   EXPECT_EQ(platform.clipboard.Text(),
             std::string("<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n") + kEmptyBody +
                 "\r\n\r\n");
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(focusReturns, 1);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(focusCalls, 1);
 }
 
 TEST_F(BodyPropertiesWindow, okyDokeyWritesTheFieldsThePickedColoursAndTheImage) {
@@ -131,7 +68,7 @@ TEST_F(BodyPropertiesWindow, okyDokeyWritesTheFieldsThePickedColoursAndTheImage)
   Control<QCheckBox>("CheckBox1")->setChecked(true);
   platform.openAnswers.push_back(QStringLiteral("/home/u/pics/Back Ground.GIF"));
   Click("Button1");
-  EXPECT_EQ(form.BackgroundImageName(), "Back Ground.GIF");
+  EXPECT_EQ(form->BackgroundImageName(), "Back Ground.GIF");
   Click("Button2");
 
   const std::string body =
@@ -186,7 +123,7 @@ TEST_F(BodyPropertiesWindow, typingIntoAListChangesNoEditAndAddsNoItem) {
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_EQ(Control<QLineEdit>("Edit3")->text(), "");
   EXPECT_EQ(list->count(), 16);
-  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(editor.Text(), "old text\r\nsecond line");
 }
 
@@ -197,7 +134,7 @@ TEST_F(BodyPropertiesWindow, enterInAFieldPressesNoButton) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   }
   EXPECT_TRUE(platform.openDialogs.empty());
-  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(editor.Text(), "old text\r\nsecond line");
 }
 
@@ -217,7 +154,7 @@ TEST_F(BodyPropertiesWindow, backgroundImageRemembersItsNameAndKeepsItOnCancel) 
   EXPECT_EQ(platform.openDialogs[0].filter, "");
   EXPECT_EQ(platform.openDialogs[0].initialName, "");
   EXPECT_EQ(platform.openDialogs[1].initialName, "/tmp/a/First.png");
-  EXPECT_EQ(form.BackgroundImageName(), "First.png");
+  EXPECT_EQ(form->BackgroundImageName(), "First.png");
 }
 
 TEST_F(BodyPropertiesWindow, letsTryAgainEmptiesTheFieldsAndImageButNotTheLists) {
@@ -234,9 +171,9 @@ TEST_F(BodyPropertiesWindow, letsTryAgainEmptiesTheFieldsAndImageButNotTheLists)
   for (const char* e : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"})
     EXPECT_EQ(Control<QLineEdit>(e)->text(), "") << e;
   EXPECT_FALSE(Control<QCheckBox>("CheckBox1")->isChecked());
-  EXPECT_EQ(form.BackgroundImageName(), "");
+  EXPECT_EQ(form->BackgroundImageName(), "");
   EXPECT_EQ(list->currentText(), "Green");
-  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form->isVisible());
 
   Click("Button2");
   EXPECT_NE(editor.Text().find(kEmptyBody), std::string::npos);
@@ -246,17 +183,17 @@ TEST_F(BodyPropertiesWindow, forgetItHidesAndLeavesTheEditorAndTheValues) {
   Open();
   Control<QLineEdit>("Edit2")->setText("#000000");
   Click("button4");
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(editor.Text(), "old text\r\nsecond line");
   EXPECT_EQ(editor.SelectionStart(), 4);
   EXPECT_FALSE(platform.clipboard.Text().has_value());
-  EXPECT_EQ(focusReturns, 1);
+  EXPECT_EQ(focusCalls, 1);
 
   Open();
   EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), "#000000");
 }
 
-// With word wrap on, line 6 of the line view is a display line: a body tag
+// With word wrap on, line 6 counts display lines: a body tag
 // on two display lines moves the inserted line up one, and one on three or
 // more gets the line break inside it, at the start of its third display line.
 TEST_F(BodyPropertiesWindow, okyDokeyCountsDisplayLinesWhenWrapIsOn) {
@@ -314,19 +251,19 @@ TEST_F(BodyPropertiesWindow, keyboardAloneReachesEveryControlAndButton) {
   // Alt accelerators of the four buttons.
   platform.openAnswers.push_back(QStringLiteral("/p/q/k.jpg"));
   Alt(Qt::Key_B);
-  EXPECT_EQ(form.BackgroundImageName(), "k.jpg");
+  EXPECT_EQ(form->BackgroundImageName(), "k.jpg");
   Control<QLineEdit>("Edit2")->setText("x");
   Alt(Qt::Key_L);
   EXPECT_EQ(Control<QLineEdit>("Edit2")->text(), "");
-  EXPECT_EQ(form.BackgroundImageName(), "");
+  EXPECT_EQ(form->BackgroundImageName(), "");
   Alt(Qt::Key_F);
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(editor.Text(), "old text\r\nsecond line");
   Open();
   Alt(Qt::Key_O);
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(editor.LineText(4), kEmptyBody);
-  EXPECT_EQ(focusReturns, 2);
+  EXPECT_EQ(focusCalls, 2);
 }
 
 }  // namespace

@@ -10,58 +10,17 @@
 #include <memory>
 
 #include "dialogs/ColourDialog.h"
-#include "support/DialogHost.h"
+#include "support/DialogFixture.h"
 
 namespace tw {
 namespace {
 
-TEST(ColourChoiceSnippet, PutsTheValueBetweenQuotesAndTheCaretAfterTheOpeningTag) {
-  const std::string wide(300, 'x');
-  struct Case {
-    int choice;
-    std::string custom;
-    std::string line;
-    Pos caret;
-  } cases[] = {
-      {1, "ignored", "<font color=\"#000000\"></font>", 22},
-      {4, "", "<font color=\"#FFFFFF\"></font>", 22},
-      {13, "", "<font color=\"#000080\"></font>", 22},
-      {16, "", "<font color=\"#00FFFF\"></font>", 22},
-      {kCustomChoice, "", "<font color=\"\"></font>", 15},
-      {kCustomChoice, "red", "<font color=\"red\"></font>", 18},
-      {kCustomChoice, "#abc", "<font color=\"#abc\"></font>", 19},  // nothing added, no case change
-      {kCustomChoice, wide, "<font color=\"" + wide + "\"></font>", 315},  // never cut
-  };
-  for (const auto& c : cases) {
-    auto s = ColourChoiceSnippet(c.choice, c.custom);
-    ASSERT_TRUE(s) << c.choice;
-    EXPECT_EQ(s->line, c.line) << c.choice;
-    EXPECT_EQ(s->caret, c.caret) << c.choice;
-  }
-  EXPECT_FALSE(ColourChoiceSnippet(kNoChoice, "red"));
-}
-
-class ColourSelection : public ::testing::Test, protected test::DialogHost {
+class ColourSelection : public test::DialogFixture<ColourSelectionDialog> {
  protected:
-  ColourSelection() : DialogHost("Hello\r\nWorld") { form = std::make_unique<ColourSelectionDialog>(ctx); }
+  ColourSelection() : DialogFixture("Hello\r\nWorld", 0) {}
 
-  template <typename T>
-  T* Find(const QString& name) {
-    auto* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-  }
-  QRadioButton* Radio(int i) { return Find<QRadioButton>(QStringLiteral("RadioButton%1").arg(i)); }
-  QLineEdit* Edit1() { return Find<QLineEdit>(QStringLiteral("Edit1")); }
-  void Click(const char* button) {
-    QTest::mouseClick(Find<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton);
-  }
-  void Open() {
-    form->ShowModeless();
-    QApplication::processEvents();
-  }
-
-  std::unique_ptr<ColourSelectionDialog> form;
+  QRadioButton* Radio(int i) { return Child<QRadioButton>(QStringLiteral("RadioButton%1").arg(i)); }
+  QLineEdit* CustomEdit() { return Child<QLineEdit>("Edit1"); }
 };
 
 TEST_F(ColourSelection, NavyInsertsTheTagPairWithTheCaretBetween) {
@@ -93,21 +52,21 @@ TEST_F(ColourSelection, CustomColourReplacesTheSelectionAndSelectsItsText) {
     editor.AssignText("abc XYZ def");
     editor.SetSelection(4, 7);
     Open();
-    Edit1()->setText(c.typed);
+    CustomEdit()->setText(c.typed);
     Radio(kCustomChoice)->setChecked(true);
     Click("Button1");
     const std::string open = "<font color=\"" + c.value + "\">";
     EXPECT_EQ(editor.Text(), "abc " + open + "</font>\r\n def") << c.value;
     EXPECT_EQ(editor.Caret(), 4 + static_cast<Pos>(open.size())) << c.value;
-    EXPECT_EQ(Edit1()->selectedText(), c.typed);
-    EXPECT_EQ(Edit1()->text(), c.typed);
+    EXPECT_EQ(CustomEdit()->selectedText(), c.typed);
+    EXPECT_EQ(CustomEdit()->text(), c.typed);
     EXPECT_FALSE(form->isVisible());
   }
 }
 
 TEST_F(ColourSelection, OkWithNothingCheckedChangesNothing) {
   platform.clipboard.SetText("user's copy");
-  Edit1()->setText("red");
+  CustomEdit()->setText("red");
   Open();
   Click("Button1");
   EXPECT_EQ(editor.Text(), "Hello\r\nWorld");
@@ -139,7 +98,7 @@ TEST_F(ColourSelection, EachSwatchShowsItsColourBesideItsButton) {
   Open();
   for (int i = 1; i <= static_cast<int>(NamedColours.size()); ++i) {
     const NamedColour& c = NamedColours[static_cast<std::size_t>(i - 1)];
-    auto* shape = Find<QFrame>(QStringLiteral("Shape%1").arg(i));
+    auto* shape = Child<QFrame>(QStringLiteral("Shape%1").arg(i));
     EXPECT_EQ(shape->size(), QSize(17, 17));
     EXPECT_EQ(Radio(i)->text().toStdString(), c.name);
     EXPECT_EQ(shape->grab().toImage().pixelColor(8, 8),
@@ -187,8 +146,7 @@ TEST_F(ColourSelection, WorksFromTheKeyboard) {
   EXPECT_EQ(visited, QStringList({"Edit1", "Button1", "Button2"}));
 
   editor.SetCaret(0);
-  QTest::keyClick(form.get(), Qt::Key_O, Qt::AltModifier);
-  QTest::qWait(200);  // an accelerator clicks after a short press animation
+  test::PressAndSettle(form.get(), Qt::Key_O);
   EXPECT_EQ(editor.Text(), "<font color=\"#00FF00\"></font>\r\nHello\r\nWorld");
   EXPECT_FALSE(form->isVisible());
 }

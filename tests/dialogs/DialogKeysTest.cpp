@@ -95,7 +95,7 @@ TEST_F(DialogKeys, TabEntersARadioGroupAtItsCheckedButton) {
 }
 
 // All four arrows step through a group in its Tab order, whatever the
-// layout, stop at its ends, and check the button they reach.
+// layout, wrap round at its ends, and check the button they reach.
 TEST_F(DialogKeys, ArrowsMoveThroughARadioGroupInItsOrder) {
   TableDataDialog table(ctx);
   ColourSelectionDialog colour(ctx);
@@ -112,16 +112,22 @@ TEST_F(DialogKeys, ArrowsMoveThroughARadioGroupInItsOrder) {
       {&table, "Auto", true, Qt::Key_Right, "Manual"},
       {&table, "Manual", true, Qt::Key_Up, "Auto"},
       {&table, "Manual", true, Qt::Key_Left, "Auto"},
-      {&table, "Manual", true, Qt::Key_Down, "Manual"},
-      {&table, "Auto", true, Qt::Key_Up, "Auto"},
+      // Past either end the arrows come round to the other.
+      {&table, "Manual", true, Qt::Key_Down, "Auto"},
+      {&table, "Manual", true, Qt::Key_Right, "Auto"},
+      {&table, "Auto", true, Qt::Key_Up, "Manual"},
+      {&table, "Auto", true, Qt::Key_Left, "Manual"},
       // Two columns of colours, read row by row; the custom colour comes last.
       {&colour, "RadioButton1", false, Qt::Key_Down, "RadioButton9"},
       {&colour, "RadioButton9", true, Qt::Key_Right, "RadioButton2"},
       {&colour, "RadioButton2", true, Qt::Key_Up, "RadioButton9"},
       {&colour, "RadioButton16", true, Qt::Key_Down, "RadioButton17"},
+      {&colour, "RadioButton17", true, Qt::Key_Down, "RadioButton1"},
+      {&colour, "RadioButton1", true, Qt::Key_Left, "RadioButton17"},
       // Neither alignment checked: the arrow still checks the one it reaches.
       {&image, "RadioButton1", false, Qt::Key_Down, "RadioButton2"},
       {&image, "RadioButton2", false, Qt::Key_Left, "RadioButton1"},
+      {&image, "RadioButton2", false, Qt::Key_Right, "RadioButton1"},
   };
   for (const Case& c : cases) {
     Open(*c.dialog);
@@ -141,7 +147,7 @@ TEST_F(DialogKeys, ArrowsMoveThroughARadioGroupInItsOrder) {
 // neither moves nor checks it.
 TEST_F(DialogKeys, AnArrowLeavesALoneRadioButtonAlone) {
   FormPropertiesDialog form(ctx);
-  form.Radiobutton9Click();
+  form.ShowRadioButtonPanel();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   auto* mark = Child<QRadioButton>(&form, "RadioButton1");
   mark->setFocus(Qt::OtherFocusReason);

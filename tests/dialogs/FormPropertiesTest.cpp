@@ -11,79 +11,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QInputMethodEvent>
+#include <QPointer>
 #include <QTest>
 #include <memory>
 
 #include "support/DialogFixture.h"
 #include "support/Lines.h"
+#include "ui/MemoView.h"
 
 namespace tw {
 namespace {
 
 using test::Joined;
 using test::Lines;
-
-// ------------------------------------------------------------ element lines
-
-TEST(FormLines, BuildTheElementsFromTheFields) {
-  const std::string longName(300, 'n');
-  const struct {
-    const char* what;
-    std::string got;
-    std::string expected;
-  } cases[] = {
-      {"text input", InputLine(InputKind::Text, "who", "20", "40"),
-       R"(<input type="text" name="who" size="20" maxlength="40">)"},
-      {"text input, all boxes empty", InputLine(InputKind::Text, "", "", ""),
-       R"(<input type="text" name="" size="" maxlength="">)"},
-      {"text area", InputLine(InputKind::TextArea, "notes", "4", "40"),
-       R"(<textarea name="notes" rows="4" cols="40"></textarea>)"},
-      {"radio, checked right after radio", RadioLine(true, "r", "1"),
-       R"(<input type="radio" checked name="r" value="1">)"},
-      {"radio", RadioLine(false, "r", ""), R"(<input type="radio" name="r" value="">)"},
-      {"check box, checked", CheckBoxLine(true, "c", "y"),
-       R"(<input type="checkbox" checked name="c" value="y">)"},
-      {"check box", CheckBoxLine(false, "", "y"), R"(<input type="checkbox" name="" value="y">)"},
-      // A line past 255 characters keeps its end.
-      {"long name kept whole", InputLine(InputKind::TextArea, longName, "1", "2"),
-       "<textarea name=\"" + longName + "\" rows=\"1\" cols=\"2\"></textarea>"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
-}
-
-TEST(FormLines, SkeletonHasTheAddressThreeBlanksAndTheButtons) {
-  EXPECT_EQ(FormSkeleton("http://"),
-            Lines({R"(<form method="post" action="http://">)", " ", " ", " ",
-                   R"(<input type="submit" value="Submit">)", R"(<input type="reset" value="Reset">)",
-                   "</form>"}));
-}
-
-TEST(FormLines, SelectionListMarksItemsEqualToTheDefaultIgnoringAsciiCase) {
-  const std::string open = R"(<select multiple size="3" name="colour">)";
-  const struct {
-    const char* what;
-    Lines items;
-    std::string selected;
-    Lines expected;
-  } cases[] = {
-      {"the worked example", {"Red", "Green", "Blue"}, "green",
-       {open, R"(<option  value="Red">Red)", R"(<option selected value="Green">Green)",
-        R"(<option  value="Blue">Blue)", "</select>"}},
-      {"typed in capitals", {"Red"}, "RED", {open, R"(<option selected value="Red">Red)", "</select>"}},
-      {"every equal item is marked", {"a", "A", "b"}, "a",
-       {open, R"(<option selected value="a">a)", R"(<option selected value="A">A)",
-        R"(<option  value="b">b)", "</select>"}},
-      // Only A to Z fold: accented letters must match byte for byte.
-      {"accented letters do not fold", {"\xC9t\xE9"}, "\xE9T\xE9",
-       {open, "<option  value=\"\xC9t\xE9\">\xC9t\xE9", "</select>"}},
-      {"no default, nothing marked", {"x"}, "", {open, R"(<option  value="x">x)", "</select>"}},
-      {"an empty first item ends the list at once", {"", "Red"}, "Red", {open, "</select>"}},
-      {"the first empty item ends the list", {"a", "", "b"}, "", {open, R"(<option  value="a">a)", "</select>"}},
-      {"no items at all", {}, "", {open, "</select>"}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(SelectionList("colour", "3", c.items, c.selected), c.expected) << c.what;
-}
 
 // ------------------------------------------------------------------ dialog
 
@@ -99,7 +40,7 @@ class FormProperties : public test::DialogFixture<FormPropertiesDialog> {
 };
 
 TEST_F(FormProperties, TextareaYeahInsertsEmptiesTheBoxesAndStaysOpen) {
-  Entry(&FormPropertiesDialog::Textarea1Click);
+  Entry(&FormPropertiesDialog::ShowTextAreaPanel);
   EXPECT_EQ(Focused(), "Edit3");
   Type("notes");
   Key(Qt::Key_Tab);
@@ -118,7 +59,7 @@ TEST_F(FormProperties, TextareaYeahInsertsEmptiesTheBoxesAndStaysOpen) {
 }
 
 TEST_F(FormProperties, FormYesInsertsTheSkeletonAndHides) {
-  Entry(&FormPropertiesDialog::Form1Click);
+  Entry(&FormPropertiesDialog::ShowFormPanel);
   EXPECT_EQ(Focused(), "Edit5");
   EXPECT_EQ(Edit("Edit5")->text(), "http://");
   EXPECT_EQ(Edit("Edit5")->font().family(), "Times New Roman");
@@ -129,7 +70,7 @@ TEST_F(FormProperties, FormYesInsertsTheSkeletonAndHides) {
   EXPECT_EQ(focusCalls, 1);
   // No hides the panel and the dialog and inserts nothing; the address stays.
   Edit("Edit5")->setText(QStringLiteral("http://x/cgi"));
-  Entry(&FormPropertiesDialog::Form1Click);
+  Entry(&FormPropertiesDialog::ShowFormPanel);
   Alt(Qt::Key_N);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(editor.Text(), "ab" + Joined(FormSkeleton("http://")) + "cd");
@@ -143,12 +84,12 @@ TEST_F(FormProperties, EachEntrySizesTheWindowRelabelsAndFocusesItsPanel) {
     const char* first;
     QSize outer;
   } cases[] = {
-      {&FormPropertiesDialog::Form1Click, "GroupBox3", "Edit5", {427, 158}},
-      {&FormPropertiesDialog::Input1Click, "GroupBox2", "Edit3", {326, 155}},
-      {&FormPropertiesDialog::Textarea1Click, "GroupBox2", "Edit3", {326, 155}},
-      {&FormPropertiesDialog::Radiobutton9Click, "GroupBox1", "Edit2", {354, 155}},
-      {&FormPropertiesDialog::Checkbox1Click, "GroupBox4", "Edit7", {354, 160}},
-      {&FormPropertiesDialog::Combobox1Click, "GroupBox5", "Edit9", {428, 329}},
+      {&FormPropertiesDialog::ShowFormPanel, "GroupBox3", "Edit5", {427, 158}},
+      {&FormPropertiesDialog::ShowTextInputPanel, "GroupBox2", "Edit3", {326, 155}},
+      {&FormPropertiesDialog::ShowTextAreaPanel, "GroupBox2", "Edit3", {326, 155}},
+      {&FormPropertiesDialog::ShowRadioButtonPanel, "GroupBox1", "Edit2", {354, 155}},
+      {&FormPropertiesDialog::ShowCheckBoxPanel, "GroupBox4", "Edit7", {354, 160}},
+      {&FormPropertiesDialog::ShowSelectListPanel, "GroupBox5", "Edit9", {428, 329}},
   };
   for (const auto& c : cases) {
     for (const char* p : {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5"}) Panel(p)->hide();
@@ -158,12 +99,12 @@ TEST_F(FormProperties, EachEntrySizesTheWindowRelabelsAndFocusesItsPanel) {
     EXPECT_EQ(form->size(), QSize(c.outer.width(), c.outer.height() - DialogForm::kDecorationHeight)) << c.panel;
     form->hide();
   }
-  Entry(&FormPropertiesDialog::Textarea1Click);
+  Entry(&FormPropertiesDialog::ShowTextAreaPanel);
   EXPECT_EQ(Panel("GroupBox2")->title(), "Text Area");
   EXPECT_EQ(Child<QLabel>("Label3")->text(), "Rows");
   EXPECT_EQ(Child<QLabel>("Label1")->text(), "Cols");
   // Text Input after Textarea: the labels come back and Yeah builds an input.
-  Entry(&FormPropertiesDialog::Input1Click);
+  Entry(&FormPropertiesDialog::ShowTextInputPanel);
   EXPECT_EQ(Panel("GroupBox2")->title(), "Input Text");
   EXPECT_EQ(Child<QLabel>("Label3")->text(), "Size");
   EXPECT_EQ(Child<QLabel>("Label1")->text(), "Maxlength");
@@ -177,11 +118,11 @@ TEST_F(FormProperties, TabRunsThroughTheShownPanelOnly) {
     void (FormPropertiesDialog::*entry)();
     QStringList order;
   } cases[] = {
-      {&FormPropertiesDialog::Form1Click, {"Edit5", "Button9", "Button10"}},
-      {&FormPropertiesDialog::Input1Click, {"Edit3", "Edit4", "Edit1", "Button6", "Button7", "Button8"}},
-      {&FormPropertiesDialog::Radiobutton9Click, {"Edit2", "Edit6", "RadioButton1", "Button1", "Button2", "Button3"}},
-      {&FormPropertiesDialog::Checkbox1Click, {"Edit7", "Edit8", "CheckBox1", "Button4", "Button5", "Button11"}},
-      {&FormPropertiesDialog::Combobox1Click, {"Edit9", "Edit10", "Memo3", "Edit11", "Button12", "Button13", "Button14"}},
+      {&FormPropertiesDialog::ShowFormPanel, {"Edit5", "Button9", "Button10"}},
+      {&FormPropertiesDialog::ShowTextInputPanel, {"Edit3", "Edit4", "Edit1", "Button6", "Button7", "Button8"}},
+      {&FormPropertiesDialog::ShowRadioButtonPanel, {"Edit2", "Edit6", "RadioButton1", "Button1", "Button2", "Button3"}},
+      {&FormPropertiesDialog::ShowCheckBoxPanel, {"Edit7", "Edit8", "CheckBox1", "Button4", "Button5", "Button11"}},
+      {&FormPropertiesDialog::ShowSelectListPanel, {"Edit9", "Edit10", "Memo3", "Edit11", "Button12", "Button13", "Button14"}},
   };
   for (const auto& c : cases) {
     for (const char* p : {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5"}) Panel(p)->hide();
@@ -197,7 +138,7 @@ TEST_F(FormProperties, TabRunsThroughTheShownPanelOnly) {
 }
 
 TEST_F(FormProperties, RadioAndCheckBoxPanelsInsertAndReset) {
-  Entry(&FormPropertiesDialog::Radiobutton9Click);
+  Entry(&FormPropertiesDialog::ShowRadioButtonPanel);
   Type("r");
   Key(Qt::Key_Tab);
   Type("1");
@@ -218,7 +159,7 @@ TEST_F(FormProperties, RadioAndCheckBoxPanelsInsertAndReset) {
   EXPECT_FALSE(Panel("GroupBox1")->isVisibleTo(form.get()));
 
   editor.AssignText("");
-  Entry(&FormPropertiesDialog::Checkbox1Click);
+  Entry(&FormPropertiesDialog::ShowCheckBoxPanel);
   Type("c");
   Key(Qt::Key_Tab);
   Type("v");
@@ -239,7 +180,7 @@ TEST_F(FormProperties, RadioAndCheckBoxPanelsInsertAndReset) {
 
 TEST_F(FormProperties, ComboBoxPanelBuildsTheListFromTheItemsBox) {
   editor.AssignText("");
-  Entry(&FormPropertiesDialog::Combobox1Click);
+  Entry(&FormPropertiesDialog::ShowSelectListPanel);
   Type("colour");
   Key(Qt::Key_Tab);
   Type("3");
@@ -284,9 +225,9 @@ TEST_F(FormProperties, ComboBoxPanelBuildsTheListFromTheItemsBox) {
 }
 
 TEST_F(FormProperties, PanelsStackInTheirOrderAndOnlyTheTopOneTakesKeys) {
-  Entry(&FormPropertiesDialog::Radiobutton9Click);
+  Entry(&FormPropertiesDialog::ShowRadioButtonPanel);
   Type("under");
-  Entry(&FormPropertiesDialog::Checkbox1Click);
+  Entry(&FormPropertiesDialog::ShowCheckBoxPanel);
   auto* radioPanel = Panel("GroupBox1");
   auto* checkPanel = Panel("GroupBox4");
   EXPECT_TRUE(radioPanel->isVisible());
@@ -306,14 +247,42 @@ TEST_F(FormProperties, PanelsStackInTheirOrderAndOnlyTheTopOneTakesKeys) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(radioPanel->isVisibleTo(form.get()));
   // The panel left visible is there again the next time the dialog shows.
-  Entry(&FormPropertiesDialog::Combobox1Click);
+  Entry(&FormPropertiesDialog::ShowSelectListPanel);
   EXPECT_TRUE(radioPanel->isVisible());
   EXPECT_TRUE(Panel("GroupBox5")->isVisible());
   EXPECT_EQ(Focused(), "Edit2");  // the combo panel lies under it
   Alt(Qt::Key_D);
   EXPECT_FALSE(radioPanel->isVisibleTo(form.get()));
-  Entry(&FormPropertiesDialog::Combobox1Click);
+  Entry(&FormPropertiesDialog::ShowSelectListPanel);
   EXPECT_EQ(Focused(), "Edit9");
+}
+
+// An input method that commits its pending text as the items box leaves
+// the screen, which closing the dialog brings.
+class CommitOnHide : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Hide) {
+      QInputMethodEvent commit;
+      commit.setCommitString(QStringLiteral("x"));
+      QCoreApplication::sendEvent(watched, &commit);
+    }
+    return false;
+  }
+};
+
+// The items box must be gone before the text it shows: a late commit would
+// write into a buffer already freed (the sanitizer build reports it).
+TEST_F(FormProperties, ClosingWithTheItemsBoxFocusedWritesNoFreedText) {
+  Entry(&FormPropertiesDialog::ShowSelectListPanel);
+  auto* items = Child<MemoView>("Memo3");
+  items->setFocus(Qt::OtherFocusReason);
+  ASSERT_EQ(Focused(), "Memo3");
+  CommitOnHide inputMethod;
+  items->installEventFilter(&inputMethod);
+  QPointer<MemoView> view(items);
+  form.reset();
+  EXPECT_TRUE(view.isNull());
 }
 
 }  // namespace

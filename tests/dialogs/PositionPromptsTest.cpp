@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "dialogs/PositionPrompts.h"
+#include "snippets/StyleBlock.h"
 #include "support/DialogHost.h"
 
 namespace tw {
@@ -81,7 +82,7 @@ TEST_F(PositionPrompts, NeitherEscapeNorACloseRequestClosesThem) {
     SCOPED_TRACE(p->objectName().toStdString());
     Show(*p);
     QApplication::setActiveWindow(p);
-    QTest::keyClick(p->Button1(), Qt::Key_Escape);
+    QTest::keyClick(p->OkButton(), Qt::Key_Escape);
     EXPECT_TRUE(p->isVisible());
     QCloseEvent close;
     QApplication::sendEvent(p, &close);
@@ -103,12 +104,12 @@ TEST_F(PositionPrompts, ComeToTheFrontWithoutTheKeyboard) {
   EXPECT_EQ(focusCalls, 0);
 }
 
-TEST_F(PositionPrompts, Form15WritesTheStyleBlockAndKeepsTheClipboard) {
+TEST_F(PositionPrompts, StylePromptWritesTheStyleBlockAndKeepsTheClipboard) {
   EXPECT_EQ(StyleBlock(), "<style>\r\n<!--\r\n\r\n\r\n-->\r\n</style>\r\n");
   platform.clipboard.SetText("user text");
   editor.SetSelection(8, 10);  // "</" of the head end tag
   Show(form15);
-  form15.Button1()->click();
+  form15.OkButton()->click();
   EXPECT_EQ(editor.Text(), "<head>\r\n" + StyleBlock() + "head>\r\n");
   EXPECT_EQ(editor.Caret(), 8 + static_cast<Pos>(StyleBlock().size()));
   EXPECT_EQ(platform.clipboard.Text(), "user text");
@@ -127,24 +128,23 @@ TEST_F(PositionPrompts, OkAnswersEnterSpaceAndAltO) {
     editor.AssignText("");
     Show(form9);
     QApplication::setActiveWindow(&form9);
-    form9.Button1()->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), key, mods);
-    QTest::qWait(200);  // an accelerator clicks after a short press animation
+    form9.OkButton()->setFocus();
+    test::PressAndSettle(QApplication::focusWidget(), key, mods);
     EXPECT_FALSE(form9.isVisible());
     EXPECT_EQ(editor.Text(), "HEAD TEXT\r\n");
   }
 }
 
-TEST_F(PositionPrompts, Form14PastesTheBodyTextThenHandsOverToForm9) {
+TEST_F(PositionPrompts, BodyPromptPastesTheBodyTextThenHandsOverToTheHeadPrompt) {
   editor.SetCaret(8);
   Show(form14);
-  form14.Button1()->click();
+  form14.OkButton()->click();
   EXPECT_EQ(editor.Text(), "<head>\r\nBODY TEXT\r\n</head>\r\n");
   EXPECT_EQ(platform.clipboard.Text(), "BODY TEXT\r\n");
   EXPECT_FALSE(form14.isVisible());
   EXPECT_TRUE(form9.isVisible());
   EXPECT_EQ(focusCalls, 1);
-  form9.Button1()->click();
+  form9.OkButton()->click();
   EXPECT_EQ(editor.Text(), "<head>\r\nBODY TEXT\r\nHEAD TEXT\r\n</head>\r\n");
   EXPECT_EQ(platform.clipboard.Text(), "HEAD TEXT\r\n");
   EXPECT_FALSE(form9.isVisible());

@@ -10,47 +10,22 @@
 #include <QTest>
 
 #include "dialogs/RuleOptions.h"
-#include "support/DialogHost.h"
+#include "support/DialogFixture.h"
 
 namespace tw {
 namespace {
 
-TEST(RuleLine, QuotesEveryValueAndAddsNoshadeWhenAsked) {
-  struct Case {
-    std::string size, width, align;
-    bool noshade;
-    std::string expected;
-  } cases[] = {
-      {"1", "100%", "center", false, "<hr size=\"1\" width=\"100%\" align=\"center\">"},
-      {"1", "100%", "left", true, "<hr size=\"1\" width=\"100%\" align=\"left\" noshade>"},
-      {"", "", "", false, "<hr size=\"\" width=\"\" align=\"\">"},
-      {"3px", "50", "justify me", true, "<hr size=\"3px\" width=\"50\" align=\"justify me\" noshade>"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(RuleLine(c.size, c.width, c.align, c.noshade), c.expected);
-}
-
-class RuleOptions : public ::testing::Test, protected test::DialogHost {
+class RuleOptions : public test::DialogFixture<RuleOptionsDialog> {
  protected:
-  RuleOptions() : DialogHost("ab") { editor.SetCaret(1); }
+  RuleOptions() : DialogFixture("ab", 1) {}
 
   template <typename T>
-  T* Find(const char* name) {
-    auto* w = form.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void Open() {
-    form.ShowModeless();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QApplication::setActiveWindow(&form);
-  }
-
-  RuleOptionsDialog form{ctx, nullptr};
+  T* Find(const char* name) { return Child<T>(name); }
 };
 
 TEST_F(RuleOptions, OkWithTheStartValuesInsertsTheRuleThroughItsOwnMemo) {
   Open();
-  EXPECT_EQ(form.windowTitle(), "HR Options");
+  EXPECT_EQ(form->windowTitle(), "HR Options");
   EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("Edit1"));
   EXPECT_EQ(Find<QComboBox>("ComboBox1")->currentText(), "center");
   EXPECT_FALSE(Find<QCheckBox>("CheckBox1")->isChecked());
@@ -59,9 +34,9 @@ TEST_F(RuleOptions, OkWithTheStartValuesInsertsTheRuleThroughItsOwnMemo) {
   EXPECT_EQ(editor.Text(), "a" + line + "b");
   EXPECT_EQ(editor.Caret(), 1 + static_cast<Pos>(line.size()));
   EXPECT_EQ(platform.clipboard.Text(), line);
-  EXPECT_EQ(form.Memo1().Text(), line);
+  EXPECT_EQ(form->Scratch().Text(), line);
   EXPECT_EQ(scratch.Text(), "Memo2");  // the main window's scratch memo is not used
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form->isVisible());
   EXPECT_GE(focusCalls, 1);
 }
 
@@ -71,7 +46,7 @@ TEST_F(RuleOptions, CancelInsertsNothingAndTheValuesStayForNextTime) {
   Find<QComboBox>("ComboBox1")->setEditText(QStringLiteral("left"));
   Find<QCheckBox>("CheckBox1")->setChecked(true);
   QTest::mouseClick(Find<QPushButton>("Button2"), Qt::LeftButton);
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(editor.Text(), "ab");
 
   Open();
@@ -90,12 +65,12 @@ TEST_F(RuleOptions, KeysTabThroughInOrderAltOIsOkAndEscapeCloses) {
   EXPECT_EQ(visited, (std::vector<QString>{"Edit1", "Edit2", "ComboBox1", "CheckBox1", "Button1", "Button2"}));
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(editor.Text(), "ab");
 
   Open();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-  QTRY_VERIFY(!form.isVisible());
+  QTRY_VERIFY(!form->isVisible());
   EXPECT_EQ(editor.Text(), "a<hr size=\"1\" width=\"100%\" align=\"center\">\r\nb");
 }
 

@@ -136,8 +136,8 @@ check_editor "standard page"
 
 # --- File > New > Frame Builder, each layout with the boxes as they start,
 # Cool Bananas. The dialog opens on the chosen layout button, or on the
-# first when none is chosen: Left to the first, Space chooses it, and each
-# Right moves the choice one layout on.
+# first when none is chosen; Space chooses it, and each Right moves the
+# choice one layout on (the arrows wrap round at the group's ends).
 F='<FRAME SRC="" NAME="" SCROLLING="Auto">'
 FRAME_CASES=(
   "1|<FRAMESET COLS=\"*,*\">|$F|$F|</FRAMESET>"
@@ -145,13 +145,15 @@ FRAME_CASES=(
   "3|<FRAMESET ROWS=\"*,*\">|<FRAMESET COLS=\"*,*\">|$F|$F|</FRAMESET>|$F|</FRAMESET>"
   "4|<FRAMESET ROWS=\"*,*\">|$F|<FRAMESET COLS=\"*,*\">|$F|$F|</FRAMESET>|</FRAMESET>"
 )
+chosen=1  # where the dialog opens: nothing chosen yet, so the first
 for c in "${FRAME_CASES[@]}"; do
   IFS='|' read -r -a parts <<<"$c"
   layout="${parts[0]}"
   new_page f
   dialog "Frame Builder" "File > New > Frame Builder"
-  key Left Left Left space
-  for _ in $(seq 2 "$layout"); do key Right; done
+  key space
+  for _ in $(seq $((chosen + 1)) "$layout"); do key Right; done
+  chosen=$layout
   key alt+c
   gone "Frame Builder" "Cool Bananas, layout $layout"
   typ "|"

@@ -1,12 +1,15 @@
 // DialogFixture: one dialog of kind Form over a DialogHost whose editor
-// holds "abcd" with the caret after "ab", with the keys a user presses.
+// holds a text (by default "abcd" with the caret after "ab"), with the keys
+// and clicks a user gives it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <memory>
+#include <string_view>
 
 #include "support/DialogHost.h"
 
@@ -15,17 +18,19 @@ namespace tw::test {
 template <typename Form>
 class DialogFixture : public ::testing::Test, protected DialogHost {
  protected:
-  DialogFixture() : DialogHost("abcd") {
-    editor.SetCaret(2);
+  explicit DialogFixture(std::string_view text = "abcd", Pos caret = 2) : DialogHost(text) {
+    editor.SetCaret(caret);
     form = std::make_unique<Form>(ctx);
   }
 
   template <typename T = QWidget>
-  T* Child(const char* name) {
-    T* c = form->template findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
+  T* Child(const QString& name) {
+    T* c = form->template findChild<T*>(name);
+    EXPECT_NE(c, nullptr) << name.toStdString();
     return c;
   }
+  template <typename T = QWidget>
+  T* Child(const char* name) { return Child<T>(QString::fromLatin1(name)); }
   // Shows the dialog as the program does and waits until it has the keyboard.
   void Open() {
     form->ShowModeless();
@@ -44,10 +49,8 @@ class DialogFixture : public ::testing::Test, protected DialogHost {
     QTest::keyClick(QApplication::focusWidget(), k, m);
   }
   void Type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-  void Alt(Qt::Key k) {
-    QTest::keyClick(form.get(), k, Qt::AltModifier);
-    QTest::qWait(200);  // an accelerator clicks after a short press animation
-  }
+  void Click(const char* button) { QTest::mouseClick(Child<QAbstractButton>(button), Qt::LeftButton); }
+  void Alt(Qt::Key k) { PressAndSettle(form.get(), k); }
 
   std::unique_ptr<Form> form;
 };

@@ -2,6 +2,7 @@
 // window: a scripted desktop, the editor, the scratch memo and the way back.
 #pragma once
 
+#include <QTest>
 #include <QWidget>
 #include <string_view>
 
@@ -10,6 +11,13 @@
 
 namespace tw::test {
 
+// Presses `key` on `target` (by default with Alt, an accelerator) and waits
+// while the button it clicks shows its short press animation.
+inline void PressAndSettle(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::AltModifier) {
+  QTest::keyClick(target, key, mods);
+  QTest::qWait(200);
+}
+
 struct DialogHost {
   explicit DialogHost(std::string_view editorText = {}) : editor(editorText) {}
 
@@ -17,8 +25,9 @@ struct DialogHost {
   EditBuffer editor;
   EditBuffer scratch{"Memo2"};
   QWidget mainWindow;
+  PanelValues values;
   int focusCalls = 0;  // times a dialog gave the focus back to the editor
-  AppContext ctx{editor, scratch, platform, &mainWindow, [this] { ++focusCalls; }};
+  FormContext ctx{editor, scratch, platform, &mainWindow, [this] { ++focusCalls; }, values, {}};
 };
 
 }  // namespace tw::test

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/DialogHost.h"
 #include "ui/FontColourDialog.h"
 
 namespace tw {
@@ -33,8 +34,7 @@ class FontDialogKeys : public ::testing::Test {
   }
   void Press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     w->setFocus();
-    QTest::keyClick(w, key, mods);
-    QTest::qWait(200);  // an accelerator clicks after a short press animation
+    test::PressAndSettle(w, key, mods);
   }
   bool ChooserShown() { return dialog.findChild<QFontDialog*>()->isVisibleTo(&dialog); }
 

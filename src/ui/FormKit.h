@@ -1,0 +1,157 @@
+// FormKit: what every dialog and snippet panel is built from: the context
+// a form is handed, the control factory, the one keyboard behaviour of
+// radio groups, focus on the first control, preparation on first show, the
+// command wrapper, the open dialog that remembers its choice and the read
+// of a field's text as bytes.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/EditBuffer.h"
+#include "editor/Transfer.h"
+#include "platform/Platform.h"
+#include "platform/RunCommand.h"
+#include "snippets/PanelValues.h"
+
+class QAbstractButton;
+class QComboBox;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace tw {
+
+// The shared open dialog with a filter list; nothing when cancelled.
+using OpenDialogRun = std::function<std::optional<QString>(const QString& filter)>;
+
+// What the main window hands every dialog and panel.
+struct FormContext {
+  EditBuffer& editor;                 // the document (object name Memo1)
+  EditBuffer& scratch;                // the main window's scratch memo (Memo2)
+  Platform& platform;
+  QWidget* mainWindow;
+  std::function<void()> focusEditor;  // brings the main window to the front, focus in the editor
+  PanelValues& values;                // the values the panels share between commands
+  OpenDialogRun openDialog;           // the main window's open dialog, shared with File > Open
+
+  TransferTarget Transfer() const { return {editor, scratch, platform.SystemClipboard()}; }
+};
+using AppContext = FormContext;
+using PanelContext = FormContext;
+
+// ------------------------------------------------------------ controls
+
+// Creates a control of kind W under its object name, with the given
+// constructor arguments before the parent.
+template <typename W, typename... Args>
+W* Named(QWidget* parent, const char* name, Args&&... args) {
+  auto* w = new W(std::forward<Args>(args)..., parent);
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+// A label at (x, y), as wide as its caption.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y);
+
+// An editable list that keeps typed text as typed and adds no items; it
+// shows `text` with no item picked.
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, const QString& text);
+
+// Chains the controls' Tab order in the order given.
+void ChainTabs(std::initializer_list<QWidget*> order);
+void ChainTabs(const std::vector<QWidget*>& order);
+
+// A field's text as the program's bytes (Windows-1252).
+std::string FieldBytes(const QLineEdit* field);
+std::string FieldBytes(const QComboBox* list);
+
+// ------------------------------------------------------------ keyboard
+
+// The radio buttons that form one group with `radio` (its exclusive
+// siblings that are shown and enabled), in the window's Tab order.
+std::vector<QRadioButton*> RadioGroupOf(const QRadioButton* radio);
+
+// Radio-group keys, for a form's event filter to call on every event of its
+// radio buttons: Tab enters a group at its checked button; all four arrows
+// move through the group in its Tab order, wrapping round at the ends, and
+// check the button they reach. True when the event is used up.
+bool HandleRadioGroupEvent(QObject* watched, QEvent* e);
+
+// Gives the keyboard to the first control of `form` in Tab order, as Tab
+// would enter it (a field's text selected, a radio group at its checked
+// button).
+void FocusFirstControl(QWidget* form);
+
+// What a form sets up once, when first shown: no button is pressed by Enter
+// in a field; fields without a limit of their own take what the editor can
+// hold; buttons get their standard pictures (loading one costs more than
+// building the whole form, and most runs never show most forms).
+class FirstShowPreparation {
+ public:
+  void IconOnFirstShow(QAbstractButton* button, QStyle::StandardPixmap icon) {
+    icons_.emplace_back(button, icon);
+  }
+  // True the first time only, after preparing `form`.
+  bool Prepare(QWidget* form);
+
+ private:
+  bool prepared_ = false;
+  std::vector<std::pair<QAbstractButton*, QStyle::StandardPixmap>> icons_;
+};
+
+// ------------------------------------------------------------ commands
+
+// Where the keyboard goes when a command has run.
+enum class FocusAfterCommand {
+  // Wherever the command put it; a dialog's commands hand it to the main
+  // window themselves, asynchronously where a window manager activates.
+  AsLeft,
+  // Back to the form's window when no window is active: a modal box or
+  // dialog the command ran leaves none active when it closes where no
+  // window manager gives the activation back. For the panels, which live
+  // in the main window.
+  FormWindow,
+};
+
+// Runs `handler` through the error box wrapper.
+void RunFormCommand(QWidget* form, Platform& platform, const std::function<void()>& handler,
+                    FocusAfterCommand after);
+
+// Connects `signal` of `sender` to `handler`, run as above.
+template <typename Sender, typename Signal>
+void ConnectCommand(QWidget* form, Platform& platform, Sender* sender, Signal signal,
+                    std::function<void()> handler, FocusAfterCommand after) {
+  QObject::connect(sender, signal, form, [form, &platform, after, h = std::move(handler)] {
+    RunFormCommand(form, platform, h, after);
+  });
+}
+
+// ------------------------------------------------------------ open dialog
+
+// An open dialog of a form's own: it offers the full name chosen last,
+// whether or not that choice was used.
+class RememberingOpenDialog {
+ public:
+  explicit RememberingOpenDialog(Platform& platform) : platform_(platform) {}
+  std::optional<QString> Run(const QString& filter = QString());
+  // The name part (last path component) of the chosen file.
+  std::optional<QString> ChooseNamePart(const QString& filter = QString());
+
+ private:
+  Platform& platform_;
+  QString lastName_;
+};
+
+}  // namespace tw
