@@ -16,10 +16,12 @@ AboutBox::AboutBox(const FormContext& ctx, QWidget* parent)
   version->setObjectName(QStringLiteral("Version"));
   auto* what = new QLabel(QStringLiteral("An editor for writing HTML pages by hand."), this);
   what->setObjectName(QStringLiteral("Comments"));
+  auto* licence = new QLabel(QStringLiteral("Free software under the GNU GPL, version 3 or later."), this);
+  licence->setObjectName(QStringLiteral("Licence"));
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setDefault(true);
-  for (QLabel* l : {name, version, what}) {
+  for (QLabel* l : {name, version, what, licence}) {
     l->setAlignment(Qt::AlignCenter);
     layout->addWidget(l);
   }

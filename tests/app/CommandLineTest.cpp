@@ -165,6 +165,10 @@ TEST_F(StartFileTest, AboutBoxShowsTheVersionThatVersionPrints) {
   auto* label = about->findChild<QLabel*>(QStringLiteral("Version"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "Version " + version);
+  // The licence the package and the metainfo name.
+  auto* licence = about->findChild<QLabel*>(QStringLiteral("Licence"));
+  ASSERT_NE(licence, nullptr);
+  EXPECT_TRUE(licence->text().contains(QStringLiteral("GPL, version 3 or later")));
 }
 
 }  // namespace
