@@ -8,6 +8,7 @@
 
 namespace tw::bench {
 void RegisterCurveBenchmarks();
+void RegisterSearchBenchmarks();
 void MeasureStartupGeometry();
 }  // namespace tw::bench
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
                                                  .toStdString());
   tw::bench::MeasureStartupGeometry();
   tw::bench::RegisterCurveBenchmarks();
+  tw::bench::RegisterSearchBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

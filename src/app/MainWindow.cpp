@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -139,6 +140,7 @@ void MainWindow::CreateMenus() {
         a->setEnabled(e.enabled);
         a->setCheckable(e.checked);
         a->setChecked(e.checked);
+        if (e.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
         parent->addAction(a);
         items_.insert(name, a);
         break;
@@ -164,6 +166,14 @@ void MainWindow::Bind(const CommandBinding& binding) {
     if (noneActive) activateWindow();
     if (after == KeyboardAfter::Editor && (noneActive || isActiveWindow())) editorView_->setFocus();
   });
+}
+
+void MainWindow::BindKey(const QString& name, const QKeySequence& keys, const std::function<void()>& handler) {
+  auto* a = new QAction(this);
+  a->setObjectName(name);
+  a->setShortcut(keys);
+  addAction(a);
+  connect(a, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
 }
 
 void MainWindow::RunCommand(const std::function<void()>& command) { tw::RunCommand(platform_, command); }

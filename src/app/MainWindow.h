@@ -16,6 +16,7 @@
 #include "ui/DialogForm.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 
 namespace tw {
@@ -72,6 +73,9 @@ class MainWindow : public QMainWindow {
   // error box, then leaves the keyboard as the binding says. Stops the
   // program when the item does not exist.
   void Bind(const CommandBinding& binding);
+  // A key of the whole window that no menu item shows, run through the
+  // error box; the keyboard stays where the handler leaves it.
+  void BindKey(const QString& name, const QKeySequence& keys, const std::function<void()>& handler);
   void RunCommand(const std::function<void()>& command);
 
   // What dialogs are handed: the editor, the scratch memo, the way back here.

@@ -18,6 +18,7 @@ constexpr MenuEntry kMenu[] = {
     {"FileMenu", "Open1", "&Open"},
     {"FileMenu", "Save1", "&Save", K::Item, kDisabled},
     {"FileMenu", "Saveas1", "S&ave as"},
+    {"FileMenu", "ViewinBrowser1", "View in &Browser", K::Item, true, false, "F12"},
     {"FileMenu", "N1", "-", K::Separator},
     {"FileMenu", "Exit1", "E&xit"},
 
@@ -29,6 +30,10 @@ constexpr MenuEntry kMenu[] = {
     {"EditMenu", "Undo1", "&Undo"},
     {"EditMenu", "N2", "-", K::Separator},
     {"EditMenu", "WordWrap1", "&Word Wrap", K::Item, true, true},
+    {"EditMenu", "N3", "-", K::Separator},
+    {"EditMenu", "Find1", "&Find...", K::Item, true, false, "Ctrl+F"},
+    {"EditMenu", "FindNext1", "Find &Next", K::Item, true, false, "F3"},
+    {"EditMenu", "Replace1", "&Replace...", K::Item, true, false, "Ctrl+H"},
 
     {nullptr, "TextMenu", "Te&xt", K::Menu},
     {"TextMenu", "Headings1", "&Headings", K::Submenu},

@@ -14,6 +14,7 @@ struct MenuEntry {
   MenuKind kind = MenuKind::Item;
   bool enabled = true;
   bool checked = false;  // also makes the item checkable
+  const char* shortcut = nullptr;  // key sequence in Qt's portable text ("Ctrl+F"), shown beside the caption
 };
 
 // In bar order, every menu's entries in their order.

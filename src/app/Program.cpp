@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QTimer>
 
 #include "app/MainWindow.h"
@@ -17,6 +18,7 @@
 #include "dialogs/FrameBuilder.h"
 #include "dialogs/PositionPrompts.h"
 #include "dialogs/RuleOptions.h"
+#include "dialogs/SearchDialogs.h"
 #include "dialogs/SymbolPalette.h"
 #include "dialogs/TableDialog.h"
 #include "document/DocumentCommands.h"
@@ -68,6 +70,9 @@ void Program::CreateWindows() {
   w.headPrompt = Own(new HeadTextPrompt(ctx, w.mainWindow->Memos().headStage));
   w.bodyPrompt = Own(new BodyTextPrompt(ctx, w.mainWindow->Memos().bodyStage, *w.headPrompt));
   w.stylePrompt = Own(new StyleBlockPrompt(ctx, nullptr));
+  search_ = std::make_unique<EditorSearch>(w.mainWindow->Editor(), platform_);
+  w.find = Own(new FindDialog(ctx, *search_, w.mainWindow));
+  w.replace = Own(new ReplaceDialog(ctx, *search_, w.mainWindow));
 
   // The script snippets and the page template, which place their texts
   // through the position prompts.
@@ -84,6 +89,12 @@ void Program::BindCommands() {
   const std::vector<CommandBinding> table = CommandTable();
   RequireAgreement(MainMenuMap(), table);
   for (const CommandBinding& binding : table) windows_.mainWindow->Bind(binding);
+  windows_.mainWindow->BindKey(QStringLiteral("FindPrevious"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                               [this] { FindAgain(true); });
+}
+
+void Program::FindAgain(bool backwards) {
+  if (!search_->RepeatLast(backwards)) windows_.find->Open();
 }
 
 void Program::ShowAdvancedImage() { windows_.advancedImage->ShowModeless(); }

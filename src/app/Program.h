@@ -29,6 +29,9 @@ class BodyTextPrompt;
 class StyleBlockPrompt;
 class AboutBox;
 class TemplateCommands;
+class EditorSearch;
+class FindDialog;
+class ReplaceDialog;
 
 // Every window of the program, in the order start-up creates them; the
 // comments give their object names.
@@ -47,8 +50,11 @@ struct ProgramWindows {
   HeadTextPrompt* headPrompt = nullptr;            // Form9
   BodyTextPrompt* bodyPrompt = nullptr;            // Form14
   StyleBlockPrompt* stylePrompt = nullptr;         // Form15
+  // Made after the fourteen, over the main window; not among them.
+  FindDialog* find = nullptr;                      // FindDialog
+  ReplaceDialog* replace = nullptr;                // ReplaceDialog
 
-  // The same windows, in the same order, as a list.
+  // The fourteen windows, in the same order, as a list.
   std::vector<QWidget*> InCreationOrder() const;
 };
 
@@ -83,6 +89,9 @@ class Program {
   // Apart from the table: the dialog's header and the image command's both
   // declare a kImageFilter of their own.
   void ShowAdvancedImage();
+  // Edit > Find Next and Shift+F3: the last search again, or the Find
+  // window when nothing was searched yet.
+  void FindAgain(bool backwards);
 
   std::unique_ptr<Platform> ownPlatform_;
   Platform& platform_;
@@ -90,6 +99,7 @@ class Program {
   std::vector<std::unique_ptr<QWidget>> dialogs_;  // newest last; they go first, newest first
   ProgramWindows windows_;
   std::unique_ptr<TemplateCommands> templates_;
+  std::unique_ptr<EditorSearch> search_;  // the last search, shared by Find, Replace and Find Next
 };
 
 }  // namespace tw

@@ -21,8 +21,10 @@
 #include "dialogs/FrameBuilder.h"
 #include "dialogs/PositionPrompts.h"
 #include "dialogs/RuleOptions.h"
+#include "dialogs/SearchDialogs.h"
 #include "dialogs/SymbolPalette.h"
 #include "dialogs/TableDialog.h"
+#include "document/BrowserView.h"
 #include "document/DocumentCommands.h"
 #include "ui/LowerCaseEdit.h"
 
@@ -49,6 +51,11 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Open1", K::Editor, [&document] { document.Open(); }},
       {"Save1", K::Editor, [&document] { document.Save(); }},
       {"Saveas1", K::Editor, [&document] { document.SaveAs(); }},
+      {"ViewinBrowser1", K::Editor,
+       [&main, &document] {
+         ViewInBrowser(document, main.Editor(), [&main] { return main.Item(QStringLiteral("Save1"))->isEnabled(); },
+                       main.Desktop());
+       }},
       // Ends at once: nothing is asked and nothing saved.
       {"Exit1", K::Editor, [] { QApplication::quit(); }},
       // Edit
@@ -58,6 +65,10 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Delete1", K::Editor, [&main] { main.Delete(); }},
       {"Undo1", K::Editor, [&main] { main.Undo(); }},
       {"WordWrap1", K::Editor, [&main] { main.ToggleWordWrap(); }},
+      // The search windows keep the keyboard; Find Next from the editor leaves it there.
+      {"Find1", K::Command, [&w] { w.find->Open(); }},
+      {"FindNext1", K::Command, [this] { FindAgain(false); }},
+      {"Replace1", K::Command, [&w] { w.replace->Open(); }},
       // Text
       {"Colour1", K::Editor, [&w] { w.colourSelection->ShowModeless(); }},
       {"FontFace1", K::Editor,

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QString>
+#include <QUrl>
 #include <optional>
 #include <vector>
 
@@ -68,6 +69,10 @@ class Platform {
   virtual QString LongTimeText(const QTime& t) = 0;  // the user's long time format
 
   virtual void Beep() = 0;
+
+  // Hands the URL to the desktop's standard opener (its web browser for a
+  // page); false when no opener could be started.
+  virtual bool OpenInBrowser(const QUrl& url) = 0;
 };
 
 // The error box every command handler runs through: message + ".", caption

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -116,5 +117,8 @@ int QtPlatform::FreeResourcesPercent() { return ReadFreeResourcesPercent(); }
 QDateTime QtPlatform::CurrentDateTime() { return QDateTime::currentDateTime(); }
 QString QtPlatform::LongTimeText(const QTime& t) { return tw::LongTimeText(t); }
 void QtPlatform::Beep() { QApplication::beep(); }
+
+// On Linux this runs the desktop's opener (xdg-open, say) on the URL.
+bool QtPlatform::OpenInBrowser(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 }  // namespace tw

@@ -37,6 +37,7 @@ class QtPlatform : public Platform {
   QDateTime CurrentDateTime() override;
   QString LongTimeText(const QTime& t) override;
   void Beep() override;
+  bool OpenInBrowser(const QUrl& url) override;
 
  private:
   QWidget* Parent() const;

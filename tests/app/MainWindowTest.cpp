@@ -81,10 +81,12 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
   for (QAction* a : form()->menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, QStringList({"&File", "&Edit", "Te&xt", "L&ayout", "Fo&rms", "&Insert", "&Link",
                               "&Style Sheets", "&Customise", "&About"}));
-  EXPECT_EQ(Captions("FileMenu"), QStringList({"&New", "&Open", "&Save", "S&ave as", "-", "E&xit"}));
+  EXPECT_EQ(Captions("FileMenu"),
+            QStringList({"&New", "&Open", "&Save", "S&ave as", "View in &Browser", "-", "E&xit"}));
   EXPECT_EQ(Captions("New1"), QStringList({"&Standard", "&Frame Builder"}));
   EXPECT_EQ(Captions("EditMenu"),
-            QStringList({"&Cut", "C&opy", "&Paste", "&Delete", "&Undo", "-", "&Word Wrap"}));
+            QStringList({"&Cut", "C&opy", "&Paste", "&Delete", "&Undo", "-", "&Word Wrap", "-", "&Find...",
+                         "Find &Next", "&Replace..."}));
   EXPECT_EQ(Captions("Size1"), QStringList({"+3", "+2", "+1", "-1", "-2"}));
   EXPECT_EQ(Captions("TextMenu"),
             QStringList({"&Headings", "&Size", "Colour", "&Font Face", "&List", "-", "&Bold", "&Strong",

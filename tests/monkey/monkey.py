@@ -144,8 +144,13 @@ class Monkey:
         for name, data in samples.items():
             (self.files / name).write_bytes(data)
         os.mkfifo(self.files / "pipe.htm")
-        for d in ("home", "run", "tmp"):
+        for d in ("home", "run", "tmp", "bin"):
             (self.scratch / d).mkdir(mode=0o700)
+        # File > View in Browser must start no real browser: the opener on
+        # PATH only notes what it was handed.
+        opener = self.scratch / "bin" / "xdg-open"
+        opener.write_text(f'#!/bin/sh\nprintf "%s\\n" "$1" >>"{self.scratch}/opened"\n')
+        opener.chmod(0o700)
 
     def start_xvfb(self):
         r, w = os.pipe()
@@ -170,7 +175,8 @@ class Monkey:
                    XDG_CONFIG_HOME=str(self.scratch / "home" / ".config"),
                    XDG_CACHE_HOME=str(self.scratch / "home" / ".cache"),
                    XDG_DATA_HOME=str(self.scratch / "home" / ".local" / "share"),
-                   TMPDIR=str(self.scratch / "tmp"))
+                   TMPDIR=str(self.scratch / "tmp"),
+                   PATH=str(self.scratch / "bin") + os.pathsep + os.environ.get("PATH", ""))
         env.setdefault("ASAN_OPTIONS", "detect_leaks=1:halt_on_error=1:abort_on_error=0")
         env.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
         env.setdefault("LSAN_OPTIONS", f"suppressions={REPO}/scripts/lsan.supp:print_suppressions=0")

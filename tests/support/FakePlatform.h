@@ -27,6 +27,8 @@ class FakePlatform : public Platform {
   int freeResources = 50;
   QDateTime now{QDate(2026, 12, 22), QTime(13, 5, 7)};
   int beeps = 0;
+  std::vector<QUrl> browserUrls;  // every URL handed to the browser
+  bool browserStarts = true;      // false: no opener can start
 
   Clipboard& SystemClipboard() override { return clipboard; }
 
@@ -58,6 +60,10 @@ class FakePlatform : public Platform {
   QDateTime CurrentDateTime() override { return now; }
   QString LongTimeText(const QTime& t) override { return t.toString(QStringLiteral("HH:mm:ss")); }
   void Beep() override { ++beeps; }
+  bool OpenInBrowser(const QUrl& url) override {
+    browserUrls.push_back(url);
+    return browserStarts;
+  }
 
  private:
   template <typename T>

@@ -1,0 +1,161 @@
+// Find, Replace and View in Browser from the main window: their items and
+// keys, the search carried on from the editor, and the save before browsing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "dialogs/BodyProperties.h"
+#include "dialogs/SearchDialogs.h"
+#include "support/ProgramFixture.h"
+#include "ui/MemoView.h"
+
+namespace tw {
+namespace {
+
+class SearchAndBrowser : public test::ProgramFixture {
+ protected:
+  void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QApplication::setActiveWindow(form());
+    form()->EditorView()->setFocus();
+    QTest::keyClick(form()->EditorView(), key, mods);
+  }
+  std::pair<Pos, Pos> Selection() { return {editor().SelectionStart(), editor().SelectionEnd()}; }
+  QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+  }
+  void TypeInEditor(const char* text) { QTest::keyClicks(form()->EditorView(), text); }
+};
+
+TEST_F(SearchAndBrowser, TheNewItemsShowTheirKeysAndTheKeysRunThemFromTheEditor) {
+  const char* items[][2] = {
+      {"Find1", "Ctrl+F"}, {"FindNext1", "F3"}, {"Replace1", "Ctrl+H"}, {"ViewinBrowser1", "F12"}};
+  for (auto [item, keys] : items) {
+    QAction* a = form()->Item(QString::fromLatin1(item));
+    ASSERT_NE(a, nullptr) << item;
+    EXPECT_EQ(a->shortcut().toString(), keys) << item;
+    EXPECT_TRUE(a->isEnabled()) << item;
+  }
+  FindDialog* find = program->Windows().find;
+  ReplaceDialog* replace = program->Windows().replace;
+  EXPECT_FALSE(find->isVisible());
+  Press(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_TRUE(find->isVisible());
+  find->hide();
+  Press(Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(replace->isVisible());
+  replace->hide();
+  EXPECT_EQ(editor().Text(), "\r\n");  // neither key edits the text
+}
+
+TEST_F(SearchAndBrowser, FindNextGoesOnFromTheEditorAndShiftGoesBack) {
+  FindDialog* find = program->Windows().find;
+  Press(Qt::Key_F3);  // nothing searched yet: the window opens instead
+  EXPECT_TRUE(find->isVisible());
+  find->hide();
+
+  editor().AssignText("abc ABC abc");
+  Trigger("Find1");
+  find->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("abc"));
+  QTest::mouseClick(find->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+  EXPECT_EQ(Selection(), (std::pair<Pos, Pos>{0, 3}));
+  find->hide();
+
+  Press(Qt::Key_F3);
+  EXPECT_FALSE(find->isVisible());
+  EXPECT_EQ(Selection(), (std::pair<Pos, Pos>{4, 7}));
+  Trigger("FindNext1");
+  EXPECT_EQ(Selection(), (std::pair<Pos, Pos>{8, 11}));
+  Press(Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(Selection(), (std::pair<Pos, Pos>{4, 7}));
+  EXPECT_TRUE(platform.messages.empty());
+
+  // Find opens on the selected match.
+  Trigger("Find1");
+  EXPECT_EQ(find->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), "ABC");
+}
+
+TEST_F(SearchAndBrowser, ReplaceAllMarksTheDocumentChangedAndUndoTakesItAllBack) {
+  editor().AssignText("abc ABC abc");
+  ReplaceDialog* replace = program->Windows().replace;
+  Trigger("Replace1");
+  replace->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("abc"));
+  replace->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("x"));
+  QTest::mouseClick(replace->findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
+  EXPECT_EQ(editor().Text(), "x x x");
+  EXPECT_TRUE(editor().ModifiedFlag());
+  EXPECT_TRUE(form()->Item(QStringLiteral("Undo1"))->isEnabled());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Replaced 3 occurrences");
+  Trigger("Undo1");
+  EXPECT_EQ(editor().Text(), "abc ABC abc");
+}
+
+TEST_F(SearchAndBrowser, ViewInBrowserSavesANamedDocumentFirstAndHandsOverItsUrl) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("name.htm"));
+  platform.saveAnswers.push_back(path);
+  Trigger("Saveas1");
+  TypeInEditor("<p>");
+  ASSERT_TRUE(editor().ModifiedFlag());
+
+  Trigger("ViewinBrowser1");
+  EXPECT_EQ(platform.saveDialogs.size(), 1u);  // File > Save, no dialog
+  EXPECT_EQ(FileBytes(path), QByteArray("<p>\r\n"));
+  EXPECT_FALSE(editor().ModifiedFlag());
+  ASSERT_EQ(platform.browserUrls.size(), 1u);
+  EXPECT_EQ(platform.browserUrls[0].toString(), "file://" + path);
+  EXPECT_TRUE(platform.messages.empty());
+
+  // Unchanged: straight to the browser.
+  Trigger("ViewinBrowser1");
+  EXPECT_EQ(platform.saveDialogs.size(), 1u);
+  EXPECT_EQ(platform.browserUrls.size(), 2u);
+
+  // No opener: the error box names the file.
+  platform.browserStarts = false;
+  Trigger("ViewinBrowser1");
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Cannot open a web browser for " + path + ".");
+  EXPECT_EQ(platform.messages[0].caption, "Tagwright");
+}
+
+TEST_F(SearchAndBrowser, ANewDocumentGoesThroughTheSaveDialogAndCancelOpensNothing) {
+  QTemporaryDir dir;
+  TypeInEditor("new");
+  Trigger("ViewinBrowser1");  // the save dialog answers Cancel
+  EXPECT_EQ(platform.saveDialogs.size(), 1u);
+  EXPECT_TRUE(platform.browserUrls.empty());
+  EXPECT_TRUE(editor().ModifiedFlag());
+
+  // A save that fails opens nothing either.
+  platform.saveAnswers.push_back(dir.filePath(QStringLiteral("no/such/folder/page.htm")));
+  Trigger("ViewinBrowser1");
+  EXPECT_TRUE(platform.browserUrls.empty());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_TRUE(platform.messages[0].text.startsWith("Cannot create file ")) << platform.messages[0].text.toStdString();
+
+  const QString path = dir.filePath(QStringLiteral("page.htm"));
+  platform.saveAnswers.push_back(path);
+  Trigger("ViewinBrowser1");
+  EXPECT_EQ(FileBytes(path), QByteArray("new\r\n"));
+  ASSERT_EQ(platform.browserUrls.size(), 1u);
+  EXPECT_EQ(platform.browserUrls[0], QUrl::fromLocalFile(path));
+
+  // After File > New the old file is no longer the document's.
+  Trigger("Standard1");
+  program->Windows().bodyProperties->hide();
+  Trigger("ViewinBrowser1");
+  EXPECT_EQ(platform.saveDialogs.size(), 4u);
+  EXPECT_EQ(platform.browserUrls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tw
