@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/MenuMap.h"
+#include "app/ProgramEnd.h"
 #include "commands/AudioPanel.h"
 #include "commands/ColumnsPanel.h"
 #include "commands/ListPanel.h"
@@ -262,7 +263,7 @@ void MainWindow::showEvent(QShowEvent* e) {
 // nothing is asked.
 void MainWindow::closeEvent(QCloseEvent* e) {
   QMainWindow::closeEvent(e);
-  QCoreApplication::quit();
+  EndProgram();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
