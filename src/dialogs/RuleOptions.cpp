@@ -27,7 +27,7 @@ RuleOptionsDialog::RuleOptionsDialog(const FormContext& ctx, QWidget* parent)
   alignList_->setCurrentIndex(0);
   alignList_->setGeometry(56, 68, 81, 24);
   noshadeCheck_ = Named<QCheckBox>(this, "CheckBox1", QStringLiteral("Noshade"));
-  noshadeCheck_->setGeometry(144, 70, 76, 20);
+  noshadeCheck_->setGeometry(142, 70, 80, 20);
   okButton_ = Named<QPushButton>(this, "Button1", QStringLiteral("&Ok"));
   okButton_->setGeometry(24, 100, 80, 26);
   cancelButton_ = Named<QPushButton>(this, "Button2", QStringLiteral("&Cancel"));
