@@ -220,7 +220,7 @@ void MainWindow::ToggleWordWrap() {
 }
 
 void MainWindow::ChooseEditorFont() {
-  auto chosen = platform_.ChooseFont(lastFont_);
+  auto chosen = platform_.ChooseFont(lastFont_, FontLists::FaceStyleAndSize);
   if (!chosen) return;
   lastFont_ = *chosen;
   editor_.SelectAllText();
