@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/MenuMap.h"
+#include "app/ProgramEnd.h"
 #include "commands/AudioPanel.h"
 #include "commands/ColumnsPanel.h"
 #include "commands/ListPanel.h"
@@ -229,7 +230,7 @@ void MainWindow::ToggleWordWrap() {
 }
 
 void MainWindow::ChooseEditorFont() {
-  auto chosen = platform_.ChooseFont(lastFont_);
+  auto chosen = platform_.ChooseFont(lastFont_, FontLists::FaceStyleAndSize);
   if (!chosen) return;
   lastFont_ = *chosen;
   editor_.SelectAllText();
@@ -272,7 +273,7 @@ void MainWindow::showEvent(QShowEvent* e) {
 // nothing is asked.
 void MainWindow::closeEvent(QCloseEvent* e) {
   QMainWindow::closeEvent(e);
-  QCoreApplication::quit();
+  EndProgram();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {

@@ -4,6 +4,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "app/ProgramEnd.h"
 #include "commands/AudioPanel.h"
 #include "commands/ColumnsPanel.h"
 #include "commands/InputCommands.h"
@@ -57,7 +58,7 @@ std::vector<CommandBinding> Program::CommandTable() {
                        main.Desktop());
        }},
       // Ends at once: nothing is asked and nothing saved.
-      {"Exit1", K::Editor, [] { QApplication::quit(); }},
+      {"Exit1", K::Editor, [] { EndProgram(); }},
       // Edit
       {"Cut1", K::Editor, [&main] { main.Cut(); }},
       {"Copy1", K::Editor, [&main] { main.Copy(); }},

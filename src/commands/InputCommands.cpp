@@ -11,7 +11,7 @@
 namespace tw {
 
 void InsertFontFace(FontChoice& lastChoice, Platform& platform, const TransferTarget& target) {
-  auto chosen = platform.ChooseFont(lastChoice);
+  auto chosen = platform.ChooseFont(lastChoice, FontLists::FaceOnly);
   if (!chosen) return;
   lastChoice = *chosen;
   ScratchTransfer(target, {FontFaceLine(Cp1252Encode(chosen->font.family()))});

@@ -16,16 +16,37 @@
 
 namespace tw {
 
+namespace {
+
+// The ground is the system's colour for greyed text, with black captions:
+// under a dark scheme that colour is a murky grey under white text, so
+// the panel keeps the light scheme's colours, as the editor keeps its own.
+QPalette PanelPalette(const QPalette& scheme) {
+  const bool dark = scheme.color(QPalette::Window).lightness() < scheme.color(QPalette::WindowText).lightness();
+  if (!dark) {
+    QPalette light = scheme;
+    light.setColor(QPalette::Window, scheme.color(QPalette::Disabled, QPalette::WindowText));
+    return light;
+  }
+  QPalette light(QColor(0xef, 0xef, 0xef));  // a light scheme, built from its button colour
+  light.setColor(QPalette::Window, QColor(0xbe, 0xbe, 0xbe));
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    light.setColor(g, QPalette::WindowText, Qt::black);
+    light.setColor(g, QPalette::Text, Qt::black);
+    light.setColor(g, QPalette::ButtonText, Qt::black);
+  }
+  return light;
+}
+
+}  // namespace
+
 SnippetPanel::SnippetPanel(const char* name, const QString& caption, QRect geometry,
                            const PanelContext& ctx, QWidget* parent)
     : QGroupBox(caption, parent), ctx_(ctx) {
   setObjectName(QString::fromLatin1(name));
   setGeometry(geometry);
-  // The ground is the system's colour for greyed text.
   setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, pal.color(QPalette::Disabled, QPalette::WindowText));
-  setPalette(pal);
+  setPalette(PanelPalette(palette()));
   hide();
 }
 

@@ -28,9 +28,9 @@ QStringList ColourNamesInListOrder() {
 BodyPropertiesDialog::BodyPropertiesDialog(const FormContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form7"), QStringLiteral("Body Properties"), ctx, parent),
       openDialog_(ctx.platform) {
-  QFont f = font();
-  f.setFamily(QStringLiteral("Arial"));
-  setFont(f);
+  // Arial a pixel smaller than the main window's font: the background row
+  // holds its check box and its button side by side.
+  setFont(PixelFont(QStringLiteral("Arial"), 12));
   setFixedSize(339, 235);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
@@ -64,8 +64,8 @@ BodyPropertiesDialog::BodyPropertiesDialog(const FormContext& ctx, QWidget* pare
     rows_[i].list->setGeometry(88, rowY[i], 150, 24);
     rows_[i].value->setGeometry(246, rowY[i], 85, 24);
   }
-  fixedCheck_->setGeometry(88, 40, 116, 24);
-  imageButton_->setGeometry(206, 40, 125, 24);
+  fixedCheck_->setGeometry(88, 40, 122, 24);
+  imageButton_->setGeometry(212, 40, 119, 24);
   okButton_->setGeometry(8, 199, 103, 28);
   clearButton_->setGeometry(118, 199, 103, 28);
   cancelButton_->setGeometry(228, 199, 103, 28);

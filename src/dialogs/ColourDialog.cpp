@@ -11,11 +11,11 @@ namespace tw {
 
 ColourSelectionDialog::ColourSelectionDialog(const FormContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form5"), QStringLiteral("Colour Selection"), ctx, parent) {
-  resize(223, 286);
+  resize(223, 286 - kDecorationHeight);
   // Two columns of eight rows, 24 pixels apart, each a swatch and its
   // button. All seventeen buttons are children of the form itself, so they
   // make one exclusive group.
-  constexpr int rows = 8, y0 = 10, dy = 24;
+  constexpr int rows = 8, y0 = 6, dy = 24;
   for (int i = 0; i < static_cast<int>(NamedColours.size()); ++i) {
     const NamedColour& c = NamedColours[static_cast<std::size_t>(i)];
     const int x = i < rows ? 10 : 115;
@@ -31,7 +31,7 @@ ColourSelectionDialog::ColourSelectionDialog(const FormContext& ctx, QWidget* pa
     radio->setGeometry(x + 23, y, 80, 23);
     radios_[static_cast<std::size_t>(i)] = radio;
   }
-  constexpr int customY = y0 + dy * rows + 6;
+  constexpr int customY = y0 + dy * rows + 4;
   customEdit_ = Named<QLineEdit>(this, "Edit1");
   customEdit_->setGeometry(10, customY, 88, 24);
   auto* custom = new QRadioButton(QStringLiteral("Custom Colour"), this);
@@ -39,9 +39,9 @@ ColourSelectionDialog::ColourSelectionDialog(const FormContext& ctx, QWidget* pa
   custom->setGeometry(104, customY, 117, 24);
   radios_[kCustomChoice - 1] = custom;
   okButton_ = Named<QPushButton>(this, "Button1", QStringLiteral("&OK"));
-  okButton_->setGeometry(20, customY + 38, 85, 28);
+  okButton_->setGeometry(20, customY + 29, 85, 26);
   cancelButton_ = Named<QPushButton>(this, "Button2", QStringLiteral("&Cancel"));
-  cancelButton_->setGeometry(118, customY + 38, 85, 28);
+  cancelButton_->setGeometry(118, customY + 29, 85, 26);
 
   // Reading order: row by row, left column before right.
   std::vector<QWidget*> order;

@@ -84,7 +84,7 @@ FormPropertiesDialog::FormPropertiesDialog(const FormContext& ctx, QWidget* pare
   closeSelect_ = select[2];
 
   formPanel_ = Panel(this, "GroupBox3", QStringLiteral("New Form Element"), QRect(4, 4, 419, 122));
-  QFont times(QStringLiteral("Times New Roman"));
+  const QFont times = PixelFont(QStringLiteral("Times New Roman"), 13);
   QLabel* actionLabel = MakeLabel(formPanel_, "Label4", QStringLiteral("CGI-BIN Mail Form Address:"), 12, 26);
   actionLabel->setFont(times);
   actionLabel->adjustSize();
@@ -219,6 +219,9 @@ void FormPropertiesDialog::ShowInputPanel(InputKind kind) {
   inputPanel_->setTitle(text ? QStringLiteral("Input Text") : QStringLiteral("Text Area"));
   inputYLabel_->setText(text ? QStringLiteral("Maxlength") : QStringLiteral("Cols"));
   inputXLabel_->setText(text ? QStringLiteral("Size") : QStringLiteral("Rows"));
+  // Each caption as wide as it needs: "Rows" is wider than "Size:".
+  inputYLabel_->adjustSize();
+  inputXLabel_->adjustSize();
   ShowWithPanel(inputPanel_, 326, 155);
 }
 

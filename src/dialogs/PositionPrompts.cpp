@@ -18,9 +18,6 @@ constexpr QSize kButtonSize{75, 25};  // pixels
 PositionPrompt::PositionPrompt(const QString& objectName, const QString& label, QSize clientSize,
                                QPoint position, const FormContext& ctx, QWidget* parent)
     : ShellDialog(objectName, QString(), clientSize, ctx, parent, true) {
-  QFont system(QStringLiteral("System"));
-  system.setPixelSize(13);
-  setFont(system);
   // Shown beside the editor, never instead of it: the keyboard stays there.
   setAttribute(Qt::WA_ShowWithoutActivating);
 

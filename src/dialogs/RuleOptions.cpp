@@ -12,26 +12,27 @@
 namespace tw {
 
 RuleOptionsDialog::RuleOptionsDialog(const FormContext& ctx, QWidget* parent)
-    : ShellDialog(QStringLiteral("Form13"), QStringLiteral("HR Options"), {224, 133}, ctx, parent) {
+    : ShellDialog(QStringLiteral("Form13"), QStringLiteral("HR Options"), {224, 133 - kDecorationHeight}, ctx,
+                  parent) {
   // Three rows of label and field, the check box beside the last field, the
   // two buttons along the foot.
-  MakeLabel(this, "Label1", QStringLiteral("Size:"), 8, 12);
+  MakeLabel(this, "Label1", QStringLiteral("Size:"), 8, 8);
   sizeEdit_ = Named<QLineEdit>(this, "Edit1", QStringLiteral("1"));
-  sizeEdit_->setGeometry(56, 8, 73, 24);
-  MakeLabel(this, "Label2", QStringLiteral("Width:"), 8, 42);
+  sizeEdit_->setGeometry(56, 5, 73, 22);
+  MakeLabel(this, "Label2", QStringLiteral("Width:"), 8, 33);
   widthEdit_ = Named<QLineEdit>(this, "Edit2", QStringLiteral("100%"));
-  widthEdit_->setGeometry(56, 38, 73, 24);
-  MakeLabel(this, "Label3", QStringLiteral("Align:"), 8, 72);
+  widthEdit_->setGeometry(56, 30, 73, 22);
+  MakeLabel(this, "Label3", QStringLiteral("Align:"), 8, 58);
   alignList_ = MakeList(this, "ComboBox1",
                         {QStringLiteral("center"), QStringLiteral("left"), QStringLiteral("right")}, QString());
   alignList_->setCurrentIndex(0);
-  alignList_->setGeometry(56, 68, 81, 24);
+  alignList_->setGeometry(56, 55, 81, 22);
   noshadeCheck_ = Named<QCheckBox>(this, "CheckBox1", QStringLiteral("Noshade"));
-  noshadeCheck_->setGeometry(144, 70, 76, 20);
+  noshadeCheck_->setGeometry(142, 56, 80, 20);
   okButton_ = Named<QPushButton>(this, "Button1", QStringLiteral("&Ok"));
-  okButton_->setGeometry(24, 100, 80, 26);
+  okButton_->setGeometry(24, 81, 80, 23);
   cancelButton_ = Named<QPushButton>(this, "Button2", QStringLiteral("&Cancel"));
-  cancelButton_->setGeometry(120, 100, 80, 26);
+  cancelButton_->setGeometry(120, 81, 80, 23);
 
   ChainTabs({sizeEdit_, widthEdit_, alignList_, noshadeCheck_, okButton_, cancelButton_});
 

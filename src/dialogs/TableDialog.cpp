@@ -37,7 +37,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 TableDataDialog::TableDataDialog(const FormContext& ctx, QWidget* parent)
     : DialogForm(QStringLiteral("Form2"), QStringLiteral("Table Data"), ctx, parent) {
-  resize(277, 292);
+  resize(277, 292 - kDecorationHeight);
   // Labels on the left, their fields in one column on the right, 32 pixels
   // a row.
   constexpr int fx = 145, y0 = 16, dy = 32;

@@ -41,6 +41,12 @@ struct FontChoice {
   QColor colour{Qt::black};
 };
 
+// What the font dialog offers besides the face list and the effects.
+enum class FontLists {
+  FaceStyleAndSize,  // the editor's font
+  FaceOnly,          // a face name for a tag
+};
+
 struct KeyToggles {
   bool capsLock = false;
   bool numLock = false;
@@ -59,7 +65,9 @@ class Platform {
   // Common dialogs; nothing when the user cancels.
   virtual std::optional<QString> OpenFileName(const FileDialogSpec& request) = 0;
   virtual std::optional<QString> SaveFileName(const FileDialogSpec& request) = 0;
-  virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial) = 0;
+  // Opens on the face of `initial`, with no style and no size picked; what
+  // the user leaves alone is kept from `initial`.
+  virtual std::optional<FontChoice> ChooseFont(const FontChoice& initial, FontLists lists) = 0;
   virtual std::optional<QColor> ChooseColour(const QColor& initial) = 0;
 
   // Readings for the status line.

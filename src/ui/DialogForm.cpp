@@ -13,6 +13,8 @@ DialogForm::DialogForm(const QString& objectName, const QString& caption, const 
   setObjectName(objectName);
   setWindowTitle(caption);
   setModal(false);
+  // Fixed layouts need the font they were made for, whatever the desktop's.
+  setFont(SystemFont());
 }
 
 void DialogForm::ShowModeless() {

@@ -4,11 +4,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "snippets/NamedColours.h"
@@ -47,6 +52,10 @@ class EmbeddedFontChooser : public QFontDialog {
   QDialog* owner_;
 };
 
+// The chooser's face, style and size lists, and the fields over them, in
+// the order it creates them.
+constexpr int kFace = 0, kStyle = 1, kSize = 2;
+
 QIcon Swatch(const QColor& c) {
   QPixmap pm(14, 14);
   pm.fill(c);
@@ -55,7 +64,8 @@ QIcon Swatch(const QColor& c) {
 
 }  // namespace
 
-FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent) : QDialog(parent) {
+FontColourDialog::FontColourDialog(const FontChoice& initial, FontLists lists, QWidget* parent)
+    : QDialog(parent) {
   setWindowTitle(QStringLiteral("Font"));
   // The chooser lists real faces in points: give it the face and size that
   // the font resolves to ("Arial" is an alias here), so OK alone keeps it.
@@ -99,6 +109,68 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent) :
   layout->addWidget(fonts_);
   layout->addLayout(colourRow);
   layout->addWidget(buttons);
+
+  PickNoStyleOrSize();
+  // Room for ten names in each list and for most face names whole; the
+  // lists' own preferred sizes would make the dialog larger than the main
+  // window.
+  const QList<QListView*> listViews = fonts_->findChildren<QListView*>();
+  const int rows = 10 * fontMetrics().height();
+  const int widths[] = {fontMetrics().horizontalAdvance(QStringLiteral("DejaVu Sans Condensed")) + 24,
+                        fontMetrics().horizontalAdvance(QStringLiteral("Bold Italic")) + 24,
+                        fontMetrics().horizontalAdvance(QStringLiteral("000")) + 24};
+  for (int i : {kFace, kStyle, kSize})
+    if (QListView* list = listViews.value(i)) list->setMinimumSize(widths[i], rows);
+  // The writing-system filter is not a choice the program asks for.
+  if (auto* grid = qobject_cast<QGridLayout*>(fonts_->layout())) {
+    for (int row : {5, 7})
+      if (QLayoutItem* item = grid->itemAtPosition(row, 0))
+        if (item->widget()) item->widget()->hide();
+  }
+  if (lists == FontLists::FaceOnly) OfferFaceOnly();
+  resize(minimumSizeHint());
+}
+
+void FontColourDialog::PickNoStyleOrSize() {
+  const QList<QListView*> listViews = fonts_->findChildren<QListView*>();
+  const QList<QLineEdit*> fields = fonts_->findChildren<QLineEdit*>();
+  for (int i : {kStyle, kSize}) {
+    QListView* list = listViews.value(i);
+    if (list && list->selectionModel()) {
+      list->selectionModel()->clear();
+      list->scrollToTop();
+    }
+    // Emptied quietly: the chooser would read an empty size as size 0.
+    if (QLineEdit* field = fields.value(i)) {
+      const QSignalBlocker quiet(field);
+      field->clear();
+    }
+  }
+}
+
+void FontColourDialog::OfferFaceOnly() {
+  const QList<QListView*> listViews = fonts_->findChildren<QListView*>();
+  const QList<QLineEdit*> fields = fonts_->findChildren<QLineEdit*>();
+  auto* grid = qobject_cast<QGridLayout*>(fonts_->layout());
+  for (int i : {kStyle, kSize}) {
+    if (QListView* list = listViews.value(i)) list->hide();
+    if (QLineEdit* field = fields.value(i)) field->hide();
+    if (!grid) continue;
+    // The caption over each list stands in the list's column, first row.
+    if (QLayoutItem* item = grid->itemAtPosition(0, 2 * i))
+      if (QWidget* caption = item->widget()) caption->hide();
+  }
+  if (!grid) return;
+  // The sample takes the room of the two lists, beside the faces.
+  if (auto* sample = qobject_cast<QGroupBox*>(grid->itemAtPosition(4, 2) ? grid->itemAtPosition(4, 2)->widget()
+                                                                          : nullptr)) {
+    grid->removeWidget(sample);
+    grid->addWidget(sample, 0, 2, 3, 3);
+    sample->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("AaBbYyZz")) * 2 + 24);
+  }
+  grid->setColumnStretch(2, 20);
+  grid->setColumnStretch(4, 0);
+  grid->setColumnMinimumWidth(3, 0);
 }
 
 FontChoice FontColourDialog::Choice() const {

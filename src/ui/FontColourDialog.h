@@ -14,10 +14,16 @@ namespace tw {
 class FontColourDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit FontColourDialog(const FontChoice& initial, QWidget* parent = nullptr);
+  // Opens on the face of `initial` with no style and no size picked; the
+  // choice keeps what the user leaves alone.
+  explicit FontColourDialog(const FontChoice& initial, FontLists lists = FontLists::FaceStyleAndSize,
+                            QWidget* parent = nullptr);
   FontChoice Choice() const;
 
  private:
+  void PickNoStyleOrSize();
+  void OfferFaceOnly();
+
   QFontDialog* fonts_;
   QComboBox* colour_;
 };

@@ -34,6 +34,18 @@ QRadioButton* CheckedOf(const std::vector<QRadioButton*>& group) {
 
 // ------------------------------------------------------------ controls
 
+QFont SystemFont(int pixels) {
+  QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("Liberation Sans"));
+  return PixelFont(QStringLiteral("System"), pixels);
+}
+
+QFont PixelFont(const QString& family, int pixels, bool bold) {
+  QFont f(family);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y) {
   auto* l = Named<QLabel>(parent, name, caption);
   l->move(x, y);

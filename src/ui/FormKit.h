@@ -5,6 +5,7 @@
 // of a field's text as bytes.
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -61,6 +62,14 @@ W* Named(QWidget* parent, const char* name, Args&&... args) {
   w->setObjectName(QString::fromLatin1(name));
   return w;
 }
+
+// The 13-pixel "System" face of the main window and of every dialog whose
+// layout does not name another; Linux has no such face, so it stands in as
+// the Arial twin. In pixels, so the desktop's font setting and dpi leave
+// fixed layouts as they were made, while a scale factor scales it with them.
+QFont SystemFont(int pixels = 13);
+// A face in pixels, bold if asked.
+QFont PixelFont(const QString& family, int pixels, bool bold = false);
 
 // A label at (x, y), as wide as its caption.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y);

@@ -100,8 +100,8 @@ std::optional<QString> QtPlatform::SaveFileName(const FileDialogSpec& request) {
   return RunFileDialog(request, true);
 }
 
-std::optional<FontChoice> QtPlatform::ChooseFont(const FontChoice& initial) {
-  FontColourDialog dialog(initial, Parent());
+std::optional<FontChoice> QtPlatform::ChooseFont(const FontChoice& initial, FontLists lists) {
+  FontColourDialog dialog(initial, lists, Parent());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Choice();
 }

@@ -30,7 +30,7 @@ class QtPlatform : public Platform {
   MsgButton ShowMessage(const MessageSpec& request) override;
   std::optional<QString> OpenFileName(const FileDialogSpec& request) override;
   std::optional<QString> SaveFileName(const FileDialogSpec& request) override;
-  std::optional<FontChoice> ChooseFont(const FontChoice& initial) override;
+  std::optional<FontChoice> ChooseFont(const FontChoice& initial, FontLists lists) override;
   std::optional<QColor> ChooseColour(const QColor& initial) override;
   KeyToggles ReadKeyToggles() override;
   int FreeResourcesPercent() override;

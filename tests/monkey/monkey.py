@@ -7,7 +7,9 @@ sanitizer report, and on a file written outside the run's scratch folder.
 
 The random choices follow the seed, so a failing run can be replayed with the
 same --seed (timing may still differ). File > Exit, which the monkey reaches
-like any other item, just starts the program again.
+like any other item, just starts the program again; now and then the monkey
+ends the program on purpose, by File > Exit or by closing the main window as
+a window manager does, and fails when the program still runs a second later.
 """
 import argparse
 import ctypes
@@ -233,6 +235,24 @@ class Monkey:
         if answer != 0 and self.app.poll() is None:
             raise Failure(f"the window did not answer for {HANG_SECONDS} s")
 
+    def window_exists(self, window):
+        return run(["xwininfo", "-id", window]).returncode == 0
+
+    def expect_end(self, what):
+        """A second after `what` the main window is gone (a sanitizer build's
+        leak check may keep the process a while longer) and the program ends
+        with status 0."""
+        deadline = time.monotonic() + 1.0
+        while self.app.poll() is None and self.window_exists(self.win):
+            if time.monotonic() > deadline:
+                raise Failure(f"{what}: the program still runs a second later")
+            time.sleep(0.05)
+        try:
+            self.app.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{what}: the main window went away but the program did not end within 60 s")
+        self.check_alive()
+
     def check_files(self):
         if self.watch and self.watch.outside:
             raise Failure("wrote outside the scratch folder: " + ", ".join(sorted(set(self.watch.outside))))
@@ -314,6 +334,20 @@ class Monkey:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
         self.keys(self.rng.choice(("ctrl+v", "shift+Insert")))
 
+    def end_program(self):
+        """File > Exit or the close request of the main window, whatever else
+        is shown: both end the program at once."""
+        if self.rng.random() < 0.5:
+            self.focus(self.win)
+            self.keys("Escape", "alt+f")
+            time.sleep(0.3)
+            self.keys("x")
+            self.expect_end("File > Exit")
+        else:
+            self.history.append("close request to the main window")
+            run([self.args.xping, "--close", self.win])
+            self.expect_end("closing the main window")
+
     def step(self):
         windows = [w for w in self.windows() if w[0] not in self.hidden]
         self.seen.update(n for _, n, kind in windows if n and kind != "menu")
@@ -325,6 +359,8 @@ class Monkey:
                 return self.answer_box(i)
         if any(kind == "menu" for _, _, kind in windows) and self.rng.random() < 0.5:
             return self.keys("Escape")  # a menu left open
+        if self.rng.random() < 0.03:
+            return self.end_program()
         others = [i for i, n, kind in windows if kind == "window" and n]
         if self.rng.random() < 0.2 and others:
             self.focus(self.rng.choice(others))
@@ -355,10 +391,15 @@ class Monkey:
             for i in others:
                 self.focus(i)
                 self.keys("Escape")
+            # Only a modal box or dialog keeps the menu from Exit.
+            modal = any(kind in ("modal", "box") for _, _, kind in self.windows())
             self.focus(self.win)
             self.keys("Escape", "alt+f")
             time.sleep(0.3)
             self.keys("x")
+            if not modal:
+                self.expect_end("File > Exit at the end of the run")
+                break
             try:
                 self.app.wait(timeout=5)
             except subprocess.TimeoutExpired:

@@ -21,6 +21,7 @@ class FakePlatform : public Platform {
   std::deque<std::optional<QString>> saveAnswers;
   std::deque<std::optional<FontChoice>> fontAnswers;
   std::vector<FontChoice> fontDialogs;
+  std::vector<FontLists> fontDialogLists;  // what each font dialog offered
   std::deque<std::optional<QColor>> colourAnswers;
   std::vector<QColor> colourDialogs;
   KeyToggles toggles;
@@ -47,8 +48,9 @@ class FakePlatform : public Platform {
     saveDialogs.push_back(request);
     return Pop(saveAnswers);
   }
-  std::optional<FontChoice> ChooseFont(const FontChoice& initial) override {
+  std::optional<FontChoice> ChooseFont(const FontChoice& initial, FontLists lists) override {
     fontDialogs.push_back(initial);
+    fontDialogLists.push_back(lists);
     return Pop(fontAnswers);
   }
   std::optional<QColor> ChooseColour(const QColor& initial) override {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -106,6 +109,75 @@ TEST_F(FontDialogKeys, AltOIsOkAndNoOtherControlUsesTheLetter) {
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// What each command's dialog offers, and how it opens.
+class FontDialogLists : public ::testing::TestWithParam<FontLists> {
+ protected:
+  static QListView* List(FontColourDialog& d, int i) { return d.findChildren<QListView*>().at(i); }
+  static QLineEdit* Field(FontColourDialog& d, int i) { return d.findChildren<QLineEdit*>().at(i); }
+};
+
+TEST_P(FontDialogLists, OpenOnTheLastFaceWithNoStyleOrSizePicked) {
+  QFont last(QStringLiteral("Liberation Serif"));
+  last.setPointSize(15);
+  last.setItalic(true);
+  FontColourDialog dialog(FontChoice{last, Qt::red}, GetParam());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(List(dialog, 0)->currentIndex().data().toString(), "Liberation Serif");
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(List(dialog, i)->currentIndex().isValid());
+    EXPECT_TRUE(List(dialog, i)->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(Field(dialog, i)->text(), "");
+  }
+  // OK alone keeps the last choice whole.
+  const FontChoice kept = dialog.Choice();
+  EXPECT_EQ(kept.font.family(), "Liberation Serif");
+  EXPECT_EQ(kept.font.pointSize(), 15);
+  EXPECT_TRUE(kept.font.italic());
+  EXPECT_EQ(kept.colour, QColor(Qt::red));
+  // No bigger than the main window it opens over.
+  EXPECT_LE(dialog.width(), 542);
+  EXPECT_LE(dialog.height(), 429 - 27);
+}
+
+TEST_P(FontDialogLists, AFaceNameNeedsNoStyleOrSizeList) {
+  FontColourDialog dialog(FontChoice{QFont(QStringLiteral("Liberation Sans"), 12), Qt::black}, GetParam());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const bool all = GetParam() == FontLists::FaceStyleAndSize;
+  EXPECT_TRUE(List(dialog, 0)->isVisible());
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(List(dialog, i)->isVisible(), all);
+    EXPECT_EQ(Field(dialog, i)->isVisible(), all);
+  }
+  QStringList captions;
+  for (QLabel* l : dialog.findChildren<QLabel*>())
+    if (l->isVisible()) captions << l->text();
+  EXPECT_EQ(captions.contains(QStringLiteral("&Size")), all);
+  EXPECT_EQ(captions.contains(QStringLiteral("Font st&yle")), all);
+  // The effects stay: strike-out, underline and the colour.
+  int effects = 0;
+  for (QCheckBox* c : dialog.findChildren<QCheckBox*>()) effects += c->isVisible();
+  EXPECT_EQ(effects, 2);
+  EXPECT_TRUE(dialog.findChild<QComboBox*>(QStringLiteral("FontColour"))->isVisible());
+  // A face picked in the list is what the dialog gives.
+  QListView* faces = List(dialog, 0);
+  faces->setFocus();
+  test::PressAndSettle(faces, Qt::Key_Down);
+  EXPECT_EQ(dialog.Choice().font.family(), faces->currentIndex().data().toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCommands, FontDialogLists,
+                         ::testing::Values(FontLists::FaceStyleAndSize, FontLists::FaceOnly));
 
 }  // namespace
 }  // namespace tw
