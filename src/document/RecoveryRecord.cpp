@@ -1,0 +1,87 @@
+// RecoveryRecord: encoding and checking the recovery file format.
+#include "document/RecoveryRecord.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <cstdint>
+
+namespace tw {
+namespace {
+
+// Readable with `head`, so a user looking into the folder sees what it is.
+constexpr std::string_view kHeader = "Tagwright recovery file 1\n";
+constexpr std::size_t kChecksumBytes = 32;  // SHA-256
+constexpr std::size_t kMaxEncodingBytes = 32;
+
+void AppendLength(std::string& out, std::uint64_t value) {
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::string Checksum(std::string_view bytes) {
+  const QByteArray hash = QCryptographicHash::hash(
+      QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), QCryptographicHash::Sha256);
+  return hash.toStdString();
+}
+
+// Reads length-prefixed fields from the front, refusing anything that runs
+// past the end.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view bytes) : rest_(bytes) {}
+
+  std::optional<std::string_view> Field(std::size_t maxLength) {
+    if (rest_.size() < 8) return std::nullopt;
+    std::uint64_t length = 0;
+    for (int i = 0; i < 8; ++i)
+      length |= static_cast<std::uint64_t>(static_cast<unsigned char>(rest_[i])) << (8 * i);
+    rest_.remove_prefix(8);
+    if (length > maxLength || length > rest_.size()) return std::nullopt;
+    const std::string_view field = rest_.substr(0, static_cast<std::size_t>(length));
+    rest_.remove_prefix(static_cast<std::size_t>(length));
+    return field;
+  }
+
+  bool AtEnd() const { return rest_.empty(); }
+
+ private:
+  std::string_view rest_;
+};
+
+}  // namespace
+
+bool IsKnownRecoveryEncoding(std::string_view encoding) {
+  return encoding == kRecoveryWindows1252 || encoding == kRecoveryUtf8;
+}
+
+std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
+  const QByteArray name = record.fileName.toUtf8();
+  std::string out(kHeader);
+  out.reserve(kHeader.size() + 24 + record.encoding.size() + static_cast<std::size_t>(name.size()) +
+              record.text.size() + kChecksumBytes);
+  AppendLength(out, record.encoding.size());
+  out += record.encoding;
+  AppendLength(out, static_cast<std::uint64_t>(name.size()));
+  out.append(name.constData(), static_cast<std::size_t>(name.size()));
+  AppendLength(out, record.text.size());
+  out += record.text;
+  out += Checksum(out);
+  return out;
+}
+
+std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
+  if (bytes.size() < kHeader.size() + kChecksumBytes || bytes.substr(0, kHeader.size()) != kHeader)
+    return std::nullopt;
+  const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
+  if (Checksum(body) != bytes.substr(body.size())) return std::nullopt;
+
+  FieldReader reader(body.substr(kHeader.size()));
+  const auto encoding = reader.Field(kMaxEncodingBytes);
+  const auto name = encoding ? reader.Field(body.size()) : std::nullopt;
+  const auto text = name ? reader.Field(body.size()) : std::nullopt;
+  if (!text || !reader.AtEnd() || !IsKnownRecoveryEncoding(*encoding)) return std::nullopt;
+
+  const QByteArray nameBytes(name->data(), static_cast<qsizetype>(name->size()));
+  return RecoveryRecord{std::string(*text), std::string(*encoding), QString::fromUtf8(nameBytes)};
+}
+
+}  // namespace tw

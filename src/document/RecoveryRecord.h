@@ -1,0 +1,38 @@
+// RecoveryRecord: what a recovery file keeps of an unsaved document, and the
+// byte format that detects a damaged file instead of loading part of it.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+// The encodings a record may name; anything else makes the file unreadable,
+// so whoever restores a record never meets a name it cannot map.
+inline constexpr std::string_view kRecoveryWindows1252 = "windows-1252";
+inline constexpr std::string_view kRecoveryUtf8 = "utf-8";
+
+struct RecoveryRecord {
+  std::string text;      // the document's bytes exactly as the editor holds them
+  std::string encoding;  // kRecoveryWindows1252 or kRecoveryUtf8
+  QString fileName;      // full path; empty for a document never saved
+
+  bool operator==(const RecoveryRecord&) const = default;
+};
+
+// Files larger than this are taken as damaged rather than read into memory;
+// it is far above anything the editor can hold.
+inline constexpr std::size_t kMaxRecoveryFileBytes = 256u * 1024 * 1024;
+
+bool IsKnownRecoveryEncoding(std::string_view encoding);
+
+// A header line with the format version, the three fields with their
+// lengths, and a SHA-256 of everything before it.
+std::string EncodeRecoveryRecord(const RecoveryRecord& record);
+
+// Nothing unless the bytes are one whole, undamaged record of this version.
+std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes);
+
+}  // namespace tw

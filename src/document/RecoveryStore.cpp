@@ -1,0 +1,245 @@
+// RecoveryStore: the recovery folder, its files and the locks that show
+// which programs still run.
+#include "document/RecoveryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tw {
+namespace {
+
+constexpr char kRecordSuffix[] = ".recovery";
+constexpr char kTemporarySuffix[] = ".recovery.tmp";
+constexpr char kLockSuffix[] = ".lock";
+// A lock file is made under this name and renamed once locked, so no other
+// program ever sees it unlocked and takes it for a dead program's.
+constexpr char kLockingSuffix[] = ".locking";
+constexpr char kDamagedSuffix[] = ".damaged";
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool ReadAll(int fd, std::string& out, std::size_t limit) {
+  char chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (out.size() + static_cast<std::size_t>(n) > limit) return false;
+    out.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+void SyncFolder(const QString& folder) {
+  const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Each missing folder on the way is made owner-only, as the state folders
+// of the desktop are meant to be.
+bool MakeFolders(const QString& folder) {
+  const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  QString path;
+  for (const QString& part : parts) {
+    path += QLatin1Char('/') + part;
+    if (::mkdir(Native(path).constData(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+// Whether the program that owns `lockPath` still runs. A missing lock file
+// means it is gone; any doubt counts as running, so nobody's live text is
+// ever offered to another program.
+bool LockIsHeld(const QString& lockPath) {
+  const int fd = ::open(Native(lockPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return errno != ENOENT;
+  FdCloser closer{fd};
+  return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+}
+
+QString IdOf(const QString& recordPath) {
+  QString name = QFileInfo(recordPath).fileName();
+  name.chop(static_cast<qsizetype>(sizeof kRecordSuffix - 1));
+  return name;
+}
+
+qint64 ModifiedNs(const struct stat& st) {
+  return static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+QString RecoveryStore::DefaultFolder() {
+  const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+  const QString base = QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+  return QDir::cleanPath(base + QStringLiteral("/tagwright"));
+}
+
+RecoveryStore::RecoveryStore(QString folder)
+    : folder_(QDir::cleanPath(std::move(folder))),
+      id_(QStringLiteral("%1-%2")
+              .arg(::getpid())
+              .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'))) {}
+
+RecoveryStore::~RecoveryStore() {
+  if (lockFd_ < 0) return;
+  ::unlink(Native(PathFor(id_, kLockSuffix)).constData());
+  ::close(lockFd_);
+}
+
+QString RecoveryStore::PathFor(const QString& id, const char* suffix) const {
+  return folder_ + QLatin1Char('/') + id + QLatin1String(suffix);
+}
+
+QString RecoveryStore::RecordPath() const { return PathFor(id_, kRecordSuffix); }
+
+bool RecoveryStore::EnsureFolder() const {
+  if (!QDir::isAbsolutePath(folder_) || !MakeFolders(folder_)) return false;
+  const int fd = ::open(Native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  FdCloser closer{fd};
+  struct stat st {};
+  // A folder someone else owns could be read by them, whatever its mode.
+  if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) return false;
+  return (st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0;
+}
+
+bool RecoveryStore::EnsureOwnLock() {
+  if (lockFd_ >= 0) return true;
+  const QByteArray staging = Native(PathFor(id_, kLockingSuffix));
+  // Close-on-exec: a browser started from the editor must not keep the lock
+  // alive after the editor died.
+  const int fd = ::open(staging.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+      ::rename(staging.constData(), Native(PathFor(id_, kLockSuffix)).constData()) != 0) {
+    ::unlink(staging.constData());
+    ::close(fd);
+    return false;
+  }
+  lockFd_ = fd;
+  return true;
+}
+
+bool RecoveryStore::Save(const RecoveryRecord& record) {
+  if (!IsKnownRecoveryEncoding(record.encoding)) return false;
+  const std::string bytes = EncodeRecoveryRecord(record);
+  std::lock_guard guard(mutex_);
+  if (!EnsureFolder() || !EnsureOwnLock()) return false;
+  const QByteArray temporary = Native(PathFor(id_, kTemporarySuffix));
+  const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return false;
+  // The mode given to open() only applies to a new file; a left-over one
+  // keeps its own, so set it outright.
+  const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || ::rename(temporary.constData(), Native(RecordPath()).constData()) != 0) {
+    ::unlink(temporary.constData());
+    return false;
+  }
+  SyncFolder(folder_);
+  return true;
+}
+
+void RecoveryStore::Remove() {
+  std::lock_guard guard(mutex_);
+  ::unlink(Native(PathFor(id_, kTemporarySuffix)).constData());
+  if (::unlink(Native(RecordPath()).constData()) == 0) SyncFolder(folder_);
+}
+
+bool RecoveryStore::HasRecord() const { return QFileInfo::exists(RecordPath()); }
+
+std::vector<RecoveryOrphan> RecoveryStore::FindOrphans() const {
+  std::vector<RecoveryOrphan> orphans;
+  if (!EnsureFolder()) return orphans;
+  const QDir dir(folder_);
+  for (const QString& name : dir.entryList({QStringLiteral("*.recovery")}, QDir::Files | QDir::NoSymLinks)) {
+    const QString path = dir.filePath(name);
+    const QString id = IdOf(path);
+    if (id == id_ || LockIsHeld(PathFor(id, kLockSuffix))) continue;
+    struct stat st {};
+    if (::lstat(Native(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    orphans.push_back({path, ModifiedNs(st)});
+  }
+  std::sort(orphans.begin(), orphans.end(), [](const RecoveryOrphan& a, const RecoveryOrphan& b) {
+    return a.writtenAtNs != b.writtenAtNs ? a.writtenAtNs > b.writtenAtNs : a.path > b.path;
+  });
+
+  // Programs that ended with nothing to recover, or were killed, leave a
+  // lock file; clear it while holding its lock, so a live one is never hit.
+  for (const QString& name : dir.entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::NoSymLinks)) {
+    QString id = name;
+    id.chop(static_cast<qsizetype>(sizeof kLockSuffix - 1));
+    if (id == id_ || QFileInfo::exists(PathFor(id, kRecordSuffix))) continue;
+    const QByteArray lockPath = Native(dir.filePath(name));
+    const int fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    FdCloser closer{fd};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
+    ::unlink(Native(PathFor(id, kTemporarySuffix)).constData());
+    ::unlink(lockPath.constData());
+  }
+  return orphans;
+}
+
+RecoveryLoad RecoveryStore::Load(const RecoveryOrphan& orphan) const {
+  const int fd = ::open(Native(orphan.path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return {errno == ENOENT ? RecoveryLoadStatus::Gone : RecoveryLoadStatus::Damaged, {}};
+  FdCloser closer{fd};
+  std::string bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadAll(fd, bytes, kMaxRecoveryFileBytes))
+    return {RecoveryLoadStatus::Damaged, {}};
+  auto record = DecodeRecoveryRecord(bytes);
+  if (!record) return {RecoveryLoadStatus::Damaged, {}};
+  return {RecoveryLoadStatus::Loaded, std::move(*record)};
+}
+
+bool RecoveryStore::SetAside(const RecoveryOrphan& orphan) const {
+  const QString id = IdOf(orphan.path);
+  if (::rename(Native(orphan.path).constData(), Native(PathFor(id, kDamagedSuffix)).constData()) != 0)
+    return false;
+  ::unlink(Native(PathFor(id, kTemporarySuffix)).constData());
+  ::unlink(Native(PathFor(id, kLockSuffix)).constData());
+  SyncFolder(folder_);
+  return true;
+}
+
+bool RecoveryStore::Delete(const RecoveryOrphan& orphan) const {
+  const QString id = IdOf(orphan.path);
+  const bool deleted = ::unlink(Native(orphan.path).constData()) == 0 || errno == ENOENT;
+  ::unlink(Native(PathFor(id, kTemporarySuffix)).constData());
+  ::unlink(Native(PathFor(id, kLockSuffix)).constData());
+  SyncFolder(folder_);
+  return deleted;
+}
+
+}  // namespace tw

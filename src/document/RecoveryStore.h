@@ -1,0 +1,83 @@
+// RecoveryStore: this program's recovery file and the ones that programs no
+// longer running left behind, in a folder only the user can read.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <mutex>
+#include <vector>
+
+#include "document/RecoveryRecord.h"
+
+namespace tw {
+
+// A recovery file whose program is gone, found at start-up.
+struct RecoveryOrphan {
+  QString path;             // the recovery file itself
+  qint64 writtenAtNs = 0;   // its modification time, nanoseconds since the epoch
+};
+
+enum class RecoveryLoadStatus {
+  Loaded,
+  Damaged,  // unreadable, cut short or altered: set it aside, never use part of it
+  Gone,     // removed since it was found (another program took it)
+};
+
+struct RecoveryLoad {
+  RecoveryLoadStatus status = RecoveryLoadStatus::Gone;
+  RecoveryRecord record;  // only when Loaded
+};
+
+// Files in the folder, for one program identified as "<pid>-<random>":
+//   <id>.recovery      the record, replaced whole by each Save
+//   <id>.recovery.tmp  the next record while it is written
+//   <id>.lock          locked (flock) for as long as the program runs
+//   <id>.damaged       a record that failed its check, kept but never offered
+// The lock, not the pid, tells a live program from a dead one: pids are reused.
+class RecoveryStore {
+ public:
+  // $XDG_STATE_HOME/tagwright, or ~/.local/state/tagwright when the variable
+  // is unset or not an absolute path; read when called.
+  static QString DefaultFolder();
+
+  explicit RecoveryStore(QString folder = DefaultFolder());
+  // Releases the lock and keeps the record: a store that goes away without
+  // Remove() did not end normally, and the text is offered next time.
+  ~RecoveryStore();
+  RecoveryStore(const RecoveryStore&) = delete;
+  RecoveryStore& operator=(const RecoveryStore&) = delete;
+
+  // Replaces this program's record atomically (temporary file, fsync,
+  // rename, folder fsync), mode 0600 in a folder of mode 0700. False when it
+  // could not be written; the previous record is then left as it was.
+  // Safe to call from a worker thread.
+  bool Save(const RecoveryRecord& record);
+  // Removes this program's record; nothing is offered for it afterwards.
+  void Remove();
+  bool HasRecord() const;
+
+  // Records of programs no longer running, newest first. Damaged ones are
+  // listed too, so Load() can report them. Also clears the lock files that
+  // dead programs left without a record.
+  std::vector<RecoveryOrphan> FindOrphans() const;
+  RecoveryLoad Load(const RecoveryOrphan& orphan) const;
+  // Renames a damaged record to <id>.damaged; false if that failed.
+  bool SetAside(const RecoveryOrphan& orphan) const;
+  // Deletes an orphan's record and what its program left with it.
+  bool Delete(const RecoveryOrphan& orphan) const;
+
+  const QString& Folder() const { return folder_; }
+  QString RecordPath() const;  // this program's record, whether or not written yet
+
+ private:
+  bool EnsureFolder() const;
+  bool EnsureOwnLock();
+  QString PathFor(const QString& id, const char* suffix) const;
+
+  QString folder_;
+  QString id_;
+  int lockFd_ = -1;
+  mutable std::mutex mutex_;  // Save may run on a worker thread
+};
+
+}  // namespace tw
