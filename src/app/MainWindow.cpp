@@ -262,6 +262,13 @@ void MainWindow::showEvent(QShowEvent* e) {
 // nothing is asked.
 void MainWindow::closeEvent(QCloseEvent* e) {
   QMainWindow::closeEvent(e);
+  // A session that ends closes the windows too; that end is not the user's.
+  if (normalEnd_ && !qApp->isSavingSession()) normalEnd_();
+  QCoreApplication::quit();
+}
+
+void MainWindow::EndProgram() {
+  if (normalEnd_) normalEnd_();
   QCoreApplication::quit();
 }
 

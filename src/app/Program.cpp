@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "app/DocumentRecovery.h"
 #include "app/MainWindow.h"
 #include "app/MenuMap.h"
 #include "commands/TemplateCommands.h"
@@ -37,6 +38,7 @@ Program::Program() : ownPlatform_(std::make_unique<QtPlatform>()), platform_(*ow
 Program::Program(Platform& platform) : platform_(platform) { CreateWindows(); }
 
 Program::~Program() {
+  windows_.mainWindow->SetNormalEndHook({});
   // The dialogs refer to the main window's buffers: they go first, newest first.
   while (!dialogs_.empty()) dialogs_.pop_back();
 }
@@ -78,6 +80,8 @@ void Program::CreateWindows() {
       TemplateCommands::Hooks{[&main] { main.Item(QStringLiteral("Save1"))->setEnabled(false); },
                               [&w] { w.headPrompt->ShowPrompt(); }, [&w] { w.bodyPrompt->ShowPrompt(); }});
   BindCommands();
+  recovery_ = std::make_unique<DocumentRecovery>(main, platform_);
+  main.SetNormalEndHook([this] { recovery_->ProgramEnded(); });
 }
 
 void Program::BindCommands() {
@@ -88,7 +92,11 @@ void Program::BindCommands() {
 
 void Program::ShowAdvancedImage() { windows_.advancedImage->ShowModeless(); }
 
-void Program::Start() { windows_.mainWindow->show(); }
+void Program::Start() {
+  MainWindow& main = *windows_.mainWindow;
+  main.show();
+  QTimer::singleShot(0, &main, [this] { recovery_->OfferLeftText(); });
+}
 
 void Program::OpenAtStart(const QString& fileName) {
   // A full name, as the open dialog gives: Save and the status line use it.

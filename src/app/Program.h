@@ -29,6 +29,7 @@ class BodyTextPrompt;
 class StyleBlockPrompt;
 class AboutBox;
 class TemplateCommands;
+class DocumentRecovery;
 
 // Every window of the program, in the order start-up creates them; the
 // comments give their object names.
@@ -62,10 +63,13 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window; the caller then runs the event loop.
+  // Shows the main window; the caller then runs the event loop, whose first
+  // turns offer the text a program that did not end normally left behind.
   void Start();
   // Opens the file named at start as File > Open loads it, once the event
   // loop runs, through the error box; a failure leaves the new document.
+  // Called before Start(), so that text recovered afterwards is not lost
+  // to the file.
   void OpenAtStart(const QString& fileName);
 
   const ProgramWindows& Windows() const { return windows_; }
@@ -90,6 +94,7 @@ class Program {
   std::vector<std::unique_ptr<QWidget>> dialogs_;  // newest last; they go first, newest first
   ProgramWindows windows_;
   std::unique_ptr<TemplateCommands> templates_;
+  std::unique_ptr<DocumentRecovery> recovery_;  // refers to the main window: goes before it
 };
 
 }  // namespace tw

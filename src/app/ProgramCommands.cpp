@@ -50,7 +50,7 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Save1", K::Editor, [&document] { document.Save(); }},
       {"Saveas1", K::Editor, [&document] { document.SaveAs(); }},
       // Ends at once: nothing is asked and nothing saved.
-      {"Exit1", K::Editor, [] { QApplication::quit(); }},
+      {"Exit1", K::Editor, [&main] { main.EndProgram(); }},
       // Edit
       {"Cut1", K::Editor, [&main] { main.Cut(); }},
       {"Copy1", K::Editor, [&main] { main.Copy(); }},
