@@ -26,7 +26,6 @@ fi
 # shellcheck source=tests/smoke/xsession.sh
 . "$HERE/xsession.sh"
 SMOKE=recovery
-[ -n "${TW_TRACE:-}" ] && set -x
 fail() {
   echo "$SMOKE: FAIL: $*" >&2; echo "texts shown:" >&2; texts >&2 || true
   [ -x "${XSCREEN:-}" ] && "$XSCREEN" shot "${TMPDIR:-/tmp}/tagwright-$SMOKE-$$.ppm" && echo "screen: ${TMPDIR:-/tmp}/tagwright-$SMOKE-$$.ppm" >&2
