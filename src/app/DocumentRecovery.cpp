@@ -57,13 +57,15 @@ bool DocumentRecovery::Restore(const RecoveryRecord& record) {
   return main_.Document().RestoreUnsavedText(record.text, record.fileName);
 }
 
-void DocumentRecovery::OfferLeftText() {
+bool DocumentRecovery::OfferLeftText() {
+  bool shown = false;
   for (const RecoveryOrphan& orphan : store_.FindOrphans()) {
     const RecoveryLoad load = store_.Load(orphan);
     if (load.status == RecoveryLoadStatus::Gone) continue;  // another program took it
     if (load.status == RecoveryLoadStatus::Damaged) {
       store_.SetAside(orphan);
       platform_.ShowMessage(DamagedNote(store_.Folder()));
+      shown = true;
       continue;
     }
     switch (platform_.ShowMessage(RecoverQuestion(load.record.fileName))) {
@@ -78,8 +80,9 @@ void DocumentRecovery::OfferLeftText() {
       default:
         break;
     }
-    return;
+    return true;
   }
+  return shown;
 }
 
 }  // namespace tw

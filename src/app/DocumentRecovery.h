@@ -33,7 +33,8 @@ class DocumentRecovery {
   // Offers the newest text a program no longer running left behind: Yes puts
   // it in the editor, No deletes it, closing the box leaves it for the next
   // start. A damaged file is set aside and reported; one text per start.
-  void OfferLeftText();
+  // True when a box was shown.
+  bool OfferLeftText();
 
   // File > Exit or the window closed: nothing is offered next time.
   void ProgramEnded() { keeper_.ProgramEnded(); }

@@ -95,7 +95,11 @@ void Program::ShowAdvancedImage() { windows_.advancedImage->ShowModeless(); }
 void Program::Start() {
   MainWindow& main = *windows_.mainWindow;
   main.show();
-  QTimer::singleShot(0, &main, [this] { recovery_->OfferLeftText(); });
+  QTimer::singleShot(0, &main, [this, &main] {
+    // A box leaves no window active when it closes; the keyboard goes back
+    // to the editor, as after any command.
+    if (recovery_->OfferLeftText()) main.FocusEditor();
+  });
 }
 
 void Program::OpenAtStart(const QString& fileName) {
