@@ -273,7 +273,14 @@ void MainWindow::showEvent(QShowEvent* e) {
 // nothing is asked.
 void MainWindow::closeEvent(QCloseEvent* e) {
   QMainWindow::closeEvent(e);
-  EndProgram();
+  // A session that ends closes the windows too; that end is not the user's.
+  if (normalEnd_ && !qApp->isSavingSession()) normalEnd_();
+  tw::EndProgram();
+}
+
+void MainWindow::EndProgram() {
+  if (normalEnd_) normalEnd_();
+  tw::EndProgram();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {

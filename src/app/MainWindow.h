@@ -77,6 +77,11 @@ class MainWindow : public QMainWindow {
   // error box; the keyboard stays where the handler leaves it.
   void BindKey(const QString& name, const QKeySequence& keys, const std::function<void()>& handler);
   void RunCommand(const std::function<void()>& command);
+  // Told when the program ends normally: File > Exit or the window closed,
+  // not the desktop session ending it.
+  void SetNormalEndHook(std::function<void()> hook) { normalEnd_ = std::move(hook); }
+  // File > Exit: ends at once, nothing asked and nothing saved.
+  void EndProgram();
 
   // What dialogs are handed: the editor, the scratch memo, the way back here.
   AppContext Context();
@@ -121,6 +126,7 @@ class MainWindow : public QMainWindow {
   FontChoice lastFont_;             // the font dialog's last choice
   QColor lastBackground_{Qt::black};  // the colour dialog's last choice
   bool shownOnce_ = false;
+  std::function<void()> normalEnd_;
 };
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QTimer>
 
+#include "app/DocumentRecovery.h"
 #include "app/MainWindow.h"
 #include "app/MenuMap.h"
 #include "commands/TemplateCommands.h"
@@ -39,6 +40,7 @@ Program::Program() : ownPlatform_(std::make_unique<QtPlatform>()), platform_(*ow
 Program::Program(Platform& platform) : platform_(platform) { CreateWindows(); }
 
 Program::~Program() {
+  windows_.mainWindow->SetNormalEndHook({});
   // The dialogs refer to the main window's buffers: they go first, newest first.
   while (!dialogs_.empty()) dialogs_.pop_back();
 }
@@ -83,6 +85,8 @@ void Program::CreateWindows() {
       TemplateCommands::Hooks{[&main] { main.Item(QStringLiteral("Save1"))->setEnabled(false); },
                               [&w] { w.headPrompt->ShowPrompt(); }, [&w] { w.bodyPrompt->ShowPrompt(); }});
   BindCommands();
+  recovery_ = std::make_unique<DocumentRecovery>(main, platform_);
+  main.SetNormalEndHook([this] { recovery_->ProgramEnded(); });
 }
 
 void Program::BindCommands() {
@@ -99,7 +103,15 @@ void Program::FindAgain(bool backwards) {
 
 void Program::ShowAdvancedImage() { windows_.advancedImage->ShowModeless(); }
 
-void Program::Start() { windows_.mainWindow->show(); }
+void Program::Start() {
+  MainWindow& main = *windows_.mainWindow;
+  main.show();
+  QTimer::singleShot(0, &main, [this, &main] {
+    // A box leaves no window active when it closes; the keyboard goes back
+    // to the editor, as after any command.
+    if (recovery_->OfferLeftText()) main.FocusEditor();
+  });
+}
 
 void Program::OpenAtStart(const QString& fileName) {
   // A full name, as the open dialog gives: Save and the status line use it.

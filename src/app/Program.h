@@ -32,6 +32,7 @@ class TemplateCommands;
 class EditorSearch;
 class FindDialog;
 class ReplaceDialog;
+class DocumentRecovery;
 
 // Every window of the program, in the order start-up creates them; the
 // comments give their object names.
@@ -68,10 +69,13 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Shows the main window; the caller then runs the event loop.
+  // Shows the main window; the caller then runs the event loop, whose first
+  // turns offer the text a program that did not end normally left behind.
   void Start();
   // Opens the file named at start as File > Open loads it, once the event
   // loop runs, through the error box; a failure leaves the new document.
+  // Called before Start(), so that text recovered afterwards is not lost
+  // to the file.
   void OpenAtStart(const QString& fileName);
 
   const ProgramWindows& Windows() const { return windows_; }
@@ -100,6 +104,7 @@ class Program {
   ProgramWindows windows_;
   std::unique_ptr<TemplateCommands> templates_;
   std::unique_ptr<EditorSearch> search_;  // the last search, shared by Find, Replace and Find Next
+  std::unique_ptr<DocumentRecovery> recovery_;  // refers to the main window: goes before it
 };
 
 }  // namespace tw

@@ -58,7 +58,7 @@ std::vector<CommandBinding> Program::CommandTable() {
                        main.Desktop());
        }},
       // Ends at once: nothing is asked and nothing saved.
-      {"Exit1", K::Editor, [] { EndProgram(); }},
+      {"Exit1", K::Editor, [&main] { main.EndProgram(); }},
       // Edit
       {"Cut1", K::Editor, [&main] { main.Cut(); }},
       {"Copy1", K::Editor, [&main] { main.Copy(); }},

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   // cannot be asked, come from the keys the program sees.
   tw::InstallKeyToggleWatcher(app);
   tw::Program program;
-  program.Start();
   if (command.file) program.OpenAtStart(QFile::decodeName(command.file->c_str()));
+  program.Start();
   return QApplication::exec();
 }

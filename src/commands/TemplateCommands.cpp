@@ -63,6 +63,7 @@ void TemplateCommands::StageScrollingMessage() {
 
 void TemplateCommands::StartAnnualReport() {
   if (editor_.ModifiedFlag() && document_.SaveChangesPrompt() == PromptOutcome::Cancelled) return;
+  document_.TextReplaced();
   hooks_.disableSave();
   editor_.SetModifiedFlag(false);
   editor_.ClearText();

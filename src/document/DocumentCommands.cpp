@@ -1,7 +1,10 @@
 // DocumentCommands: Open, Save, Save as, the save-changes prompt and New.
 #include "document/DocumentCommands.h"
 
+#include <QFileInfo>
 #include <utility>
+
+#include "editor/CommandError.h"
 
 namespace tw {
 
@@ -22,6 +25,31 @@ MessageSpec CutAtNulBox() {
       QStringLiteral("The file holds a NUL character; only the text before it was loaded."),
       QStringLiteral("Information"), MsgIcon::Information, {MsgButton::Ok}, MsgButton::Ok,
       MsgButton::Ok};
+}
+
+// Questions before a file is replaced: No, the safe answer, is what Enter gives.
+MessageSpec OverwriteQuestion(const QString& text) {
+  return MessageSpec{text, QStringLiteral("Confirm"), MsgIcon::Question, {MsgButton::Yes, MsgButton::No},
+                     MsgButton::No, MsgButton::No};
+}
+
+MessageSpec ChangedOnDiskBox(const QString& name) {
+  return OverwriteQuestion(QStringLiteral("%1 was changed by another program. Overwrite it?").arg(name));
+}
+
+MessageSpec CutFileSaveBox(const QString& name) {
+  return OverwriteQuestion(QStringLiteral("%1 was cut at a NUL byte when it was opened. Saving replaces "
+                                          "the whole file with the text shown. Save anyway?")
+                               .arg(name));
+}
+
+// Whether the file on disk holds more than a document read from it could.
+bool FileIsCutWhenRead(const QString& name) {
+  try {
+    return LoadDocumentFile(name).cutAtNul;
+  } catch (const CommandError&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -77,7 +105,10 @@ PromptOutcome DocumentCommands::SaveChangesPrompt() {
     case MsgButton::Yes: {
       auto name = RunSaveDialog();
       if (!name) return PromptOutcome::NotSaved;
-      SaveDocumentFile(writer_, *name, editor_.Text());
+      // Declining to overwrite keeps the text where it is, so it can still
+      // be saved elsewhere: the command that asked goes no further.
+      if (!MayOverwrite(*name)) return PromptOutcome::Cancelled;
+      WriteTo(*name);
       currentFileName_ = *name;
       return PromptOutcome::Saved;
     }
@@ -110,20 +141,81 @@ void DocumentCommands::OpenDocumentFile(const QString& name) {
   // Read and check everything first: a failed Open leaves the editor as it was.
   LoadedDocument doc = LoadDocumentFile(name);
   editor_.AssignText(doc.text);
+  currentIdentity_ = TakeFileIdentity(name);
+  currentFileCut_ = doc.cutAtNul;
   SetCurrentFile(name);
+  TextReplaced();
   if (doc.cutAtNul) platform_.ShowMessage(CutAtNulBox());
 }
 
+bool DocumentCommands::RestoreUnsavedText(const std::string& text, const QString& fileName) {
+  if (!editor_.AssignText(text)) return false;
+  editor_.SetModifiedFlag(true);
+  currentFileName_ = fileName;
+  if (!fileName.isEmpty()) openDialogName_ = fileName;
+  // The file as it is now is what the recovered text replaces when saved.
+  currentIdentity_ = fileName.isEmpty() ? std::nullopt : TakeFileIdentity(fileName);
+  currentFileCut_ = !fileName.isEmpty() && FileIsCutWhenRead(fileName);
+  setSaveEnabled_(!fileName.isEmpty());
+  setStatusCaption_(fileName.isEmpty() ? kNewFileCaption : FileNamePart(fileName));
+  return true;
+}
+
+void DocumentCommands::SetRecoveryHooks(std::function<void()> saved, std::function<void()> replaced) {
+  savedHook_ = std::move(saved);
+  replacedHook_ = std::move(replaced);
+}
+
+void DocumentCommands::TextReplaced() {
+  if (replacedHook_) replacedHook_();
+}
+
+bool DocumentCommands::IsCurrentFile(const QString& name) const {
+  if (currentFileName_.isEmpty()) return false;
+  if (QFileInfo(name).absoluteFilePath() == QFileInfo(currentFileName_).absoluteFilePath()) return true;
+  // Another name for the same file: a link to it, or a link it is reached by.
+  const auto there = TakeFileIdentity(name);
+  return there && currentIdentity_ && there->device == currentIdentity_->device &&
+         there->inode == currentIdentity_->inode;
+}
+
+bool DocumentCommands::MayOverwrite(const QString& name) {
+  // A file the user may not write is refused by the write itself; asking
+  // first would be a question with no way forward.
+  if (!IsCurrentFile(name) || IsReadOnlyForUser(name)) return true;
+  if (currentIdentity_) {
+    switch (ChangedOnDisk(name, *currentIdentity_)) {
+      case DiskChange::Deleted:
+        return true;  // nothing of anyone's is lost by writing it again
+      case DiskChange::ChangedOrReplaced:
+        return platform_.ShowMessage(ChangedOnDiskBox(name)) == MsgButton::Yes;
+      case DiskChange::Unchanged:
+        break;
+    }
+  }
+  return !currentFileCut_ || platform_.ShowMessage(CutFileSaveBox(name)) == MsgButton::Yes;
+}
+
+void DocumentCommands::WriteTo(const QString& name) {
+  SaveDocumentFile(writer_, name, editor_.Text());
+  currentIdentity_ = TakeFileIdentity(name);
+  currentFileCut_ = false;
+}
+
 void DocumentCommands::Save() {
-  SaveDocumentFile(writer_, currentFileName_, editor_.Text());
+  if (!MayOverwrite(currentFileName_)) return;
+  WriteTo(currentFileName_);
   SetCurrentFile(currentFileName_);
+  if (savedHook_) savedHook_();
 }
 
 void DocumentCommands::SaveAs() {
   auto name = RunSaveDialog();
   if (!name) return;
-  SaveDocumentFile(writer_, *name, editor_.Text());
+  if (!MayOverwrite(*name)) return;
+  WriteTo(*name);
   SetCurrentFile(*name);
+  if (savedHook_) savedHook_();
 }
 
 void DocumentCommands::StartNewPage(const std::function<void()>& showDialog) {
@@ -132,6 +224,7 @@ void DocumentCommands::StartNewPage(const std::function<void()>& showDialog) {
   setSaveEnabled_(false);
   editor_.SetModifiedFlag(false);
   setStatusCaption_(kNewFileCaption);
+  TextReplaced();
 }
 
 }  // namespace tw

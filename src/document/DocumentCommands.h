@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "document/DocumentFile.h"
+#include "document/FileIdentity.h"
 #include "editor/EditBuffer.h"
 #include "platform/Platform.h"
 
@@ -42,6 +43,18 @@ class DocumentCommands {
   // Loads the named file as Open does after its dialog (no prompt, no dialog).
   void OpenDocumentFile(const QString& name);
 
+  // Puts back text kept from a program that did not end normally: a modified
+  // document under its file name (empty: a new file), which Save writes
+  // there. False when the editor cannot take the text; nothing changes then.
+  bool RestoreUnsavedText(const std::string& text, const QString& fileName);
+
+  // Told when the document's text is safe on disk (Save, Save as) and when
+  // it was given up for another (Open, New, a page template, each after the
+  // save-changes prompt); the recovery file follows them.
+  void SetRecoveryHooks(std::function<void()> saved, std::function<void()> replaced);
+  // For the commands outside this class that replace the whole text.
+  void TextReplaced();
+
   // Asks "Save Changes to file?" and, on Yes, runs the save dialog and writes.
   // Callers ask it only while the editor's modified flag is set. It changes
   // neither the flag, the Save item nor the status line.
@@ -66,6 +79,14 @@ class DocumentCommands {
  private:
   std::optional<QString> RunSaveDialog();
   void SetCurrentFile(const QString& name);
+  // Before the text is written to `name`: when that is the file the document
+  // came from, asks when another program changed it meanwhile or when it was
+  // cut on opening. False: the user said No, and nothing may be written.
+  bool MayOverwrite(const QString& name);
+  bool IsCurrentFile(const QString& name) const;
+  // Writes the text to `name` (throws on failure) and remembers the file as
+  // it now is on disk.
+  void WriteTo(const QString& name);
 
   EditBuffer& editor_;
   Platform& platform_;
@@ -76,6 +97,12 @@ class DocumentCommands {
   QString currentFileName_;  // full name File > Save writes to; empty: none yet
   QString openDialogName_;   // full name last chosen in the shared open dialog
   QString imageDialogName_;  // full name last chosen in the image and sound open dialog
+  // The current file as it was when opened or last saved; nothing when it
+  // could not be examined or there is none.
+  std::optional<FileIdentity> currentIdentity_;
+  bool currentFileCut_ = false;  // opened cut at a NUL: Save would drop the rest
+  std::function<void()> savedHook_;
+  std::function<void()> replacedHook_;
 };
 
 }  // namespace tw

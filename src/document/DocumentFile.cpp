@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "document/FileIdentity.h"
 #include "editor/CommandError.h"
 
 namespace tw {
@@ -171,7 +172,9 @@ qint64 SaveFileWriter::WriteBytes(QSaveFile& file, std::string_view bytes) {
 }
 
 void SaveDocumentFile(FileWriter& writer, const QString& path, std::string_view text) {
-  if (!writer.WriteWholeFile(path, text))
+  // The rename of an atomic save would replace a file whose own bits forbid
+  // writing it; writing it in place would fail, and so does this.
+  if (IsReadOnlyForUser(path) || !writer.WriteWholeFile(path, text))
     throw CommandError(QStringLiteral("Cannot create file %1").arg(path).toStdString());
 }
 

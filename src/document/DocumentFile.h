@@ -65,7 +65,8 @@ class SaveFileWriter : public FileWriter {
 };
 
 // Writes through the writer; throws CommandError "Cannot create file <path>"
-// when it fails.
+// when it fails or when the file's permission bits forbid this user to write
+// it (IsReadOnlyForUser), which then stays untouched.
 void SaveDocumentFile(FileWriter& writer, const QString& path, std::string_view text);
 
 }  // namespace tw

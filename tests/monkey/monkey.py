@@ -10,6 +10,9 @@ same --seed (timing may still differ). File > Exit, which the monkey reaches
 like any other item, just starts the program again; now and then the monkey
 ends the program on purpose, by File > Exit or by closing the main window as
 a window manager does, and fails when the program still runs a second later.
+Now and then it also kills the program (SIGKILL) a few seconds after its last
+change and starts it again: the recovery question must appear, and Yes must
+bring back exactly the text the editor held.
 """
 import argparse
 import ctypes
@@ -28,6 +31,10 @@ REPO = Path(__file__).resolve().parents[2]
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: UndefinedBehaviorSanitizer")
 HANG_SECONDS = 10
+# Seconds between kills, drawn at random; the wait after the last change
+# before one, which is longer than the recovery file may lag behind the text.
+KILL_EVERY = (10, 25)
+KILL_AFTER_CHANGE = 2.5
 
 FILE_DIALOGS = ("Open", "Save As")
 MENU_KEYS = "fexarilsc"
@@ -129,6 +136,7 @@ class Monkey:
         self.xvfb = None
         self.watch = None
         self.hidden = set()  # the program's own unnamed windows, which are no menus
+        self.kills = 0
 
     # ------------------------------------------------------------ set-up
 
@@ -177,6 +185,7 @@ class Monkey:
                    XDG_CONFIG_HOME=str(self.scratch / "home" / ".config"),
                    XDG_CACHE_HOME=str(self.scratch / "home" / ".cache"),
                    XDG_DATA_HOME=str(self.scratch / "home" / ".local" / "share"),
+                   XDG_STATE_HOME=str(self.scratch / "home" / ".local" / "state"),
                    TMPDIR=str(self.scratch / "tmp"),
                    PATH=str(self.scratch / "bin") + os.pathsep + os.environ.get("PATH", ""))
         env.setdefault("ASAN_OPTIONS", "detect_leaks=1:halt_on_error=1:abort_on_error=0")
@@ -197,6 +206,8 @@ class Monkey:
             self.check_alive()
             ids = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid), "--name",
                        "^Tagwright$"]).stdout.split()
+            # The main window, not a box of the same title held over it.
+            ids = [i for i in ids if "window id" not in run(["xprop", "-id", i, "WM_TRANSIENT_FOR"]).stdout]
             if ids:
                 self.win = ids[0]
                 self.focus(self.win)
@@ -380,6 +391,60 @@ class Monkey:
             self.foreign_clipboard()
         time.sleep(self.rng.uniform(0.0, 0.1))
 
+    # ------------------------------------------------------------ kill and recover
+
+    def editor_text(self):
+        """The editor's text as the X clipboard gets it, with the keyboard
+        put in the editor first: Edit > Word Wrap, twice, leaves it there."""
+        self.focus(self.win)
+        for _ in range(2):
+            self.keys("alt+e", "w", delay=80)
+            time.sleep(0.3)
+        self.keys("ctrl+Home", "shift+ctrl+End", "ctrl+c", delay=60)
+        time.sleep(0.3)
+        return subprocess.run(["xclip", "-o", "-selection", "clipboard"], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, timeout=10).stdout
+
+    def records(self):
+        state = self.scratch / "home" / ".local" / "state" / "tagwright"
+        return sorted(state.glob("*.recovery")) if state.is_dir() else []
+
+    def kill_and_recover(self):
+        """Kills the program with unsaved text and checks that the next start
+        offers it and Yes brings back exactly that text. Skipped while a box,
+        a modal dialog or a menu is up, whose keys would go elsewhere."""
+        if any(kind != "window" for i, _, kind in self.windows() if i not in self.hidden):
+            return False
+        self.focus(self.win)
+        self.keys("ctrl+End")
+        self.type("x")  # unsaved, and never empty: an empty selection copies nothing
+        before = self.editor_text()
+        time.sleep(KILL_AFTER_CHANGE)
+        if not self.records():
+            raise Failure(f"no recovery file {KILL_AFTER_CHANGE} s after the last change")
+        self.history.append(f"-- killed (SIGKILL) with {len(before)} bytes of text; started again")
+        self.app.kill()
+        self.app.wait()
+        self.kills += 1
+        self.start_app()
+        deadline = time.monotonic() + 30
+        question = None
+        while question is None and time.monotonic() < deadline:
+            question = next((i for i, n, kind in self.windows() if n == "Tagwright" and kind == "modal"), None)
+            time.sleep(0.2)
+        if question is None:
+            raise Failure("no recovery question after the kill")
+        self.focus(question)
+        self.keys("alt+y")
+        time.sleep(0.5)
+        if any(i == question for i, _, _ in self.windows()):
+            raise Failure("the recovery question stayed after Yes")
+        after = self.editor_text()
+        if after != before:
+            raise Failure(f"recovered text differs: {len(after)} bytes, not {len(before)}: "
+                          f"{after[-80:]!r} against {before[-80:]!r}")
+        return True
+
     # ------------------------------------------------------------ the run
 
     def finish(self):
@@ -429,10 +494,13 @@ class Monkey:
         self.start_app()
         end = time.monotonic() + self.args.seconds
         last_ping = 0.0
+        next_kill = time.monotonic() + self.rng.uniform(*KILL_EVERY)
         while time.monotonic() < end:
             if not self.check_alive():
                 self.history.append("-- the program ended (File > Exit); started again")
                 self.start_app()
+            if time.monotonic() > next_kill and self.kill_and_recover():
+                next_kill = time.monotonic() + self.rng.uniform(*KILL_EVERY)
             self.step()
             self.actions += 1
             if os.environ.get("MONKEY_SHOTS") and self.actions % 5 == 0:
@@ -524,7 +592,7 @@ def main():
     finally:
         monkey.close()
     print(f"monkey: passed: {monkey.actions} actions in {time.monotonic() - started:.0f} s, "
-          f"{monkey.starts} program start(s), seed {args.seed}", flush=True)
+          f"{monkey.starts} program start(s), {monkey.kills} kill(s) recovered, seed {args.seed}", flush=True)
     print("monkey: windows met: " + ", ".join(sorted(monkey.seen)), flush=True)
     return 0
 

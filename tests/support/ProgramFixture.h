@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -18,6 +19,9 @@ namespace tw::test {
 class ProgramFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Each test's recovery files apart, so none is offered to the next.
+    ASSERT_TRUE(stateHome.isValid());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
     program = std::make_unique<Program>(platform);
     program->Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form()));
@@ -31,6 +35,7 @@ class ProgramFixture : public ::testing::Test {
   }
   bool SaveEnabled() { return form()->Item(QStringLiteral("Save1"))->isEnabled(); }
 
+  QTemporaryDir stateHome;  // declared first: it outlives the program
   FakePlatform platform;
   std::unique_ptr<Program> program;
 };

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Recovery files go to a folder of the run's own, never the user's.
+  QTemporaryDir state;
+  if (!state.isValid()) return 1;
+  qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tagwright"));

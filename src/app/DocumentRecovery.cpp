@@ -1,0 +1,88 @@
+// DocumentRecovery: wiring the recovery file to the document and offering a
+// dead program's text at start-up.
+#include "app/DocumentRecovery.h"
+
+#include <QAction>
+
+#include "app/MainWindow.h"
+#include "document/DocumentCommands.h"
+#include "platform/Platform.h"
+
+namespace tw {
+namespace {
+
+MessageSpec RecoverQuestion(const QString& fileName) {
+  const QString name = fileName.isEmpty() ? QStringLiteral("new file") : FileNamePart(fileName);
+  // Closing the box decides nothing: the text waits for the next start.
+  return MessageSpec{QStringLiteral("Recover the unsaved text of %1?").arg(name), QStringLiteral("Tagwright"),
+                     MsgIcon::Question, {MsgButton::Yes, MsgButton::No}, MsgButton::Yes, MsgButton::Cancel};
+}
+
+MessageSpec DamagedNote(const QString& folder) {
+  return MessageSpec{
+      QStringLiteral("A recovery file was damaged and could not be used; it was set aside in %1").arg(folder),
+      QStringLiteral("Information"), MsgIcon::Warning, {MsgButton::Ok}, MsgButton::Ok, MsgButton::Ok};
+}
+
+}  // namespace
+
+std::string DocumentEncodingName(MainWindow&) { return std::string(kRecoveryWindows1252); }
+
+void UseDocumentEncoding(MainWindow&, std::string_view) {
+  // One encoding only so far: the bytes are put back as they were kept.
+}
+
+DocumentRecovery::DocumentRecovery(MainWindow& main, Platform& platform, const QString& folder)
+    : main_(main), platform_(platform), store_(folder), keeper_(store_, [this] { return CurrentRecord(); }) {
+  EditBuffer& editor = main_.Editor();
+  // Only a change that leaves something unsaved is kept; loading a file or a
+  // new page clears the flag with it.
+  editorChanges_ = editor.AddListener([this, &editor](const BufferEvent& e) {
+    if (e.textChanged && editor.ModifiedFlag()) keeper_.DocumentChanged();
+  });
+  main_.Document().SetRecoveryHooks([this] { keeper_.DocumentSaved(); }, [this] { keeper_.DocumentReplaced(); });
+}
+
+DocumentRecovery::~DocumentRecovery() { main_.Document().SetRecoveryHooks({}, {}); }
+
+RecoveryRecord DocumentRecovery::CurrentRecord() {
+  // After New the old name is still there but Save is off: the text is a new file.
+  const bool named = main_.Item(QStringLiteral("Save1"))->isEnabled();
+  return RecoveryRecord{main_.Editor().Text(), DocumentEncodingName(main_),
+                        named ? main_.Document().CurrentFileName() : QString()};
+}
+
+bool DocumentRecovery::Restore(const RecoveryRecord& record) {
+  UseDocumentEncoding(main_, record.encoding);
+  return main_.Document().RestoreUnsavedText(record.text, record.fileName);
+}
+
+bool DocumentRecovery::OfferLeftText() {
+  bool shown = false;
+  for (const RecoveryOrphan& orphan : store_.FindOrphans()) {
+    const RecoveryLoad load = store_.Load(orphan);
+    if (load.status == RecoveryLoadStatus::Gone) continue;  // another program took it
+    if (load.status == RecoveryLoadStatus::Damaged) {
+      store_.SetAside(orphan);
+      platform_.ShowMessage(DamagedNote(store_.Folder()));
+      shown = true;
+      continue;
+    }
+    switch (platform_.ShowMessage(RecoverQuestion(load.record.fileName))) {
+      case MsgButton::Yes:
+        // Kept as this program's own at once, so the old copy can go without
+        // a moment in which the text is nowhere on disk.
+        if (Restore(load.record) && store_.Save(CurrentRecord())) store_.Delete(orphan);
+        break;
+      case MsgButton::No:
+        store_.Delete(orphan);
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+  return shown;
+}
+
+}  // namespace tw

@@ -1,0 +1,55 @@
+// DocumentRecovery: the main window's document kept in a recovery file while
+// it has unsaved changes, and the text of a program that did not end
+// normally offered back once the window shows.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "document/RecoveryKeeper.h"
+#include "document/RecoveryStore.h"
+#include "editor/Subscription.h"
+
+namespace tw {
+
+class MainWindow;
+class Platform;
+
+// The encoding the document's bytes are in, as a recovery file names it, and
+// the way back. New documents and every file opened are Windows-1252 for now.
+std::string DocumentEncodingName(MainWindow& main);
+void UseDocumentEncoding(MainWindow& main, std::string_view encoding);
+
+class DocumentRecovery {
+ public:
+  // Keeps the document of `main` in a recovery file under `folder`; the
+  // main window must outlive this.
+  DocumentRecovery(MainWindow& main, Platform& platform, const QString& folder = RecoveryStore::DefaultFolder());
+  ~DocumentRecovery();
+  DocumentRecovery(const DocumentRecovery&) = delete;
+  DocumentRecovery& operator=(const DocumentRecovery&) = delete;
+
+  // Offers the newest text a program no longer running left behind: Yes puts
+  // it in the editor, No deletes it, closing the box leaves it for the next
+  // start. A damaged file is set aside and reported; one text per start.
+  // True when a box was shown.
+  bool OfferLeftText();
+
+  // File > Exit or the window closed: nothing is offered next time.
+  void ProgramEnded() { keeper_.ProgramEnded(); }
+
+  const RecoveryStore& Store() const { return store_; }
+
+ private:
+  RecoveryRecord CurrentRecord();
+  bool Restore(const RecoveryRecord& record);
+
+  MainWindow& main_;
+  Platform& platform_;
+  RecoveryStore store_;    // outlives the keeper, which writes through it
+  RecoveryKeeper keeper_;
+  Subscription editorChanges_;
+};
+
+}  // namespace tw
