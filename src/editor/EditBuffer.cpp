@@ -43,7 +43,8 @@ std::string EditBuffer::SelectedText() const {
 
 LineNo EditBuffer::LineCount() const {
   const LineNo shown = lines_.Count();
-  return lines_.DisplayStarts().back() == TextLength() ? shown - 1 : shown;
+  // A last line holding only the byte-order mark counts as empty.
+  return std::max(lines_.DisplayStarts().back(), TextStart()) == TextLength() ? shown - 1 : shown;
 }
 
 Pos EditBuffer::LineLength(Pos p) const {
@@ -97,7 +98,9 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
   text_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(len), t);
   if (recordUndo) undo_ = UndoStep{at, std::move(removed), std::string(t)};
   modified_ = true;
-  anchor_ = caret_ = at + ins;
+  // An edit at the front can make a U+FEFF the text's first character, and
+  // so its byte-order mark, which the caret stays behind.
+  anchor_ = caret_ = std::max(at + ins, TextStart());
   const LineChange lines = lines_.Update(at, len, ins);
   BufferEvent e;
   e.textChanged = true;
@@ -224,7 +227,7 @@ void EditBuffer::InsertLine(LineNo i, std::string_view line) {
   if (auto o = LineOffset(i)) {
     at = std::max(*o, TextStart());  // a first line goes after the byte-order mark
     ins.append(s).append("\r\n");
-  } else if (auto prev = LineOffset(i - 1); prev && LineEnd(i - 1) > *prev) {
+  } else if (auto prev = LineOffset(i - 1); prev && LineEnd(i - 1) > std::max(*prev, TextStart())) {
     at = LineEnd(i - 1);
     ins.append("\r\n").append(s);
   } else {
