@@ -1,7 +1,9 @@
 // EditBufferFuzz: reads its input as a sequence of EditBuffer operations and
-// checks the buffer's invariants after every one of them.
+// checks the buffer's invariants after every one of them, in Windows-1252
+// and in UTF-8 documents.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +14,9 @@
 #include "editor/Clipboard.h"
 #include "editor/CommandError.h"
 #include "editor/EditBuffer.h"
+#include "editor/Encoding.h"
 #include "editor/LineMap.h"
+#include "editor/UnicodeText.h"
 
 namespace {
 
@@ -51,6 +55,36 @@ std::string Bytes(FuzzedDataProvider& in, std::size_t maxLen) {
   return s;
 }
 
+// Valid UTF-8: characters of every length, the byte-order mark and line
+// breaks among them.
+std::string Utf8Bytes(FuzzedDataProvider& in, std::size_t maxChars) {
+  static constexpr char32_t kPicks[] = {'\r', '\n', ' ', '\t', 'a', 0xE9, 0x20AC, 0x65E5, 0x1D11E, 0xFEFF, 0x80, 0x2014};
+  std::string s;
+  const std::size_t n = in.ConsumeIntegralInRange<std::size_t>(0, maxChars);
+  for (std::size_t i = 0; i < n && in.remaining_bytes() > 0; ++i) {
+    const auto pick = in.ConsumeIntegralInRange<std::size_t>(0, std::size(kPicks) + 1);
+    char32_t c = pick < std::size(kPicks) ? kPicks[pick] : in.ConsumeIntegralInRange<char32_t>(1, 0x10FFFF);
+    if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
+    tw::AppendUtf8(s, c);
+  }
+  return s;
+}
+
+// Text for an edit: in a UTF-8 document valid UTF-8 half of the time, and
+// any bytes the other half, which the buffer must take as Windows-1252.
+std::string Text(FuzzedDataProvider& in, const EditBuffer& b, std::size_t maxLen) {
+  if (b.Encoding() == tw::TextEncoding::Utf8 && in.ConsumeBool()) return Utf8Bytes(in, maxLen / 2);
+  return Bytes(in, maxLen);
+}
+
+// The bytes a buffer stores for `t`.
+std::string Admitted(const EditBuffer& b, const std::string& t) {
+  if (b.Encoding() == tw::TextEncoding::Windows1252 || tw::IsValidUtf8(t)) return t;
+  std::string out;
+  for (char c : t) tw::AppendUtf8(out, tw::Windows1252ToUnicode(static_cast<unsigned char>(c)));
+  return out;
+}
+
 // A position that lands inside the text most of the time, sometimes outside.
 Pos Position(FuzzedDataProvider& in, const EditBuffer& b) {
   return in.ConsumeIntegralInRange<Pos>(-2, b.TextLength() + 2);
@@ -70,6 +104,11 @@ tw::WrapMetrics Metrics(FuzzedDataProvider& in) {
     }
   }
   m.tabStop = in.ConsumeIntegralInRange<int>(0, 3) * 16.0;
+  if (in.ConsumeBool()) {
+    // Characters past ASCII measured apart, as the view does for UTF-8.
+    const double wide = in.ConsumeIntegralInRange<int>(0, 80) / 4.0;
+    m.wideAdvance = [wide](char32_t c) { return c == 0xFEFF ? 0.0 : wide + static_cast<double>(c % 3); };
+  }
   return m;
 }
 
@@ -80,6 +119,19 @@ void CheckInvariants(const EditBuffer& b) {
   CHECK(b.SelectionEnd() <= len, b);
   CHECK(len <= b.Capacity(), b);
   CHECK(b.Text().find('\0') == std::string::npos, b);
+  // A UTF-8 document is valid UTF-8, with the caret and the anchor on
+  // character starts, never before the byte-order mark, and every display
+  // line starting on a character.
+  const bool utf8 = b.Encoding() == tw::TextEncoding::Utf8;
+  if (utf8) {
+    CHECK(tw::IsValidUtf8(b.Text()), b);
+    CHECK(b.TextStart() == tw::Utf8BomLength(b.Text()), b);
+    CHECK(tw::IsCharStart(b.Text(), b.Caret()) && tw::IsCharStart(b.Text(), b.Anchor()), b);
+    CHECK(b.SelectionStart() >= b.TextStart(), b);
+    for (Pos start : b.Lines().DisplayStarts()) CHECK(tw::IsCharStart(b.Text(), start), b);
+  } else {
+    CHECK(b.TextStart() == 0, b);
+  }
 
   // The display-line map: starts strictly increase from 0, and the position
   // queries agree with them everywhere.
@@ -104,11 +156,11 @@ void CheckInvariants(const EditBuffer& b) {
     CHECK(*b.LineOffset(line) <= p, b);
     CHECK(line + 1 == raw || *b.LineOffset(line + 1) > p, b);
   }
-  CHECK(b.LineCount() == (b.LineOffset(raw - 1) == len ? raw - 1 : raw), b);
+  CHECK(b.LineCount() == (std::max(*b.LineOffset(raw - 1), b.TextStart()) == len ? raw - 1 : raw), b);
 
   // The incrementally kept lines are what a fresh layout of the same text
   // gives, the hard lines as well as the display lines.
-  const tw::LineMap fresh(b.Text(), b.LineWrap(), b.Metrics());
+  const tw::LineMap fresh(b.Text(), b.LineWrap(), b.Metrics(), b.Encoding());
   CHECK(fresh.DisplayStarts() == b.Lines().DisplayStarts(), b);
   CHECK(fresh.HardStarts() == b.Lines().HardStarts(), b);
 }
@@ -149,7 +201,7 @@ enum class Op : std::uint8_t {
   SetCaret, SetSelection, SetSelectionLength, SelectAllText, ReplaceSelection, TypeText,
   DeleteBackward, DeleteForward, Cut, Copy, Paste, UndoLast, UndoTwice, ClearText,
   AssignText, AppendLine, InsertLine, SetLineWrap, SetWrapMetrics, SetClipboard,
-  ClearClipboard, SetModifiedFlag, kMaxValue = SetModifiedFlag,
+  ClearClipboard, SetModifiedFlag, SetEncoding, AssignUtf8Text, kMaxValue = AssignUtf8Text,
 };
 
 }  // namespace
@@ -188,6 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int steps = 0; steps < 64 && in.remaining_bytes() > 0; ++steps) {
     const std::string before = b.Text();
     const Pos anchorBefore = b.Anchor(), caretBefore = b.Caret();
+    const Pos textStartBefore = b.TextStart();  // an edit may make a U+FEFF the first character
     const long refusalsBefore = refusals;
     const bool couldUndo = b.CanUndo();
     const std::vector<Pos> startsBefore = LineStarts(b);
@@ -207,11 +260,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case Op::SetSelectionLength: b.SetSelectionLength(in.ConsumeIntegralInRange<Pos>(-3, 300)); break;
       case Op::SelectAllText: b.SelectAllText(); break;
       case Op::ReplaceSelection: {
-        std::string t = Bytes(in, 64);
+        std::string t = Text(in, b, 64);
         Pos start = b.SelectionStart();
         bool something = b.SelectionLength() > 0 || !t.empty();
         if (b.ReplaceSelection(t)) {
-          CHECK(b.Caret() == start + static_cast<Pos>(t.size()) && b.SelectionLength() == 0, b);
+          const Pos end = start + static_cast<Pos>(Admitted(b, t).size());
+          CHECK(b.Caret() == std::max(end, b.TextStart()) && b.SelectionLength() == 0, b);
           edited = something;
         } else {
           CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
@@ -220,7 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case Op::TypeText: {
-        std::string t = Bytes(in, 4);
+        std::string t = Text(in, b, 4);
         if (!b.TypeText(t)) CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
         beforeStep.reset();
         break;
@@ -283,14 +337,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case Op::AppendLine: {
-        std::string s = Bytes(in, 32);
+        std::string s = Text(in, b, 32);
         try {
           b.AppendLine(s);
           // At the very end, whatever the wrap: after a CR LF (or on nothing)
           // the line and its break, else a break and the line.
           std::string expected = before;
-          if (before.empty() || before.ends_with("\r\n")) expected.append(s).append("\r\n");
-          else expected.append("\r\n").append(s);
+          const std::string stored = Admitted(b, s);
+          if (before.size() == static_cast<std::size_t>(textStartBefore) || before.ends_with("\r\n"))
+            expected.append(stored).append("\r\n");
+          else expected.append("\r\n").append(stored);
           CHECK(b.Text() == expected, b);
           CHECK(b.Caret() == b.TextLength() && b.SelectionLength() == 0, b);
           edited = true;
@@ -303,10 +359,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case Op::InsertLine: {
         LineNo i = in.ConsumeIntegralInRange<LineNo>(-1, b.DisplayLineCount() + 1);
-        std::string s = Bytes(in, 32);
+        std::string s = Text(in, b, 32);
         try {
           b.InsertLine(i, s);
-          CHECK(b.Text().size() == before.size() || b.Text().size() == before.size() + s.size() + 2, b);
+          const std::size_t stored = Admitted(b, s).size();
+          CHECK(b.Text().size() == before.size() || b.Text().size() == before.size() + stored + 2, b);
           edited = b.Text() != before;
         } catch (const tw::CommandError&) {
           CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
@@ -318,12 +375,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool modified = b.ModifiedFlag();
         b.SetLineWrap(in.ConsumeBool());
         CHECK(b.Text() == before && b.ModifiedFlag() == modified && !b.CanUndo(), b);
-        CHECK(b.Caret() == 0 && b.Anchor() == 0, b);
+        CHECK(b.Caret() == b.TextStart() && b.Anchor() == b.TextStart(), b);
         beforeStep.reset();
         break;
       }
+      case Op::SetEncoding: {
+        const bool modified = b.ModifiedFlag();
+        const tw::TextEncoding was = b.Encoding();
+        const auto to = in.ConsumeBool() ? tw::TextEncoding::Utf8 : tw::TextEncoding::Windows1252;
+        const bool taken = b.SetEncoding(to);
+        CHECK(taken == (to == was || to == tw::TextEncoding::Windows1252 || tw::IsValidUtf8(before)), b);
+        CHECK(b.Text() == before && b.ModifiedFlag() == modified, b);
+        CHECK(b.Encoding() == (taken ? to : was), b);
+        if (taken && to != was) {
+          CHECK(!b.CanUndo() && b.Caret() == b.TextStart() && b.SelectionLength() == 0, b);
+          beforeStep.reset();
+        }
+        break;
+      }
+      case Op::AssignUtf8Text: {
+        std::string t = in.ConsumeBool() ? Utf8Bytes(in, 128) : Bytes(in, 256);
+        const bool taken = b.AssignText(t, tw::TextEncoding::Utf8);
+        CHECK(taken == (static_cast<Pos>(t.size()) <= capacity), b);
+        if (taken) {
+          // Bytes that are not UTF-8 open as Windows-1252, none lost.
+          CHECK(b.Text() == t, b);
+          CHECK((b.Encoding() == tw::TextEncoding::Utf8) == tw::IsValidUtf8(t), b);
+          CHECK(b.Caret() == b.TextStart() && !b.ModifiedFlag() && !b.CanUndo(), b);
+          beforeStep.reset();
+        } else {
+          CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
+        }
+        break;
+      }
       case Op::SetWrapMetrics: b.SetWrapMetrics(Metrics(in)); break;
-      case Op::SetClipboard: clip.SetText(Bytes(in, 64)); break;
+      case Op::SetClipboard: clip.SetText(Text(in, b, 64)); break;
       case Op::ClearClipboard: clip.Clear(); break;
       case Op::SetModifiedFlag: b.SetModifiedFlag(in.ConsumeBool()); break;
     }

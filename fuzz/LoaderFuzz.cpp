@@ -80,8 +80,16 @@ void CheckOneFile(std::string_view raw) {
   try {
     doc = tw::LoadDocumentFile(src);
   } catch (const tw::CommandError& e) {
-    CHECK(n > static_cast<std::size_t>(tw::kMaxDocumentFileBytes), n);
-    CHECK(std::string_view(e.what()) == "Text greater than 32K", n);
+    if (n > static_cast<std::size_t>(tw::kMaxDocumentFileBytes)) {
+      CHECK(std::string_view(e.what()) == "Text greater than 32K", n);
+    } else {
+      // Only text the editor cannot hold is refused, and it says which.
+      const tw::DetectedEncoding detected = tw::DetectEncoding(raw);
+      CHECK(!tw::SupportedEncoding(detected), n);
+      CHECK(std::string_view(e.what()).ends_with(": " + std::string(tw::EncodingName(detected)) +
+                                                 " text is not supported"),
+            n);
+    }
     return;
   }
   CHECK(n <= static_cast<std::size_t>(tw::kMaxDocumentFileBytes), n);
@@ -99,10 +107,13 @@ void CheckOneFile(std::string_view raw) {
   }
   CHECK(LinesAsLf(t, true) == LinesAsLf(kept, false), n);
 
-  // The editor takes all of it.
+  // The editor takes all of it, in the encoding the file opens in; a UTF-8
+  // document is valid UTF-8.
+  CHECK(tw::SupportedEncoding(doc.detected).has_value(), n);
   tw::EditBuffer editor;
-  CHECK(editor.AssignText(t), n);
+  CHECK(editor.AssignText(t, *tw::SupportedEncoding(doc.detected)), n);
   CHECK(editor.Text() == t, n);
+  CHECK(editor.Encoding() == tw::TextEncoding::Windows1252 || tw::IsValidUtf8(t), n);
 
   // Save writes exactly the loaded bytes, and opening that file again gives
   // the same text: a loaded document survives any number of round trips.

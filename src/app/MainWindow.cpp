@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -21,6 +22,7 @@
 #include "commands/TemplateCommands.h"
 #include "commands/VideoPanel.h"
 #include "document/DocumentCommands.h"
+#include "editor/CommandError.h"
 #include "platform/RunCommand.h"
 #include "statusline/StatusLine.h"
 #include "ui/LowerCaseEdit.h"
@@ -52,6 +54,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent
   CreateHiddenControls();
   FillTemplateMemos(memos_);
   CreateMenus();
+  CreateEncodingItems();
   document_ = std::make_unique<DocumentCommands>(
       editor_, platform_, [this](const QString& caption) { status_->SetCaption(caption); },
       [this](bool on) { Item(QStringLiteral("Save1"))->setEnabled(on); });
@@ -100,6 +103,8 @@ void MainWindow::CreateEditor() {
 
   editorChanges_ = editor_.AddListener([this](const BufferEvent& e) {
     if (e.textChanged) UpdateUndoItem();
+    // Open, New and a switch all lay the text out afresh.
+    if (e.layoutChanged) ShowEncoding();
   });
 }
 
@@ -243,6 +248,30 @@ void MainWindow::ChooseBackgroundColour() {
   if (!chosen) return;
   lastBackground_ = *chosen;
   editorView_->SetBackgroundColour(*chosen);
+}
+
+void MainWindow::CreateEncodingItems() {
+  auto* group = new QActionGroup(this);
+  group->setExclusive(true);
+  for (const char* name : {"Windows12521", "UTF81"}) {
+    QAction* item = Item(QString::fromLatin1(name));
+    item->setCheckable(true);
+    group->addAction(item);
+  }
+  ShowEncoding();
+}
+
+void MainWindow::ShowEncoding() {
+  // Before the menus exist the editor is laid out once already.
+  if (QAction* item = Item(editor_.Encoding() == TextEncoding::Utf8 ? QStringLiteral("UTF81")
+                                                                     : QStringLiteral("Windows12521")))
+    item->setChecked(true);
+}
+
+void MainWindow::ChooseEncoding(TextEncoding encoding) {
+  const bool switched = editor_.SetEncoding(encoding);
+  ShowEncoding();  // the item checked itself when triggered; a refusal takes that back
+  if (!switched) throw CommandError("The text is not valid UTF-8");
 }
 
 void MainWindow::UpdateUndoItem() { Item(QStringLiteral("Undo1"))->setEnabled(editor_.CanUndo()); }

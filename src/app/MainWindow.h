@@ -96,6 +96,9 @@ class MainWindow : public QMainWindow {
   void ToggleWordWrap();
   void ChooseEditorFont();
   void ChooseBackgroundColour();
+  // Customise > Encoding: reads the document's bytes in `encoding`; throws
+  // CommandError when they are not valid in it.
+  void ChooseEncoding(TextEncoding encoding);
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -108,6 +111,8 @@ class MainWindow : public QMainWindow {
   void CreateMenus();
   void CreatePanels();
   void UpdateUndoItem();
+  void CreateEncodingItems();
+  void ShowEncoding();  // the check on the document's encoding
   void KeepMinimumWidth();
 
   Platform& platform_;

@@ -136,6 +136,10 @@ constexpr MenuEntry kMenu[] = {
     {nullptr, "CustomiseMenu", "&Customise", K::Menu},
     {"CustomiseMenu", "Font1", "&Font"},
     {"CustomiseMenu", "PaddockColour1", "&Paddock Colour"},
+    {"CustomiseMenu", "Encoding1", "&Encoding", K::Submenu},
+    // One radio group (MainWindow makes both checkable); the check follows the document.
+    {"Encoding1", "Windows12521", "&Windows-1252", K::Item, true, true},
+    {"Encoding1", "UTF81", "&UTF-8"},
 
     {nullptr, "AboutMenu", "&About", K::Menu},
     {"AboutMenu", "Brindlecote1", "Brindlecote"},

@@ -34,7 +34,11 @@ std::vector<QWidget*> ProgramWindows::InCreationOrder() const {
 
 Program::Program() : ownPlatform_(std::make_unique<QtPlatform>()), platform_(*ownPlatform_) {
   CreateWindows();
-  static_cast<QtPlatform&>(platform_).SetDialogParent(windows_.mainWindow);
+  auto& desktop = static_cast<QtPlatform&>(platform_);
+  desktop.SetDialogParent(windows_.mainWindow);
+  // Other programs get and give characters; inside, they are the document's bytes.
+  desktop.DesktopClipboard().FollowEncoding(
+      [&editor = windows_.mainWindow->Editor()] { return editor.Encoding(); });
 }
 
 Program::Program(Platform& platform) : platform_(platform) { CreateWindows(); }

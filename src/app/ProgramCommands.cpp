@@ -115,6 +115,8 @@ std::vector<CommandBinding> Program::CommandTable() {
       // Customise
       {"Font1", K::Editor, [&main] { main.ChooseEditorFont(); }},
       {"PaddockColour1", K::Editor, [&main] { main.ChooseBackgroundColour(); }},
+      {"Windows12521", K::Editor, [&main] { main.ChooseEncoding(TextEncoding::Windows1252); }},
+      {"UTF81", K::Editor, [&main] { main.ChooseEncoding(TextEncoding::Utf8); }},
       // About
       {"Brindlecote1", K::Editor, [&w] { w.about->ShowModeless(); }},
   };

@@ -68,17 +68,17 @@ AudioPanel::AudioPanel(const PanelContext& ctx, QWidget* parent)
 
 AudioPanelState AudioPanel::State() const {
   AudioPanelState s;
-  s.source = Cp1252Encode(sourceField_->text());
+  s.source = FieldBytes(sourceField_);
   s.loopTrue = loopTrueBox_->isChecked();
   s.loopFalse = loopFalseBox_->isChecked();
   s.loopInteger = loopCountBox_->isChecked();
   s.loopCount = loopCountField_->Value();
   s.autoTrue = autoTrueBox_->isChecked();
   s.autoFalse = autoFalseBox_->isChecked();
-  s.align = Cp1252Encode(alignList_->currentText());
+  s.align = FieldBytes(alignList_);
   s.width = widthField_->Value();
   s.height = heightField_->Value();
-  s.controls = Cp1252Encode(controlsList_->currentText());
+  s.controls = FieldBytes(controlsList_);
   s.startMinutes = startMinutesField_->Value();
   s.startSeconds = startSecondsField_->Value();
   s.endMinutes = endMinutesField_->Value();

@@ -6,7 +6,7 @@
 #include "document/DocumentCommands.h"
 #include "document/DocumentFile.h"
 #include "snippets/InputLines.h"
-#include "ui/Cp1252.h"
+#include "ui/DocumentText.h"
 
 namespace tw {
 
@@ -14,14 +14,14 @@ void InsertFontFace(FontChoice& lastChoice, Platform& platform, const TransferTa
   auto chosen = platform.ChooseFont(lastChoice, FontLists::FaceOnly);
   if (!chosen) return;
   lastChoice = *chosen;
-  ScratchTransfer(target, {FontFaceLine(Cp1252Encode(chosen->font.family()))});
+  ScratchTransfer(target, {FontFaceLine(EncodeDocumentText(chosen->font.family(), target.editor.Encoding()))});
 }
 
 void InsertImage(DocumentCommands& document, QLineEdit& lowerCaseField, const TransferTarget& target) {
   auto name = document.RunImageOpenDialog(QString::fromLatin1(kImageCommandFilter));
   if (!name) return;
   lowerCaseField.setText(FileNamePart(*name));
-  ScratchTransfer(target, {ImageLine(Cp1252Encode(lowerCaseField.text()))});
+  ScratchTransfer(target, {ImageLine(EncodeDocumentText(lowerCaseField.text(), target.editor.Encoding()))});
 }
 
 }  // namespace tw

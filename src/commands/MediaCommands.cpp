@@ -5,7 +5,7 @@
 
 #include "document/DocumentFile.h"
 #include "snippets/MediaLines.h"
-#include "ui/Cp1252.h"
+#include "ui/DocumentText.h"
 
 namespace tw {
 
@@ -14,7 +14,7 @@ void InsertBackgroundSound(const TransferTarget& t, const OpenDialogRun& secondO
   auto chosen = secondOpenDialog(QStringLiteral("Wav file|*.wav|Midi file|*.mid|all files|*.*"));
   if (!chosen) return;
   lowerCaseField.setText(FileNamePart(*chosen));
-  ScratchTransfer(t, {BackgroundSoundLine(Cp1252Encode(lowerCaseField.text()))});
+  ScratchTransfer(t, {BackgroundSoundLine(EncodeDocumentText(lowerCaseField.text(), t.editor.Encoding()))});
 }
 
 void InsertVrmlEmbed(const TransferTarget& t) {

@@ -73,9 +73,9 @@ QuickTimePanel::QuickTimePanel(const PanelContext& ctx, QWidget* parent)
 
 QuickTimePanelState QuickTimePanel::State() const {
   QuickTimePanelState s;
-  s.source = Cp1252Encode(sourceField_->text());
-  s.href = Cp1252Encode(hrefField_->text());
-  s.pluginSpace = Cp1252Encode(pluginSpaceField_->text());
+  s.source = FieldBytes(sourceField_);
+  s.href = FieldBytes(hrefField_);
+  s.pluginSpace = FieldBytes(pluginSpaceField_);
   s.loopTrue = loopTrueBox_->isChecked();
   s.loopFalse = loopFalseBox_->isChecked();
   s.loopPalindrone = loopPalindroneBox_->isChecked();

@@ -25,7 +25,7 @@ namespace tw {
 class LowerCaseEdit;
 class SpinEdit;
 
-class SnippetPanel : public QGroupBox {
+class SnippetPanel : public QGroupBox, public DocumentBoundForm {
   Q_OBJECT
  public:
   SnippetPanel(const char* name, const QString& caption, QRect geometry, const PanelContext& ctx,
@@ -38,6 +38,7 @@ class SnippetPanel : public QGroupBox {
   void HidePanel();
 
   const PanelContext& Context() const { return ctx_; }
+  TextEncoding DocumentEncoding() const override { return ctx_.editor.Encoding(); }
 
  protected:
   // Runs `handler` through the error box wrapper on every click of `button`.

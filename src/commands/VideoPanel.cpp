@@ -46,14 +46,14 @@ VideoPanel::VideoPanel(const PanelContext& ctx, QWidget* parent)
 
 VideoPanelState VideoPanel::State() const {
   VideoPanelState s;
-  s.source = Cp1252Encode(sourceField_->text());
+  s.source = FieldBytes(sourceField_);
   s.loopTrue = loopTrueBox_->isChecked();
   s.loopFalse = loopFalseBox_->isChecked();
   s.autoTrue = autoTrueBox_->isChecked();
   s.autoFalse = autoFalseBox_->isChecked();
   s.width = widthField_->Value();
   s.height = heightField_->Value();
-  s.align = Cp1252Encode(alignList_->currentText());
+  s.align = FieldBytes(alignList_);
   return s;
 }
 

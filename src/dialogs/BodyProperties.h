@@ -21,6 +21,8 @@ class BodyPropertiesDialog : public DialogForm {
   Q_OBJECT
  public:
   explicit BodyPropertiesDialog(const FormContext& ctx, QWidget* parent = nullptr);
+  // The page it writes is a new one, and new pages are Windows-1252.
+  TextEncoding DocumentEncoding() const override { return TextEncoding::Windows1252; }
 
   void ChooseBackgroundImage();
   void WritePage();

@@ -18,6 +18,7 @@ namespace tw {
 
 LoadedDocument DecodeDocumentBytes(std::string_view raw) {
   LoadedDocument doc;
+  doc.detected = DetectEncoding(raw);
   if (auto nul = raw.find('\0'); nul != std::string_view::npos) {
     raw = raw.substr(0, nul);
     doc.cutAtNul = true;
@@ -65,7 +66,14 @@ LoadedDocument LoadDocumentFile(const QString& path) {
   }
   raw.resize(got);
   if (got > static_cast<std::size_t>(kMaxDocumentFileBytes)) throw CommandError("Text greater than 32K");
-  return DecodeDocumentBytes(raw);
+  LoadedDocument doc = DecodeDocumentBytes(raw);
+  if (!SupportedEncoding(doc.detected)) {
+    const std::string_view encoding = EncodingName(doc.detected);
+    throw CommandError(QStringLiteral("Cannot open %1: %2 text is not supported")
+                           .arg(path, QString::fromLatin1(encoding.data(), static_cast<qsizetype>(encoding.size())))
+                           .toStdString());
+  }
+  return doc;
 }
 
 QString FileNamePart(const QString& path) { return QFileInfo(path).fileName(); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/EncodingDetection.h"
+
 class QSaveFile;
 
 namespace tw {
@@ -18,17 +20,19 @@ inline constexpr qint64 kMaxDocumentFileBytes = 32758;
 struct LoadedDocument {
   std::string text;        // bytes before the first NUL, every line end CR LF
   bool cutAtNul = false;   // the file held a NUL; what followed it was dropped
+  DetectedEncoding detected = DetectedEncoding::Windows1252;  // of the whole file, before the cut
 };
 
-// The pure part of reading: cut at the first NUL, then turn CR LF, lone CR and
-// lone LF into CR LF.
+// The pure part of reading: the encoding is told from all the bytes; then
+// they are cut at the first NUL, and CR LF, lone CR and lone LF become CR LF.
 LoadedDocument DecodeDocumentBytes(std::string_view raw);
 
 // Reads the whole file and decodes it. Throws CommandError "Cannot open file
 // <path>" when it cannot be read or is not a regular file (it never waits on
-// a pipe or device) and "Text greater than 32K" when it is over
-// kMaxDocumentFileBytes. Nothing outside is touched, so a caller can check
-// first and change its state afterwards.
+// a pipe or device), "Text greater than 32K" when it is over
+// kMaxDocumentFileBytes and "Cannot open <path>: UTF-16 text is not
+// supported" (or UTF-32) for text the editor cannot hold. Nothing outside
+// is touched, so a caller can check first and change its state afterwards.
 LoadedDocument LoadDocumentFile(const QString& path);
 
 // The last path component, which is what the status line and tags show; on

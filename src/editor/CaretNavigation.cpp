@@ -27,12 +27,12 @@ CaretTarget CaretNavigator::Target(CaretMove move, bool extend, const ShownCaret
     case CaretMove::CharLeft:
       if (collapse) to.caret = buffer_.SelectionStart();
       else if (caret >= 2 && crlfAt(caret - 2)) to.caret = caret - 2;
-      else to.caret = std::max<Pos>(0, caret - 1);
+      else to.caret = std::max(buffer_.TextStart(), PrevCharStart(t, caret, buffer_.Encoding()));
       break;
     case CaretMove::CharRight:
       if (collapse) to.caret = buffer_.SelectionEnd();
       else if (crlfAt(caret)) to.caret = caret + 2;
-      else to.caret = std::min(n, caret + 1);
+      else to.caret = NextCharStart(t, caret, buffer_.Encoding());
       break;
     case CaretMove::LineUp: to = Vertically(-1, false, shown); break;
     case CaretMove::LineDown: to = Vertically(1, false, shown); break;
@@ -47,10 +47,12 @@ CaretTarget CaretNavigator::Target(CaretMove move, bool extend, const ShownCaret
       to.atWrapEnd = buffer_.LineEndsAtWrap(line);
       break;
     }
-    case CaretMove::TextStart: to.caret = 0; break;
+    case CaretMove::TextStart: to.caret = buffer_.TextStart(); break;
     case CaretMove::TextEnd: to.caret = n; break;
-    case CaretMove::WordLeft: to.caret = WordLeft(t, caret); break;
-    case CaretMove::WordRight: to.caret = WordRight(t, caret); break;
+    case CaretMove::WordLeft:
+      to.caret = std::max(buffer_.TextStart(), WordLeft(t, caret, buffer_.Encoding()));
+      break;
+    case CaretMove::WordRight: to.caret = WordRight(t, caret, buffer_.Encoding()); break;
   }
   to.anchor = extend ? buffer_.Anchor() : to.caret;
   return to;
@@ -67,7 +69,7 @@ CaretTarget CaretNavigator::Vertically(LineNo delta, bool page, const ShownCaret
   if (page) target = std::clamp<LineNo>(target, 0, last);
   CaretTarget to;
   if (target < 0) {
-    to.caret = 0;
+    to.caret = buffer_.TextStart();
   } else if (target > last) {
     to.caret = buffer_.TextLength();
   } else {

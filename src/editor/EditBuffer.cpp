@@ -2,6 +2,7 @@
 #include "editor/EditBuffer.h"
 
 #include "editor/CommandError.h"
+#include "editor/UnicodeText.h"
 
 namespace tw {
 
@@ -26,6 +27,13 @@ bool EditBuffer::Refuses(Pos newLength) const {
   return true;
 }
 
+std::string_view EditBuffer::Admitted(std::string_view t, std::string& converted) const {
+  if (encoding_ == TextEncoding::Windows1252 || IsValidUtf8(t)) return t;
+  converted.clear();
+  for (char c : t) AppendUtf8(converted, Windows1252ToUnicode(static_cast<unsigned char>(c)));
+  return converted;
+}
+
 std::string EditBuffer::SelectedText() const {
   return text_.substr(static_cast<std::size_t>(SelectionStart()),
                       static_cast<std::size_t>(SelectionLength()));
@@ -35,7 +43,8 @@ std::string EditBuffer::SelectedText() const {
 
 LineNo EditBuffer::LineCount() const {
   const LineNo shown = lines_.Count();
-  return lines_.DisplayStarts().back() == TextLength() ? shown - 1 : shown;
+  // A last line holding only the byte-order mark counts as empty.
+  return std::max(lines_.DisplayStarts().back(), TextStart()) == TextLength() ? shown - 1 : shown;
 }
 
 Pos EditBuffer::LineLength(Pos p) const {
@@ -89,7 +98,9 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
   text_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(len), t);
   if (recordUndo) undo_ = UndoStep{at, std::move(removed), std::string(t)};
   modified_ = true;
-  anchor_ = caret_ = at + ins;
+  // An edit at the front can make a U+FEFF the text's first character, and
+  // so its byte-order mark, which the caret stays behind.
+  anchor_ = caret_ = std::max(at + ins, TextStart());
   const LineChange lines = lines_.Update(at, len, ins);
   BufferEvent e;
   e.textChanged = true;
@@ -104,10 +115,13 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
 }
 
 bool EditBuffer::ReplaceSelection(std::string_view t) {
-  return Replace(SelectionStart(), SelectionLength(), t, true, ScrollRequest::ShowCaret);
+  std::string converted;
+  return Replace(SelectionStart(), SelectionLength(), Admitted(t, converted), true, ScrollRequest::ShowCaret);
 }
 
-bool EditBuffer::TypeText(std::string_view t) {
+bool EditBuffer::TypeText(std::string_view typed) {
+  std::string converted;
+  const std::string_view t = Admitted(typed, converted);
   bool extend = typingRun_ && undo_ && SelectionLength() == 0 &&
                 caret_ == undo_->at + static_cast<Pos>(undo_->inserted.size());
   if (!extend) {
@@ -127,15 +141,19 @@ bool EditBuffer::TypeText(std::string_view t) {
 
 bool EditBuffer::DeleteBackward() {
   if (SelectionLength() > 0) return ReplaceSelection({});
-  if (caret_ == 0) return false;
-  Pos n = (caret_ >= 2 && text_.compare(static_cast<std::size_t>(caret_ - 2), 2, "\r\n") == 0) ? 2 : 1;
+  if (caret_ <= TextStart()) return false;
+  Pos n = (caret_ >= 2 && text_.compare(static_cast<std::size_t>(caret_ - 2), 2, "\r\n") == 0)
+              ? 2
+              : caret_ - PrevCharStart(text_, caret_, encoding_);
   return Replace(caret_ - n, n, {}, true, ScrollRequest::ShowCaret);
 }
 
 bool EditBuffer::DeleteForward() {
   if (SelectionLength() > 0) return ReplaceSelection({});
   if (caret_ >= TextLength()) return false;
-  Pos n = text_.compare(static_cast<std::size_t>(caret_), 2, "\r\n") == 0 ? 2 : 1;
+  Pos n = text_.compare(static_cast<std::size_t>(caret_), 2, "\r\n") == 0
+              ? 2
+              : NextCharStart(text_, caret_, encoding_) - caret_;
   return Replace(caret_, n, {}, true, ScrollRequest::ShowCaret);
 }
 
@@ -153,7 +171,7 @@ void EditBuffer::CutSelection(Clipboard& clipboard) {
 bool EditBuffer::PasteClipboard(const Clipboard& clipboard) {
   auto t = clipboard.Text();
   if (!t || t->empty()) return false;
-  return ReplaceSelection(*t);
+  return ReplaceSelection(*t);  // bytes from elsewhere are admitted there
 }
 
 void EditBuffer::UndoLast() {
@@ -171,15 +189,19 @@ void EditBuffer::UndoLast() {
 
 void EditBuffer::ClearText() { AssignText({}); }
 
-bool EditBuffer::AssignText(std::string_view t) {
+bool EditBuffer::AssignText(std::string_view t) { return AssignText(t, TextEncoding::Windows1252); }
+
+bool EditBuffer::AssignText(std::string_view t, TextEncoding encoding) {
   if (Refuses(static_cast<Pos>(t.size()))) return false;
+  if (encoding == TextEncoding::Utf8 && !IsValidUtf8(t)) encoding = TextEncoding::Windows1252;
   Pos oldLen = TextLength();
   text_.assign(t);
+  encoding_ = encoding;
   modified_ = false;
   undo_.reset();
   typingRun_ = false;
-  anchor_ = caret_ = 0;
-  lines_.Rebuild();
+  anchor_ = caret_ = TextStart();
+  lines_.SetEncoding(encoding);
   BufferEvent e;
   e.textChanged = true;
   e.layoutChanged = true;
@@ -196,14 +218,16 @@ bool EditBuffer::AssignText(std::string_view t) {
 
 void EditBuffer::AppendLine(std::string_view s) { InsertLine(LineCount(), s); }
 
-void EditBuffer::InsertLine(LineNo i, std::string_view s) {
+void EditBuffer::InsertLine(LineNo i, std::string_view line) {
   if (i < 0) return;
+  std::string converted;
+  const std::string_view s = Admitted(line, converted);
   Pos at = 0;
   std::string ins;
   if (auto o = LineOffset(i)) {
-    at = *o;
+    at = std::max(*o, TextStart());  // a first line goes after the byte-order mark
     ins.append(s).append("\r\n");
-  } else if (auto prev = LineOffset(i - 1); prev && LineEnd(i - 1) > *prev) {
+  } else if (auto prev = LineOffset(i - 1); prev && LineEnd(i - 1) > std::max(*prev, TextStart())) {
     at = LineEnd(i - 1);
     ins.append("\r\n").append(s);
   } else {
@@ -214,12 +238,29 @@ void EditBuffer::InsertLine(LineNo i, std::string_view s) {
     throw CommandError("Unable to insert a line");
 }
 
+// ---------------------------------------------------------------- encoding
+
+bool EditBuffer::SetEncoding(TextEncoding encoding) {
+  if (encoding == encoding_) return true;
+  if (encoding == TextEncoding::Utf8 && !IsValidUtf8(text_)) return false;
+  encoding_ = encoding;
+  undo_.reset();
+  typingRun_ = false;
+  lines_.SetEncoding(encoding);
+  anchor_ = caret_ = TextStart();
+  BufferEvent e;
+  e.layoutChanged = true;
+  e.scroll = ScrollRequest::Top;
+  Notify(e);
+  return true;
+}
+
 // --------------------------------------------------------------- word wrap
 
 void EditBuffer::SetLineWrap(bool on) {
   undo_.reset();
   typingRun_ = false;
-  anchor_ = caret_ = 0;
+  anchor_ = caret_ = TextStart();
   lines_.SetWrap(on);
   BufferEvent e;
   e.layoutChanged = true;

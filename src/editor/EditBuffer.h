@@ -1,5 +1,6 @@
 // EditBuffer: the 8-bit text, selection, modified flag and single undo step
-// behind every memo of the program, with the line map of its display lines.
+// behind every memo of the program, with the line map of its display lines
+// and the encoding its bytes are read in.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "editor/Clipboard.h"
+#include "editor/Encoding.h"
 #include "editor/LineMap.h"
 #include "editor/Subscription.h"
 
@@ -72,6 +74,20 @@ class EditBuffer {
   bool CanUndo() const { return undo_.has_value(); }
   Pos Capacity() const { return capacity_; }
 
+  // The encoding the bytes are read in. In UTF-8 a sequence is one
+  // character for the caret, the selection, deletion and wrap; the text is
+  // always valid UTF-8, and bytes arriving that are not are read as
+  // Windows-1252. A leading byte-order mark stays in the text, but the
+  // caret never stands before it.
+  TextEncoding Encoding() const { return encoding_; }
+  // The first position the caret may take: 0, or past a UTF-8 document's BOM.
+  Pos TextStart() const { return encoding_ == TextEncoding::Utf8 ? Utf8BomLength(text_) : 0; }
+  // Reads the same bytes in another encoding: text and modified flag stay,
+  // the caret goes to the start, the view to the top, the undo step is
+  // dropped. False, changing nothing, for UTF-8 when the bytes are not
+  // valid UTF-8.
+  bool SetEncoding(TextEncoding encoding);
+
   // Line view: display lines (hard lines when word wrap is off).
   // LineCount counts them as the line operations do, without the empty line
   // after a final line break; DisplayLineCount counts every line the view
@@ -112,11 +128,14 @@ class EditBuffer {
   bool PasteClipboard(const Clipboard& clipboard);
   void UndoLast();
 
-  // Whole-text operations: flag clear, no undo step, caret at 0. A text
-  // that does not fit the capacity is refused like any other edit: false,
-  // nothing changes, onRefused is told.
+  // Whole-text operations: flag clear, no undo step, caret at the start. A
+  // text that does not fit the capacity is refused like any other edit:
+  // false, nothing changes, onRefused is told. Without an encoding the text
+  // is Windows-1252, as every new page is; UTF-8 bytes that are not valid
+  // are taken as Windows-1252 too, so no byte is lost.
   void ClearText();
   bool AssignText(std::string_view t);
+  bool AssignText(std::string_view t, TextEncoding encoding);
 
   // Line operations. InsertLine throws CommandError("Unable to insert a line")
   // when the buffer cannot take all of the line.
@@ -153,9 +172,19 @@ class EditBuffer {
   // Tells onRefused when `newLength` bytes would not fit.
   bool Refuses(Pos newLength) const;
   void Notify(const BufferEvent& e) { listeners_.Notify(e); }
-  Pos ClampToText(Pos p) const { return std::clamp<Pos>(p, 0, TextLength()); }
+  // A position clipped to the text and, in UTF-8, moved back to the start
+  // of its character.
+  Pos ClampToText(Pos p) const {
+    if (encoding_ == TextEncoding::Windows1252) return std::clamp<Pos>(p, 0, TextLength());
+    return CharStartAtOrBefore(text_, std::clamp<Pos>(p, TextStart(), TextLength()));
+  }
+  // Bytes as a UTF-8 document takes them: `t` itself when it is valid
+  // UTF-8 (always, in Windows-1252), else its bytes read as Windows-1252,
+  // kept in `converted`.
+  std::string_view Admitted(std::string_view t, std::string& converted) const;
 
   std::string text_;
+  TextEncoding encoding_ = TextEncoding::Windows1252;
   Pos capacity_ = kEditCapacity;
   Pos anchor_ = 0;  // byte index where the selection was started
   Pos caret_ = 0;   // byte index of the caret, the selection's moving end

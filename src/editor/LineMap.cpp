@@ -13,8 +13,13 @@ bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-LineMap::LineMap(const std::string& text, bool wrap, const WrapMetrics& metrics)
-    : text_(text), wrap_(wrap), metrics_(metrics) {
+LineMap::LineMap(const std::string& text, bool wrap, const WrapMetrics& metrics, TextEncoding encoding)
+    : text_(text), wrap_(wrap), utf8_(encoding == TextEncoding::Utf8), metrics_(metrics) {
+  Rebuild();
+}
+
+void LineMap::SetEncoding(TextEncoding encoding) {
+  utf8_ = encoding == TextEncoding::Utf8;
   Rebuild();
 }
 
@@ -76,8 +81,14 @@ Pos LineMap::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled
   for (Pos i = from; i < to;) {
     auto c = static_cast<unsigned char>(text_[static_cast<std::size_t>(i)]);
     double adv = metrics_.advance[c];
-    if (c == '\t' && metrics_.tabStop > 0)
+    Pos length = 1;  // bytes of the character at i
+    if (c >= 0x80 && utf8_) [[unlikely]] {
+      const DecodedChar d = DecodeUtf8Char(text_, i);
+      length = std::max(1, d.length);
+      if (metrics_.wideAdvance) adv = metrics_.wideAdvance(d.codePoint);
+    } else if (c == '\t' && metrics_.tabStop > 0) {
       adv = (std::floor(x / metrics_.tabStop) + 1) * metrics_.tabStop - x;
+    }
     // Blanks may hang past the edge; anything else breaks the line, after
     // the last blank where there is one, inside an over-long word otherwise.
     if (x + adv > width && i > lineStart && !IsBlank(c)) {
@@ -90,7 +101,7 @@ Pos LineMap::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled
     }
     x += adv;
     if (IsBlank(c)) lastBreak = i + 1;
-    ++i;
+    i += length;
   }
   return -1;
 }

@@ -5,21 +5,27 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "editor/Encoding.h"
+
 namespace tw {
 
-using Pos = std::ptrdiff_t;     // byte index into the text
 using LineNo = std::ptrdiff_t;  // display-line number, from 0
 
-// What the line map needs to know about the font to break display lines; the
-// text is 8-bit, so one advance per byte value describes the font completely.
+// What the line map needs to know about the font to break display lines. In
+// Windows-1252 one advance per byte value describes the font completely; in
+// UTF-8 the table serves ASCII and `wideAdvance` the characters past it.
 struct WrapMetrics {
   double width = 0;                  // pixels available for text
   std::array<double, 256> advance{}; // pixels per byte value
   double tabStop = 0;                // pixels between tab stops
+  // Pixels of a character from U+0080 on in UTF-8 text; without it, the
+  // advance of its first byte.
+  std::function<double(char32_t)> wideAdvance;
 };
 
 // What an edit did to the display lines: those starting before changedFrom,
@@ -34,14 +40,16 @@ class LineMap {
  public:
   // Lays out `text`, which the map goes on reading: its owner calls Update
   // after every change of it.
-  explicit LineMap(const std::string& text, bool wrap = false, const WrapMetrics& metrics = {});
+  explicit LineMap(const std::string& text, bool wrap = false, const WrapMetrics& metrics = {},
+                   TextEncoding encoding = TextEncoding::Windows1252);
   LineMap(const LineMap&) = delete;
   LineMap& operator=(const LineMap&) = delete;
 
   bool Wrap() const { return wrap_; }
   const WrapMetrics& Metrics() const { return metrics_; }
-  // Both lay the whole text out afresh (the metrics only while wrapping).
+  // These lay the whole text out afresh (the metrics only while wrapping).
   void SetWrap(bool on);
+  void SetEncoding(TextEncoding encoding);
   void SetMetrics(const WrapMetrics& m);
   void Rebuild();
   // Brings the map up to date after `removed` bytes at `at` were replaced by
@@ -72,6 +80,7 @@ class LineMap {
 
   const std::string& text_;
   bool wrap_ = false;
+  bool utf8_ = false;  // wrap points fall between UTF-8 sequences, never inside one
   WrapMetrics metrics_;
   std::vector<Pos> hard_{0};     // byte index of each hard line's first character
   std::vector<Pos> display_{0};  // byte index of each display line's first character

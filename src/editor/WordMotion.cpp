@@ -40,47 +40,84 @@ CharClass ClassOfByte(unsigned char c) {
   return kWordByte[c] ? CharClass::Word : CharClass::Other;
 }
 
-Pos WordRight(std::string_view t, Pos p) {
-  const auto n = static_cast<Pos>(t.size());
-  auto at = [&](Pos i) { return static_cast<unsigned char>(t[static_cast<std::size_t>(i)]); };
-  auto crlfAt = [&](Pos i) { return i + 1 < n && at(i) == '\r' && at(i + 1) == '\n'; };
+CharClass ClassOfCodePoint(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return ClassOfByte(static_cast<unsigned char>(c));
+  if (c < 0xA0) return CharClass::Other;
+  if ((c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFE30 && c <= 0xFE4F) ||
+      (c >= 0xFF00 && c <= 0xFF0F) || c == 0xFEFF || c == kReplacementCharacter)
+    return CharClass::Other;
+  return CharClass::Word;
+}
+
+namespace {
+
+// The text as runs of classed characters; in UTF-8 a sequence is one.
+class ClassedText {
+ public:
+  ClassedText(std::string_view t, TextEncoding encoding) : t_(t), utf8_(encoding == TextEncoding::Utf8) {}
+  Pos Size() const { return static_cast<Pos>(t_.size()); }
+  unsigned char At(Pos i) const { return static_cast<unsigned char>(t_[static_cast<std::size_t>(i)]); }
+  bool CrLfAt(Pos i) const { return i >= 0 && i + 1 < Size() && At(i) == '\r' && At(i + 1) == '\n'; }
+  bool CrLfEndsAt(Pos i) const { return i >= 2 && At(i - 2) == '\r' && At(i - 1) == '\n'; }
+  // The class of the character that starts at i.
+  CharClass ClassAt(Pos i) const {
+    const unsigned char c = At(i);
+    if (c < 0x80 || !utf8_) return ClassOfByte(c);
+    return ClassOfCodePoint(DecodeUtf8Char(t_, i).codePoint);
+  }
+  // The class of the character that ends at i, and where it starts.
+  CharClass ClassBefore(Pos i, Pos& start) const {
+    start = utf8_ ? PrevCharStart(t_, i) : i - 1;
+    return ClassAt(start);
+  }
+  Pos Next(Pos i) const { return utf8_ ? NextCharStart(t_, i) : i + 1; }
+
+ private:
+  std::string_view t_;
+  bool utf8_;
+};
+
+}  // namespace
+
+Pos WordRight(std::string_view text, Pos p, TextEncoding encoding) {
+  const ClassedText t(text, encoding);
+  const Pos n = t.Size();
   if (p >= n) return n;
-  if (crlfAt(p)) return p + 2;
-  if (p > 0 && at(p) == '\n' && at(p - 1) == '\r') return p + 1;
-  const CharClass k = ClassOfByte(at(p));
+  if (t.CrLfAt(p)) return p + 2;
+  if (p > 0 && t.At(p) == '\n' && t.At(p - 1) == '\r') return p + 1;
+  const CharClass k = t.ClassAt(p);
   if (k != CharClass::Blank)
-    while (p < n && !crlfAt(p) && ClassOfByte(at(p)) == k) ++p;
-  while (p < n && ClassOfByte(at(p)) == CharClass::Blank) ++p;
+    while (p < n && !t.CrLfAt(p) && t.ClassAt(p) == k) p = t.Next(p);
+  while (p < n && t.ClassAt(p) == CharClass::Blank) ++p;
   return p;
 }
 
-Pos WordLeft(std::string_view t, Pos p) {
-  const auto n = static_cast<Pos>(t.size());
-  auto at = [&](Pos i) { return static_cast<unsigned char>(t[static_cast<std::size_t>(i)]); };
-  auto crlfEndsAt = [&](Pos i) { return i >= 2 && at(i - 2) == '\r' && at(i - 1) == '\n'; };
+Pos WordLeft(std::string_view text, Pos p, TextEncoding encoding) {
+  const ClassedText t(text, encoding);
+  const Pos n = t.Size();
   if (p <= 0) return 0;
   p = std::min(p, n);
-  if (crlfEndsAt(p)) return p - 2;
-  if (p < n && at(p) == '\n' && at(p - 1) == '\r') return p - 1;
-  while (p > 0 && ClassOfByte(at(p - 1)) == CharClass::Blank) --p;
-  if (p == 0 || crlfEndsAt(p)) return p;
-  const CharClass k = ClassOfByte(at(p - 1));
-  while (p > 0 && !crlfEndsAt(p) && ClassOfByte(at(p - 1)) == k) --p;
+  if (t.CrLfEndsAt(p)) return p - 2;
+  if (p < n && t.At(p) == '\n' && t.At(p - 1) == '\r') return p - 1;
+  Pos before = 0;
+  while (p > 0 && t.ClassBefore(p, before) == CharClass::Blank) p = before;
+  if (p == 0 || t.CrLfEndsAt(p)) return p;
+  const CharClass k = t.ClassBefore(p, before);
+  while (p > 0 && !t.CrLfEndsAt(p) && t.ClassBefore(p, before) == k) p = before;
   return p;
 }
 
 std::pair<Pos, Pos> WordAround(const EditBuffer& buffer, Pos p) {
-  const std::string& t = buffer.Text();
+  const ClassedText t(buffer.Text(), buffer.Encoding());
   const LineNo line = buffer.LineFromPosition(p);
-  const Pos start = buffer.LineOffset(line).value_or(0);
+  const Pos start = std::max(buffer.LineOffset(line).value_or(0), buffer.TextStart());
   const Pos end = buffer.LineEnd(line);
-  if (start == end) return {p, p};
-  p = std::clamp(p, start, end - 1);
-  auto classAt = [&](Pos i) { return ClassOfByte(static_cast<unsigned char>(t[static_cast<std::size_t>(i)])); };
-  const CharClass k = classAt(p);
-  Pos a = p, b = p + 1;
-  while (a > start && classAt(a - 1) == k) --a;
-  while (b < end && classAt(b) == k) ++b;
+  if (start >= end) return {p, p};
+  p = CharStartAtOrBefore(buffer.Text(), std::clamp(p, start, end - 1), buffer.Encoding());
+  const CharClass k = t.ClassAt(p);
+  Pos a = p, b = t.Next(p), before = 0;
+  while (a > start && t.ClassBefore(a, before) == k) a = before;
+  while (b < end && t.ClassAt(b) == k) b = t.Next(b);
   return {a, b};
 }
 

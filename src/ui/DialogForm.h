@@ -12,7 +12,7 @@
 
 namespace tw {
 
-class DialogForm : public QDialog {
+class DialogForm : public QDialog, public DocumentBoundForm {
   Q_OBJECT
  public:
   DialogForm(const QString& objectName, const QString& caption, const FormContext& ctx,
@@ -26,6 +26,7 @@ class DialogForm : public QDialog {
   // Shows the dialog modeless, in front, the focus on its first control.
   void ShowModeless();
   const FormContext& Context() const { return ctx_; }
+  TextEncoding DocumentEncoding() const override { return ctx_.editor.Encoding(); }
 
   // Runs `handler` through the error box wrapper on every click of `button`.
   void Wire(QAbstractButton* button, std::function<void()> handler);

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "ui/Cp1252.h"
+#include "ui/DocumentText.h"
 #include "ui/TypedComboText.h"
 
 namespace tw {
@@ -70,8 +71,22 @@ void ChainTabs(const std::vector<QWidget*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-std::string FieldBytes(const QLineEdit* field) { return Cp1252Encode(field->text()); }
-std::string FieldBytes(const QComboBox* list) { return Cp1252Encode(list->currentText()); }
+namespace {
+
+TextEncoding EncodingOfFormOf(const QWidget* field) {
+  for (const QWidget* w = field->parentWidget(); w; w = w->parentWidget())
+    if (const auto* form = dynamic_cast<const DocumentBoundForm*>(w)) return form->DocumentEncoding();
+  return TextEncoding::Windows1252;
+}
+
+}  // namespace
+
+std::string FieldBytes(const QLineEdit* field) {
+  return EncodeDocumentText(field->text(), EncodingOfFormOf(field));
+}
+std::string FieldBytes(const QComboBox* list) {
+  return EncodeDocumentText(list->currentText(), EncodingOfFormOf(list));
+}
 
 // ------------------------------------------------------------ keyboard
 

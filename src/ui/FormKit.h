@@ -82,7 +82,17 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items,
 void ChainTabs(std::initializer_list<QWidget*> order);
 void ChainTabs(const std::vector<QWidget*>& order);
 
-// A field's text as the program's bytes (Windows-1252).
+// A form whose fields' text goes into the document: its fields are read in
+// the document's encoding. DialogForm and the snippet panels are such forms.
+class DocumentBoundForm {
+ public:
+  virtual ~DocumentBoundForm() = default;
+  virtual TextEncoding DocumentEncoding() const = 0;
+};
+
+// A field's text as bytes in the encoding of the document its form inserts
+// into (Windows-1252 outside such a form): any character in UTF-8, a
+// numeric character reference for what Windows-1252 cannot hold.
 std::string FieldBytes(const QLineEdit* field);
 std::string FieldBytes(const QComboBox* list);
 

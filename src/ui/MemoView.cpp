@@ -19,6 +19,8 @@
 
 #include "editor/WordMotion.h"
 #include "ui/Cp1252.h"
+#include "ui/DocumentText.h"
+#include "ui/MemoViewGlyphs.h"
 #include "ui/MemoViewLayout.h"
 
 namespace tw {
@@ -105,6 +107,8 @@ void MemoView::SetEditorFont(const QFont& font) {
       }
     }
   }
+  wide_ = std::make_shared<WideGlyphs>(font_, raw_, box);
+  metrics_.wideAdvance = [wide = wide_](char32_t c) { return wide->Of(c).advance; };
   // Tab stops every eight average letters, as a plain edit control has them.
   metrics_.tabStop = std::max(1.0, std::round(8 * average));
   breakWidth_ = std::max(2.0, metrics_.advance[' ']);
@@ -203,7 +207,7 @@ void MemoView::keyPressEvent(QKeyEvent* e) {
     case KeyAction::Backspace: buffer_.DeleteBackward(); break;
     case KeyAction::Delete: buffer_.DeleteForward(); break;
     case KeyAction::Enter: TypeBytes("\r\n"); break;
-    case KeyAction::Type: TypeBytes(Cp1252Encode(e->text())); break;
+    case KeyAction::Type: TypeBytes(EncodeDocumentText(e->text(), buffer_.Encoding())); break;
     case KeyAction::Copy: buffer_.CopySelection(clipboard_); break;
     case KeyAction::Cut: buffer_.CutSelection(clipboard_); break;
     case KeyAction::Paste: Paste(); break;
@@ -244,11 +248,11 @@ void MemoView::Navigate(CaretMove move, bool extend) {
 
 void MemoView::inputMethodEvent(QInputMethodEvent* e) {
   if (e->replacementLength() > 0) {
-    const Pos from = std::clamp<Pos>(buffer_.Caret() + e->replacementStart(), 0, buffer_.TextLength());
-    buffer_.SetSelection(from, from + e->replacementLength(), ScrollRequest::ShowCaret);
+    const Pos from = MoveByUtf16Units(buffer_.Caret(), e->replacementStart());
+    buffer_.SetSelection(from, MoveByUtf16Units(from, e->replacementLength()), ScrollRequest::ShowCaret);
     if (e->commitString().isEmpty()) buffer_.ReplaceSelection({});
   }
-  TypeBytes(Cp1252Encode(e->commitString()));
+  TypeBytes(EncodeDocumentText(e->commitString(), buffer_.Encoding()));
   preedit_ = e->preeditString();
   viewport()->update();
   e->accept();
@@ -264,15 +268,35 @@ QVariant MemoView::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImFont: return font_;
     case Qt::ImCursorRectangle:
     case Qt::ImAnchorRectangle: return CaretRect().translated(viewport()->pos());
-    case Qt::ImCursorPosition: return static_cast<int>(std::clamp(buffer_.Caret(), start, end) - start);
-    case Qt::ImAnchorPosition: return static_cast<int>(std::clamp(buffer_.Anchor(), start, end) - start);
+    case Qt::ImCursorPosition: return Utf16Units(start, std::clamp(buffer_.Caret(), start, end));
+    case Qt::ImAnchorPosition: return Utf16Units(start, std::clamp(buffer_.Anchor(), start, end));
     case Qt::ImSurroundingText:
-      return Cp1252Decode(std::string_view(buffer_.Text()).substr(
-          static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
-    case Qt::ImCurrentSelection: return Cp1252Decode(buffer_.SelectedText());
+      return DecodeDocumentText(std::string_view(buffer_.Text()).substr(
+          static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)), buffer_.Encoding());
+    case Qt::ImCurrentSelection: return DecodeDocumentText(buffer_.SelectedText(), buffer_.Encoding());
     case Qt::ImMaximumTextLength: return static_cast<int>(buffer_.Capacity());
     default: return QAbstractScrollArea::inputMethodQuery(query);
   }
+}
+
+int MemoView::Utf16Units(Pos from, Pos to) const {
+  if (!Utf8()) return static_cast<int>(to - from);
+  return static_cast<int>(DecodeDocumentText(std::string_view(buffer_.Text()).substr(
+      static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)), TextEncoding::Utf8).size());
+}
+
+Pos MemoView::MoveByUtf16Units(Pos from, qsizetype units) const {
+  const Pos n = buffer_.TextLength();
+  if (!Utf8()) return std::clamp<Pos>(from + units, 0, n);
+  const std::string& t = buffer_.Text();
+  auto unitsOf = [&](Pos at) { return DecodeUtf8Char(t, at).codePoint >= 0x10000 ? 2 : 1; };
+  Pos p = std::clamp<Pos>(from, 0, n);
+  for (; units > 0 && p < n; p = NextCharStart(t, p)) units -= unitsOf(p);
+  while (units < 0 && p > 0) {
+    p = PrevCharStart(t, p);
+    units += unitsOf(p);
+  }
+  return p;
 }
 
 void MemoView::UpdateInputMethod() {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,7 +39,8 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   EditBuffer& Buffer() const { return buffer_; }
 
   // Presentation. The font is used with kerning and shaping off, so every
-  // byte has one advance and the buffer's display lines are what is drawn.
+  // byte (in UTF-8, every character) has one advance and the buffer's
+  // display lines are what is drawn.
   void SetEditorFont(const QFont& font);
   QFont EditorFont() const { return font_; }
   void SetTextColour(const QColor& colour);
@@ -84,6 +86,14 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
     Box,       // control character: a hollow box
     Fallback,  // the raw font lacks it: drawn with font fallback
   };
+  // How a character past U+007F of a UTF-8 text is drawn; each is measured
+  // once per font, when first met (MemoViewGlyphs.h).
+  struct WideGlyph {
+    double advance = 0;                // pixels
+    quint32 glyph = 0;                 // raw-font glyph index
+    GlyphKind kind = GlyphKind::Blank;
+  };
+  class WideGlyphs;
   // A position the mouse lands on; wrapEnd shows a caret at a wrap point at
   // the end of the upper display line.
   struct Hit {
@@ -105,6 +115,21 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
       return (std::floor(x / metrics_.tabStop) + 1) * metrics_.tabStop - x;
     return metrics_.advance[c];
   }
+  // The advance of the character at i and, in `next`, where the next one
+  // starts: one byte in Windows-1252 and for ASCII, a sequence in UTF-8.
+  double CharAdvance(const char* t, Pos i, Pos& next, double x, bool utf8) const {
+    const auto c = static_cast<unsigned char>(t[i]);
+    if (c < 0x80 || !utf8) [[likely]] {
+      next = i + 1;
+      return Advance(c, x);
+    }
+    return WideAt(i, next).advance;
+  }
+  const WideGlyph& WideAt(Pos i, Pos& next) const;
+  bool Utf8() const { return buffer_.Encoding() == TextEncoding::Utf8; }
+  // Input methods count UTF-16 units; the buffer counts bytes.
+  int Utf16Units(Pos from, Pos to) const;
+  Pos MoveByUtf16Units(Pos from, qsizetype units) const;
   double XOfPosition(LineNo line, Pos p) const override;
   Pos PositionAtX(LineNo line, double x) const override { return PosAtX(line, x).pos; }
   LineNo LinesPerPage() const override { return VisibleLines(); }
@@ -142,6 +167,7 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   WrapMetrics metrics_;                       // advance table, tab stop, wrap width (pixels)
   std::array<quint32, 256> glyph_{};          // raw-font glyph index per byte value
   std::array<GlyphKind, 256> kind_{};         // how each byte value is drawn
+  std::shared_ptr<WideGlyphs> wide_;          // shared with the buffer's wrap metrics, which may outlive the view
   double lineHeight_ = 1;                     // pixels
   double baseline_ = 0;                       // pixels below a line's top
   double breakWidth_ = 4;                     // pixels shown for a selected line break

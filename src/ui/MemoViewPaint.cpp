@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "ui/Cp1252.h"
+#include "ui/DocumentText.h"
 #include "ui/MemoView.h"
+#include "ui/MemoViewGlyphs.h"
 #include "ui/MemoViewLayout.h"
 
 namespace tw {
@@ -17,12 +19,19 @@ using namespace memoview;
 
 // ---------------------------------------------------------------- geometry
 
+const MemoView::WideGlyph& MemoView::WideAt(Pos i, Pos& next) const {
+  const DecodedChar d = DecodeUtf8Char(buffer_.Text(), i);
+  next = i + std::max(1, d.length);
+  return wide_->Of(d.codePoint);
+}
+
 double MemoView::XOfPosition(LineNo line, Pos p) const {
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = std::clamp(p, start, buffer_.LineEnd(line));
   const char* t = buffer_.Text().data();
+  const bool utf8 = Utf8();
   double x = 0;
-  for (Pos i = start; i < end; ++i) x += Advance(static_cast<unsigned char>(t[i]), x);
+  for (Pos i = start, next = 0; i < end; i = next) x += CharAdvance(t, i, next, x, utf8);
   return x;
 }
 
@@ -30,9 +39,10 @@ MemoView::Hit MemoView::PosAtX(LineNo line, double x) const {
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = buffer_.LineEnd(line);
   const char* t = buffer_.Text().data();
+  const bool utf8 = Utf8();
   double cx = 0;
-  for (Pos i = start; i < end; ++i) {
-    const double a = Advance(static_cast<unsigned char>(t[i]), cx);
+  for (Pos i = start, next = 0; i < end; i = next) {
+    const double a = CharAdvance(t, i, next, cx, utf8);
     if (x < cx + a / 2) return {i, false};
     cx += a;
   }
@@ -43,9 +53,10 @@ Pos MemoView::CharAtX(LineNo line, double x) const {
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = buffer_.LineEnd(line);
   const char* t = buffer_.Text().data();
+  const bool utf8 = Utf8();
   double cx = 0;
-  for (Pos i = start; i < end; ++i) {
-    cx += Advance(static_cast<unsigned char>(t[i]), cx);
+  for (Pos i = start, next = 0; i < end; i = next) {
+    cx += CharAdvance(t, i, next, cx, utf8);
     if (x < cx) return i;
   }
   return end;
@@ -114,10 +125,11 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
   const double right = left + viewport()->width();
   const double baseline = y + baseline_;
 
+  const bool utf8 = Utf8();
   Pos i = start;
   double x = 0;
-  for (; i < end; ++i) {
-    const double a = Advance(static_cast<unsigned char>(t[static_cast<std::size_t>(i)]), x);
+  for (Pos next = 0; i < end; i = next) {
+    const double a = CharAdvance(t.data(), i, next, x, utf8);
     if (x + a >= left) break;
     x += a;
   }
@@ -125,30 +137,46 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
   QList<quint32> glyphs[2];
   QList<QPointF> positions[2];
   struct Box { QRectF rect; bool selected; };
-  struct Single { QPointF at; QChar ch; bool selected; };
+  struct Single { QPointF at; QString text; bool selected; };
   std::vector<Box> boxes;
   std::vector<Single> singles;
   double selLeft = -1, selRight = -1;
   const double boxHeight = std::max(3.0, std::round(baseline_ * 0.6));
-  for (; i < end && x < right; ++i) {
+  for (Pos next = 0; i < end && x < right; i = next) {
     const auto c = static_cast<unsigned char>(t[static_cast<std::size_t>(i)]);
-    const double a = Advance(c, x);
+    next = i + 1;
+    double a = 0;
+    GlyphKind kind = kind_[c];
+    quint32 glyph = glyph_[c];
+    if (c < 0x80 || !utf8) [[likely]] {
+      a = Advance(c, x);
+    } else {
+      const WideGlyph& wide = WideAt(i, next);
+      a = wide.advance;
+      kind = wide.kind;
+      glyph = wide.glyph;
+    }
     const bool sel = i >= selStart && i < selEnd;
     const double vx = x - left;
     if (sel) {
       if (selLeft < 0) selLeft = vx;
       selRight = vx + a;
     }
-    switch (kind_[c]) {
+    switch (kind) {
       case GlyphKind::Glyph:
-        glyphs[sel].append(glyph_[c]);
+        glyphs[sel].append(glyph);
         positions[sel].append(QPointF(vx, baseline));
         break;
       case GlyphKind::Box:
         boxes.push_back({QRectF(vx + 1, baseline - boxHeight, std::max(1.0, a - 3), boxHeight), sel});
         break;
       case GlyphKind::Fallback:
-        singles.push_back({QPointF(vx, baseline), QChar(Cp1252ToUnicode(c)), sel});
+        singles.push_back({QPointF(vx, baseline),
+                           utf8 ? DecodeDocumentText(std::string_view(t).substr(static_cast<std::size_t>(i),
+                                                                                static_cast<std::size_t>(next - i)),
+                                                     TextEncoding::Utf8)
+                                : QString(QChar(Cp1252ToUnicode(c))),
+                           sel});
         break;
       case GlyphKind::Blank: break;
     }
@@ -184,7 +212,7 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
     p.setFont(font_);
     for (const Single& s : singles) {
       p.setPen(colours[s.selected]);
-      p.drawText(s.at, QString(s.ch));
+      p.drawText(s.at, s.text);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "ui/Cp1252.h"
+#include "ui/DocumentText.h"
 #include "ui/FontColourDialog.h"
 #include "ui/Readings.h"
 
@@ -19,11 +20,11 @@ namespace tw {
 std::optional<std::string> QtClipboard::Text() const {
   const QString text = QGuiApplication::clipboard()->text();
   if (text.isEmpty()) return std::nullopt;
-  return FromSystemLineEnds(Cp1252Encode(text));
+  return FromSystemLineEnds(EncodeDocumentText(text, Encoding()));
 }
 
 void QtClipboard::SetText(const std::string& bytes) {
-  QGuiApplication::clipboard()->setText(ToSystemLineEnds(Cp1252Decode(bytes)));
+  QGuiApplication::clipboard()->setText(ToSystemLineEnds(DecodeArrivingText(bytes, Encoding())));
 }
 
 void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }

@@ -108,7 +108,8 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
   EXPECT_EQ(Captions("LinkMenu"), QStringList({"&Standard", "Anchor &HREF", "Anchor &Name", "Auto Redirect"}));
   EXPECT_EQ(Captions("StyleSheetsMenu"), QStringList({"In-line", "&Templates"}));
   EXPECT_EQ(Captions("Corporate1"), QStringList({"&Body", "&Paragraph", "&Span Style", "&Div Style"}));
-  EXPECT_EQ(Captions("CustomiseMenu"), QStringList({"&Font", "&Paddock Colour"}));
+  EXPECT_EQ(Captions("CustomiseMenu"), QStringList({"&Font", "&Paddock Colour", "&Encoding"}));
+  EXPECT_EQ(Captions("Encoding1"), QStringList({"&Windows-1252", "&UTF-8"}));
   EXPECT_EQ(Captions("Audio1"), QStringList({"&Embedded", "&Background (IE)"}));
   EXPECT_EQ(Captions("Javascript1"),
             QStringList({"Date and Time", "Browser Detect", "Scrolling Message", "Scrolling Banner"}));

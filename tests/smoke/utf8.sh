@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# UTF-8 pages with real keys: a page that declares or holds UTF-8 takes typed
+# characters as UTF-8, one Backspace removes one whole character, a copy
+# hands other programs the characters, a byte-order mark survives a save; a
+# Windows-1252 page takes them as before; a UTF-16 file is refused with the
+# error box and leaves the document as it was.
+set -euo pipefail
+
+APP="$(realpath "$1")"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=scripts/require.sh
+. "$HERE/../../scripts/require.sh"
+require dbus-run-session gdbus xprop python3 od cmp
+
+# A session bus of the run's own, so the accessibility bus is ours too.
+if [ -z "${TW_OWN_SESSION_BUS:-}" ]; then
+  TW_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+# shellcheck source=tests/smoke/xsession.sh
+. "$HERE/xsession.sh"
+fail() { echo "utf8: FAIL: $*" >&2; echo "texts shown:" >&2; texts >&2 || true; exit 1; }
+
+start_display
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+  --method org.a11y.Bus.GetAddress >/dev/null
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+texts() { /usr/bin/python3 "$HERE/accessible-texts.py" Tagwright; }
+shows_text() {
+  for _ in $(seq 1 150); do texts 2>/dev/null | grep -qFx -- "$1" && return 0; sleep 0.1; done
+  return 1
+}
+key() { for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }
+# type_text TEXT: real key events, one character at a time.
+type_text() { xdotool type --delay 150 -- "$1"; sleep 0.3; }
+save() { key alt+f s; sleep 0.5; }
+# file_is FILE BYTES WHAT: the file holds exactly BYTES (printf notation).
+file_is() {
+  printf "$2" >"$WORK/want"
+  cmp -s "$1" "$WORK/want" || fail "$3: the file holds $(od -An -tx1 "$1" | head -3)"
+}
+clipboard_is() {
+  sleep 0.3
+  xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
+  printf "$1" >"$WORK/want"
+  cmp -s "$WORK/got" "$WORK/want" || fail "$2: the clipboard holds $(od -An -tx1 "$WORK/got" | head -3)"
+}
+
+launch() {
+  "$APP" "$@" >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  WIN=""
+  for _ in $(seq 1 100); do
+    WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
+    [ -n "$WIN" ] && break
+    sleep 0.1
+  done
+  [ -n "$WIN" ] || fail "no window titled Tagwright for: $*"
+}
+# The status line and the box are read from the accessibility bus, as a
+# screen reader reads them; the files' bytes show the rest.
+focus_editor() { xdotool windowfocus --sync "$WIN"; sleep 0.8; }
+error_box() {
+  for id in $(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null); do
+    xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+exit_app() {
+  key alt+f x
+  for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end on File > Exit"
+  wait "$APP_PID" || fail "the program exited with an error: $(cat "$WORK/app.log")"
+}
+
+cd "$WORK"
+PAGE='<p>caf\xc3\xa9 \xe2\x80\x94 \xe2\x80\x9cx\xe2\x80\x9d</p>'  # <p>café — “x”</p>
+
+# UTF-16 is refused, and the new document stays as it was.
+printf '\xff\xfe<\x00p\x00>\x00' >wide.htm
+launch "$WORK/wide.htm"
+shows_text $'label\tCannot open '"$WORK"$'/wide.htm: UTF-16 text is not supported.' ||
+  fail "no error box for the UTF-16 file"
+box="$(error_box)" || fail "the error box is not a window over the main one"
+xdotool windowfocus --sync "$box"
+sleep 0.2
+key Return
+sleep 0.5
+shows_text $'label\t  new file' || fail "the status line does not show the new document"
+focus_editor
+type_text 'ok'
+key ctrl+Home shift+ctrl+End ctrl+c
+clipboard_is 'ok\n' "after the UTF-16 file"
+exit_app
+
+# A UTF-8 page: typed characters are stored as UTF-8.
+printf "$PAGE" >page.htm
+launch page.htm
+focus_editor
+key End
+type_text 'é€日'
+save
+file_is page.htm "$PAGE"'\xc3\xa9\xe2\x82\xac\xe6\x97\xa5' "after typing into the UTF-8 page"
+key BackSpace
+save
+file_is page.htm "$PAGE"'\xc3\xa9\xe2\x82\xac' "after one Backspace"
+key ctrl+a ctrl+c
+clipboard_is "$PAGE"'\xc3\xa9\xe2\x82\xac' "after Ctrl+A Ctrl+C"
+exit_app
+
+# A byte-order mark stays in front, however the caret goes to the start.
+printf '\xef\xbb\xbf<p>x</p>' >bom.htm
+launch bom.htm
+focus_editor
+key ctrl+End
+type_text 'é'
+key ctrl+Home
+type_text 'a'
+save
+file_is bom.htm '\xef\xbb\xbfa<p>x</p>\xc3\xa9' "the page with a byte-order mark"
+exit_app
+
+# Only ASCII, but declared UTF-8: typed é is C3 A9.
+printf '<meta charset="utf-8"><p>x</p>' >declared.htm
+launch declared.htm
+focus_editor
+key End
+type_text 'é'
+save
+file_is declared.htm '<meta charset="utf-8"><p>x</p>\xc3\xa9' "the page declaring UTF-8"
+exit_app
+
+# A Windows-1252 page takes it as E9, as it always did.
+printf '<p>caf\xe9</p>' >latin.htm
+launch latin.htm
+focus_editor
+key End
+type_text 'é'
+save
+file_is latin.htm '<p>caf\xe9</p>\xe9' "the Windows-1252 page"
+exit_app
+
+echo "utf8: passed"
