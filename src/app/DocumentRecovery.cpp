@@ -26,10 +26,12 @@ MessageSpec DamagedNote(const QString& folder) {
 
 }  // namespace
 
-std::string DocumentEncodingName(MainWindow&) { return std::string(kRecoveryWindows1252); }
+std::string DocumentEncodingName(MainWindow& main) {
+  return std::string(main.Editor().Encoding() == TextEncoding::Utf8 ? kRecoveryUtf8 : kRecoveryWindows1252);
+}
 
-void UseDocumentEncoding(MainWindow&, std::string_view) {
-  // One encoding only so far: the bytes are put back as they were kept.
+TextEncoding RecordedEncoding(std::string_view name) {
+  return name == kRecoveryUtf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
 DocumentRecovery::DocumentRecovery(MainWindow& main, Platform& platform, const QString& folder)
@@ -53,8 +55,7 @@ RecoveryRecord DocumentRecovery::CurrentRecord() {
 }
 
 bool DocumentRecovery::Restore(const RecoveryRecord& record) {
-  UseDocumentEncoding(main_, record.encoding);
-  return main_.Document().RestoreUnsavedText(record.text, record.fileName);
+  return main_.Document().RestoreUnsavedText(record.text, record.fileName, RecordedEncoding(record.encoding));
 }
 
 bool DocumentRecovery::OfferLeftText() {

@@ -16,10 +16,8 @@ namespace tw {
 class MainWindow;
 class Platform;
 
-// The encoding the document's bytes are in, as a recovery file names it, and
-// the way back. New documents and every file opened are Windows-1252 for now.
+// The encoding the document's bytes are in, as a recovery file names it.
 std::string DocumentEncodingName(MainWindow& main);
-void UseDocumentEncoding(MainWindow& main, std::string_view encoding);
 
 class DocumentRecovery {
  public:

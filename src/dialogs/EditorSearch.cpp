@@ -26,7 +26,7 @@ TextRange Selection(const EditBuffer& editor) { return {editor.SelectionStart(),
 
 }  // namespace
 
-TextEncoding DocumentEncoding(const EditBuffer&) { return TextEncoding::Windows1252; }
+TextEncoding DocumentEncoding(const EditBuffer& editor) { return editor.Encoding(); }
 
 std::optional<std::string> SearchBytes(const QString& text, TextEncoding encoding) {
   // A character the encoding lacks would come back as something else (the

@@ -148,8 +148,9 @@ void DocumentCommands::OpenDocumentFile(const QString& name) {
   if (doc.cutAtNul) platform_.ShowMessage(CutAtNulBox());
 }
 
-bool DocumentCommands::RestoreUnsavedText(const std::string& text, const QString& fileName) {
-  if (!editor_.AssignText(text)) return false;
+bool DocumentCommands::RestoreUnsavedText(const std::string& text, const QString& fileName,
+                                          TextEncoding encoding) {
+  if (!editor_.AssignText(text, encoding)) return false;
   editor_.SetModifiedFlag(true);
   currentFileName_ = fileName;
   if (!fileName.isEmpty()) openDialogName_ = fileName;

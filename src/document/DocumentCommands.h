@@ -46,7 +46,8 @@ class DocumentCommands {
   // Puts back text kept from a program that did not end normally: a modified
   // document under its file name (empty: a new file), which Save writes
   // there. False when the editor cannot take the text; nothing changes then.
-  bool RestoreUnsavedText(const std::string& text, const QString& fileName);
+  bool RestoreUnsavedText(const std::string& text, const QString& fileName,
+                          TextEncoding encoding = TextEncoding::Windows1252);
 
   // Told when the document's text is safe on disk (Save, Save as) and when
   // it was given up for another (Open, New, a page template, each after the

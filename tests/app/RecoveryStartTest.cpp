@@ -159,6 +159,25 @@ TEST_F(RecoveryAtStart, answersDecideWhatBecomesOfTheText) {
   }
 }
 
+// The encoding goes into the recovery file and comes back with the text.
+TEST_F(RecoveryAtStart, aRecoveredTextKeepsItsEncoding) {
+  for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
+    SCOPED_TRACE(encoding == TextEncoding::Utf8 ? "utf-8" : "windows-1252");
+    SetUp();
+    QDir(Folder()).removeRecursively();
+    const std::string name(encoding == TextEncoding::Utf8 ? kRecoveryUtf8 : kRecoveryWindows1252);
+    LeaveOrphan({"caf\xC3\xA9", name, ""});
+    platform.messageAnswers = {MsgButton::Yes};
+    StartProgram();
+    EXPECT_EQ(Editor().Text(), "caf\xC3\xA9");
+    EXPECT_EQ(Editor().Encoding(), encoding);
+    const auto own = OnlyRecord();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->encoding, name);
+    EndProgramAbruptly();
+  }
+}
+
 TEST_F(RecoveryAtStart, newestFirstOnePerStartAndDamagedFilesSetAside) {
   const RecoveryRecord older{"older", std::string(kRecoveryWindows1252), Path("older.htm")};
   const RecoveryRecord newer{"newer", std::string(kRecoveryWindows1252), Path("newer.htm")};

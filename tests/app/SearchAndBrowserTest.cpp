@@ -98,6 +98,38 @@ TEST_F(SearchAndBrowser, ReplaceAllMarksTheDocumentChangedAndUndoTakesItAllBack)
   EXPECT_EQ(editor().Text(), "abc ABC abc");
 }
 
+// In a UTF-8 document the field's characters are searched as UTF-8 and
+// letters fold by Unicode; a Windows-1252 document holding the same bytes
+// shows other characters, which the field does not name.
+TEST_F(SearchAndBrowser, SearchReadsTheTextInTheDocumentsEncoding) {
+  const std::string text = "Gr\xC3\xBC\xC3\x9F"  "e \xC3\x9C \xC3\xBC";  // "Grüße Ü ü" in UTF-8
+  FindDialog* find = program->Windows().find;
+  struct Case {
+    TextEncoding encoding;
+    std::vector<std::pair<Pos, Pos>> matches;  // of "ü", Match case off
+  } cases[] = {
+      {TextEncoding::Utf8, {{2, 4}, {8, 10}, {11, 13}}},
+      {TextEncoding::Windows1252, {}},
+  };
+  for (const Case& c : cases) {
+    editor().AssignText(text, c.encoding);
+    ASSERT_EQ(editor().Encoding(), c.encoding);
+    platform.messages.clear();
+    Trigger("Find1");
+    find->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::fromUtf8("\xC3\xBC"));
+    for (const auto& m : c.matches) {
+      QTest::mouseClick(find->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+      EXPECT_EQ(Selection(), m);
+    }
+    if (c.matches.empty()) {
+      QTest::mouseClick(find->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+      ASSERT_EQ(platform.messages.size(), 1u);
+      EXPECT_EQ(platform.messages[0].text, QString::fromUtf8("Cannot find \"\xC3\xBC\""));
+    }
+    find->hide();
+  }
+}
+
 TEST_F(SearchAndBrowser, ViewInBrowserSavesANamedDocumentFirstAndHandsOverItsUrl) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("name.htm"));
