@@ -294,9 +294,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           CHECK(b.Text() == expected, b);
           CHECK(b.Caret() == b.TextLength() && b.SelectionLength() == 0, b);
           edited = true;
-        } catch (const tw::CommandError&) {
-          // Refused whole: nothing changes, the selection included.
-          CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
+        } catch (const tw::CommandError& e) {
+          // Refused whole: nothing changes, the selection included; the
+          // error is the report.
+          CHECK(b.Text() == before && refusals == refusalsBefore, b);
+          CHECK(std::string_view(e.what()) == tw::kCapacityRefusal, b);
           CHECK(b.Anchor() == anchorBefore && b.Caret() == caretBefore, b);
         }
         break;
@@ -308,8 +310,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           b.InsertLine(i, s);
           CHECK(b.Text().size() == before.size() || b.Text().size() == before.size() + s.size() + 2, b);
           edited = b.Text() != before;
-        } catch (const tw::CommandError&) {
-          CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
+        } catch (const tw::CommandError& e) {
+          CHECK(b.Text() == before && refusals == refusalsBefore, b);
+          CHECK(std::string_view(e.what()) == tw::kCapacityRefusal, b);
           CHECK(b.Anchor() == anchorBefore && b.Caret() == caretBefore, b);
         }
         break;

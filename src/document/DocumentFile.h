@@ -4,16 +4,15 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "editor/EditBuffer.h"
 
 class QSaveFile;
 
 namespace tw {
-
-// The longest file Open accepts; its line ends expanded, it still fits the
-// editor (see kEditCapacity).
-inline constexpr qint64 kMaxDocumentFileBytes = 32758;
 
 struct LoadedDocument {
   std::string text;        // bytes before the first NUL, every line end CR LF
@@ -21,14 +20,15 @@ struct LoadedDocument {
 };
 
 // The pure part of reading: cut at the first NUL, then turn CR LF, lone CR and
-// lone LF into CR LF.
-LoadedDocument DecodeDocumentBytes(std::string_view raw);
+// lone LF into CR LF. Nothing when the result would pass `capacity` bytes.
+std::optional<LoadedDocument> DecodeDocumentBytes(std::string_view raw, Pos capacity = kEditCapacity);
 
 // Reads the whole file and decodes it. Throws CommandError "Cannot open file
 // <path>" when it cannot be read or is not a regular file (it never waits on
-// a pipe or device) and "Text greater than 32K" when it is over
-// kMaxDocumentFileBytes. Nothing outside is touched, so a caller can check
-// first and change its state afterwards.
+// a pipe or device) and "Cannot open <path>: text greater than 16 MB" when
+// its text, line ends as CR LF, would not fit the editor (kEditCapacity).
+// Nothing outside is touched, so a caller can check first and change its
+// state afterwards.
 LoadedDocument LoadDocumentFile(const QString& path);
 
 // The last path component, which is what the status line and tags show; on
