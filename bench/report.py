@@ -9,7 +9,7 @@ import sys
 
 OURS = "Tagwright"
 PEER = "QPlainTextEdit"
-DOCS = ["1K", "8K", "32K", "64K", "short", "line"]
+DOCS = ["1K", "8K", "32K", "64K", "1M", "16M", "short", "line", "line1M"]
 OPS = ["TypeAtStart", "TypeInMiddle", "TypeAtEnd", "TableSnippet", "Load", "CtrlEnd",
        "Repaint", "ScrollLine", "ScrollPage"]
 EDITING = {"TypeAtStart", "TypeInMiddle", "TypeAtEnd", "TableSnippet", "Load"}
