@@ -136,9 +136,10 @@ struct Document {
   bool typingOnly = false;
 };
 
-// The page sizes, the capacity less room for the snippet, and the worst case
-// other editors' users report: one line of 60 000 characters, with the same
-// words cut to one short line beside it, typed into only, as its yardstick.
+// The page sizes up to the capacity less room for the snippet, and the worst
+// cases other editors' users report: one line of 60 000 characters and one
+// of a mebibyte, with the same words cut to one short line beside them,
+// typed into only, as their yardstick.
 const std::vector<Document>& Documents() {
   static const std::vector<Document> docs = [] {
     const std::size_t room = JoinCrLf(TableSnippetLines()).size() + 16;
@@ -146,9 +147,12 @@ const std::vector<Document>& Documents() {
         {"1K", HtmlDocument(1024)},
         {"8K", HtmlDocument(8 * 1024)},
         {"32K", HtmlDocument(32 * 1024)},
-        {"64K", HtmlDocument(static_cast<std::size_t>(kEditCapacity) - room)},
+        {"64K", HtmlDocument(64 * 1024)},
+        {"1M", HtmlDocument(1024 * 1024)},
+        {"16M", HtmlDocument(static_cast<std::size_t>(kEditCapacity) - room)},
         {"short", LongLine(60), true},
         {"line", LongLine(60000)},
+        {"line1M", LongLine(1024 * 1024)},
     };
   }();
   return docs;
@@ -210,14 +214,12 @@ void TableSnippet(benchmark::State& state, const Document& doc, bool wrap) {
   if (!ed.Holds(doc.text)) state.SkipWithError("the text did not come back");
 }
 
-// A file read into the editor and its top painted. Files stop at 32758
-// bytes, so the capacity and the long line, which only editing makes, are
-// assigned from memory instead.
+// A file read into the editor and its top painted.
 template <typename E>
 void Load(benchmark::State& state, const Document& doc, bool wrap) {
   QTemporaryDir dir;
   const QString path = dir.path() + QStringLiteral("/page.htm");
-  const bool fromFile = doc.text.size() <= 32758;
+  const bool fromFile = true;
   if (fromFile) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) ||

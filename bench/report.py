@@ -9,15 +9,16 @@ import sys
 
 OURS = "Tagwright"
 PEER = "QPlainTextEdit"
-DOCS = ["1K", "8K", "32K", "64K", "short", "line"]
+DOCS = ["1K", "8K", "32K", "64K", "1M", "16M", "short", "line", "line1M"]
 OPS = ["TypeAtStart", "TypeInMiddle", "TypeAtEnd", "TableSnippet", "Load", "CtrlEnd",
        "Repaint", "ScrollLine", "ScrollPage"]
 EDITING = {"TypeAtStart", "TypeInMiddle", "TypeAtEnd", "TableSnippet", "Load"}
 TYPING = ["TypeAtStart", "TypeInMiddle", "TypeAtEnd"]
 # At most this many times the peer's cost.
-PEER_TARGET = {op: 0.5 for op in EDITING} | {"Repaint": 0.7}
+PEER_TARGET = {op: 0.5 for op in EDITING} | {"Repaint": 0.7, "CtrlEnd": 0.5, "ScrollPage": 0.5}
 SCROLL_OF_REPAINT = 0.3  # one line scrolled, of a full repaint (ours)
 FLAT_64K = 1.5           # typing at 64K, of typing at 1K (ours)
+FLAT_16M = 2.0           # typing at 16M, of typing at 1K (ours)
 FLAT_LINE = 2.0          # typing in the long line, of typing in the same words as one short line (ours)
 
 
@@ -78,9 +79,10 @@ def main(path):
                       f"{line:.0f} / {full:.0f} us = {line / full:.2f}")
     for op in TYPING:
         for w in ("wrap", "nowrap"):
-            small, big = m.get((op, "1K", w, OURS)), m.get((op, "64K", w, OURS))
-            if small and big:
-                check(big / small <= FLAT_64K, f"{op} {w}: 64K within {FLAT_64K} x 1K: "
+            for doc, flat in (("64K", FLAT_64K), ("16M", FLAT_16M)):
+                small, big = m.get((op, "1K", w, OURS)), m.get((op, doc, w, OURS))
+                if small and big:
+                    check(big / small <= flat, f"{op} {w}: {doc} within {flat} x 1K: "
                                                f"{big:.1f} / {small:.1f} us = {big / small:.2f}")
         small, long = m.get((op, "short", "wrap", OURS)), m.get((op, "line", "wrap", OURS))
         if small and long:

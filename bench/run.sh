@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, build-bench/) and runs the cost curves
 # offscreen, each repeated; prints one table of ours / peer per operation and
-# document size, then every target with its verdict.
+# document size, then every target with its verdict, and the resident memory
+# of the real program after a 16 MiB load (bench/memory.sh).
 #   bench/run.sh [REPETITIONS] [extra benchmark flags, e.g. --benchmark_filter=Type]
 # Exits 1 when a target is missed. The start-up comparison is bench/startup.sh.
 set -euo pipefail
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 reps=${1:-7}
 shift || true
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target tw_bench >build-bench/build.log 2>&1 ||
+cmake --build build-bench -j"${BENCH_JOBS:-6}" --target tw_bench tagwright >build-bench/build.log 2>&1 ||
   { cat build-bench/build.log; exit 1; }
 out=build-bench/bench.json
 # The offscreen platform talks about what it cannot do; that is not a result.
@@ -22,4 +23,8 @@ for k in ("host_name", "num_cpus", "mhz_per_cpu", "editor font", "editor viewpor
     if k in ctx: print(f"{k}: {ctx[k]}")
 print()
 PY
-python3 bench/report.py "$out"
+status=0
+python3 bench/report.py "$out" || status=1
+echo
+bash bench/memory.sh build-bench/src/tagwright || status=1
+exit "$status"

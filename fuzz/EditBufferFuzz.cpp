@@ -350,9 +350,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           CHECK(b.Text() == expected, b);
           CHECK(b.Caret() == b.TextLength() && b.SelectionLength() == 0, b);
           edited = true;
-        } catch (const tw::CommandError&) {
-          // Refused whole: nothing changes, the selection included.
-          CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
+        } catch (const tw::CommandError& e) {
+          // Refused whole: nothing changes, the selection included; the
+          // error is the report.
+          CHECK(b.Text() == before && refusals == refusalsBefore, b);
+          CHECK(std::string_view(e.what()) == tw::kCapacityRefusal, b);
           CHECK(b.Anchor() == anchorBefore && b.Caret() == caretBefore, b);
         }
         break;
@@ -365,8 +367,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           const std::size_t stored = Admitted(b, s).size();
           CHECK(b.Text().size() == before.size() || b.Text().size() == before.size() + stored + 2, b);
           edited = b.Text() != before;
-        } catch (const tw::CommandError&) {
-          CHECK(b.Text() == before && refusals == refusalsBefore + 1, b);
+        } catch (const tw::CommandError& e) {
+          CHECK(b.Text() == before && refusals == refusalsBefore, b);
+          CHECK(std::string_view(e.what()) == tw::kCapacityRefusal, b);
           CHECK(b.Anchor() == anchorBefore && b.Caret() == caretBefore, b);
         }
         break;

@@ -76,12 +76,21 @@ void CheckOneFile(std::string_view raw) {
   const QString src = Folder() + QStringLiteral("/in.htm");
   WriteRaw(src, raw);
 
+  const std::size_t nul = raw.find('\0');
+  const std::string_view kept = raw.substr(0, nul);
+  // Its text with every line end as CR LF: what must fit the editor.
+  std::size_t expanded = kept.size();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i] == '\r' && (i + 1 >= kept.size() || kept[i + 1] != '\n')) ++expanded;
+    if (kept[i] == '\n' && (i == 0 || kept[i - 1] != '\r')) ++expanded;
+  }
+  const bool fits = expanded <= static_cast<std::size_t>(tw::kEditCapacity);
   tw::LoadedDocument doc;
   try {
     doc = tw::LoadDocumentFile(src);
   } catch (const tw::CommandError& e) {
-    if (n > static_cast<std::size_t>(tw::kMaxDocumentFileBytes)) {
-      CHECK(std::string_view(e.what()) == "Text greater than 32K", n);
+    if (!fits) {
+      CHECK(e.what() == QStringLiteral("Cannot open %1: text greater than 16 MB").arg(src).toStdString(), n);
     } else {
       // Only text the editor cannot hold is refused, and it says which.
       const tw::DetectedEncoding detected = tw::DetectEncoding(raw);
@@ -92,11 +101,10 @@ void CheckOneFile(std::string_view raw) {
     }
     return;
   }
-  CHECK(n <= static_cast<std::size_t>(tw::kMaxDocumentFileBytes), n);
+  CHECK(fits, n);
 
   const std::string& t = doc.text;
-  const std::size_t nul = raw.find('\0');
-  const std::string_view kept = raw.substr(0, nul);
+  CHECK(t.size() == expanded, n);
   CHECK(doc.cutAtNul == (nul != std::string_view::npos), n);
   CHECK(t.find('\0') == std::string::npos, n);
   CHECK(t.size() <= 2 * kept.size(), n);
@@ -121,10 +129,8 @@ void CheckOneFile(std::string_view raw) {
   tw::SaveFileWriter writer;
   tw::SaveDocumentFile(writer, dst, editor.Text());
   CHECK(ReadRaw(dst) == t, n);
-  if (t.size() <= static_cast<std::size_t>(tw::kMaxDocumentFileBytes)) {
-    tw::LoadedDocument again = tw::LoadDocumentFile(dst);
-    CHECK(again.text == t && !again.cutAtNul, n);
-  }
+  tw::LoadedDocument again = tw::LoadDocumentFile(dst);
+  CHECK(again.text == t && !again.cutAtNul, n);
 }
 
 }  // namespace
@@ -136,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // the size check and the largest expansions are tried without the fuzzer
   // having to grow inputs that far.
   if (size > 1 && data[0] % 8 == 0) {
-    const std::size_t target = static_cast<std::size_t>(tw::kMaxDocumentFileBytes) + (data[0] & 8 ? 1 : 0);
+    const std::size_t target = static_cast<std::size_t>(tw::kEditCapacity) + (data[0] & 8 ? 1 : 0);
     std::string big;
     big.reserve(target);
     while (big.size() < target) big.append(raw.substr(1, target - big.size()));

@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "app/MenuMap.h"
 #include "app/ProgramEnd.h"
@@ -86,8 +87,20 @@ void MainWindow::CreateEditor() {
   editorView_->setFrameShape(QFrame::NoFrame);
   editorView_->SetTextColour(Qt::white);
   editorView_->SetBackgroundColour(QColor(0, 128, 0));
-  // Every refusal at the capacity beeps once, whichever command or key asked.
-  editor_.onRefused = [this] { platform_.Beep(); };
+  // A refusal at the capacity, whichever command or key asked, shows the error
+  // box once, after the event that asked has run: never in the middle of an
+  // edit, and one box for a burst of refused keys.
+  editor_.onRefused = [this, pending = std::make_shared<bool>(false)] {
+    if (*pending) return;
+    *pending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, pending] {
+          *pending = false;
+          platform_.ShowMessage(ErrorBox(QString::fromLatin1(kCapacityRefusal)));
+        },
+        Qt::QueuedConnection);
+  };
   layout->addWidget(editorView_, 1);
 
   status_ = new StatusLine(platform_, central);

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,26 +17,49 @@
 
 namespace tw {
 
-LoadedDocument DecodeDocumentBytes(std::string_view raw) {
+namespace {
+
+// Decodes the bytes in their own string, which becomes the text when no line
+// end needs expanding: a big file is then held once, not twice.
+std::optional<LoadedDocument> Decode(std::string&& bytes, Pos capacity) {
   LoadedDocument doc;
-  doc.detected = DetectEncoding(raw);
-  if (auto nul = raw.find('\0'); nul != std::string_view::npos) {
-    raw = raw.substr(0, nul);
+  doc.detected = DetectEncoding(bytes);
+  if (auto nul = bytes.find('\0'); nul != std::string::npos) {
+    bytes.resize(nul);
     doc.cutAtNul = true;
   }
-  doc.text.reserve(raw.size() * 2);
+  const std::string_view raw = bytes;
+  // Measured first, so a text that will not fit is refused before a byte of
+  // it is copied, and one that fits is copied once into room of its size.
+  std::size_t size = raw.size();
   for (std::size_t i = 0; i < raw.size(); ++i) {
-    char c = raw[i];
-    if (c == '\r') {
-      doc.text += "\r\n";
-      if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      doc.text += "\r\n";
+    if (raw[i] == '\r' && (i + 1 >= raw.size() || raw[i + 1] != '\n')) ++size;
+    else if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) ++size;
+  }
+  if (size > static_cast<std::size_t>(capacity)) return std::nullopt;
+  if (size == raw.size()) {
+    doc.text = std::move(bytes);
+    return doc;
+  }
+  doc.text.resize(size);
+  char* out = doc.text.data();
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c == '\r' || c == '\n') {
+      *out++ = '\r';
+      *out++ = '\n';
+      if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
     } else {
-      doc.text += c;
+      *out++ = c;
     }
   }
   return doc;
+}
+
+}  // namespace
+
+std::optional<LoadedDocument> DecodeDocumentBytes(std::string_view raw, Pos capacity) {
+  return Decode(std::string(raw), capacity);
 }
 
 LoadedDocument LoadDocumentFile(const QString& path) {
@@ -53,11 +77,20 @@ LoadedDocument LoadDocumentFile(const QString& path) {
   } closer{fd};
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw cannotOpen();
-  // One byte more than the limit is enough to know the file is too long,
-  // however it grows while it is read.
-  std::string raw(static_cast<std::size_t>(kMaxDocumentFileBytes + 1), '\0');
+  const auto tooLong = [&] {
+    return CommandError(QStringLiteral("Cannot open %1: text greater than 16 MB").arg(path).toStdString());
+  };
+  // The text never shrinks below the bytes before the first NUL, so one byte
+  // more than the capacity is enough to decide, however the file grows while
+  // it is read.
+  const auto most = static_cast<std::size_t>(kEditCapacity) + 1;
+  std::string raw(std::min(most, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1), '\0');
   std::size_t got = 0;
-  while (got < raw.size()) {
+  while (true) {
+    if (got == raw.size()) {
+      if (raw.size() >= most) break;
+      raw.resize(std::min(most, raw.size() * 2));
+    }
     const ssize_t n = ::read(fd, raw.data() + got, raw.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw cannotOpen();
@@ -65,15 +98,15 @@ LoadedDocument LoadDocumentFile(const QString& path) {
     got += static_cast<std::size_t>(n);
   }
   raw.resize(got);
-  if (got > static_cast<std::size_t>(kMaxDocumentFileBytes)) throw CommandError("Text greater than 32K");
-  LoadedDocument doc = DecodeDocumentBytes(raw);
-  if (!SupportedEncoding(doc.detected)) {
-    const std::string_view encoding = EncodingName(doc.detected);
+  std::optional<LoadedDocument> doc = Decode(std::move(raw), kEditCapacity);
+  if (!doc) throw tooLong();
+  if (!SupportedEncoding(doc->detected)) {
+    const std::string_view encoding = EncodingName(doc->detected);
     throw CommandError(QStringLiteral("Cannot open %1: %2 text is not supported")
                            .arg(path, QString::fromLatin1(encoding.data(), static_cast<qsizetype>(encoding.size())))
                            .toStdString());
   }
-  return doc;
+  return std::move(*doc);
 }
 
 QString FileNamePart(const QString& path) { return QFileInfo(path).fileName(); }

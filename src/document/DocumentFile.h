@@ -4,18 +4,16 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "editor/EditBuffer.h"
 #include "editor/EncodingDetection.h"
 
 class QSaveFile;
 
 namespace tw {
-
-// The longest file Open accepts; its line ends expanded, it still fits the
-// editor (see kEditCapacity).
-inline constexpr qint64 kMaxDocumentFileBytes = 32758;
 
 struct LoadedDocument {
   std::string text;        // bytes before the first NUL, every line end CR LF
@@ -25,14 +23,16 @@ struct LoadedDocument {
 
 // The pure part of reading: the encoding is told from all the bytes; then
 // they are cut at the first NUL, and CR LF, lone CR and lone LF become CR LF.
-LoadedDocument DecodeDocumentBytes(std::string_view raw);
+// Nothing when the result would pass `capacity` bytes.
+std::optional<LoadedDocument> DecodeDocumentBytes(std::string_view raw, Pos capacity = kEditCapacity);
 
 // Reads the whole file and decodes it. Throws CommandError "Cannot open file
 // <path>" when it cannot be read or is not a regular file (it never waits on
-// a pipe or device), "Text greater than 32K" when it is over
-// kMaxDocumentFileBytes and "Cannot open <path>: UTF-16 text is not
-// supported" (or UTF-32) for text the editor cannot hold. Nothing outside
-// is touched, so a caller can check first and change its state afterwards.
+// a pipe or device), "Cannot open <path>: text greater than 16 MB" when its
+// text, line ends as CR LF, would not fit the editor (kEditCapacity), and
+// "Cannot open <path>: UTF-16 text is not supported" (or UTF-32) for text
+// the editor cannot hold. Nothing outside is touched, so a caller can check
+// first and change its state afterwards.
 LoadedDocument LoadDocumentFile(const QString& path);
 
 // The last path component, which is what the status line and tags show; on

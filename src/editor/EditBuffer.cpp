@@ -233,7 +233,9 @@ void EditBuffer::InsertLine(LineNo i, std::string_view line) {
   } else {
     return;
   }
-  // A refusal at the capacity changes nothing, the selection included.
+  // A refusal at the capacity changes nothing, the selection included; the
+  // error it throws is its report, so onRefused is not told as well.
+  if (TextLength() + static_cast<Pos>(ins.size()) > capacity_) throw CommandError(kCapacityRefusal);
   if (!Replace(at, 0, ins, true, ScrollRequest::None) || caret_ != at + static_cast<Pos>(s.size()) + 2)
     throw CommandError("Unable to insert a line");
 }

@@ -17,9 +17,11 @@
 
 namespace tw {
 
-// Every file the loader accepts (32758 bytes, all of them LFs) becomes at most
-// 65516 bytes once each break is CR LF; the classic 64 KiB edit limit holds it.
-inline constexpr Pos kEditCapacity = 65535;
+// What the editor holds, in bytes, and so also what Open accepts once every
+// line end is CR LF: every file the program saves opens again.
+inline constexpr Pos kEditCapacity = Pos{16} * 1024 * 1024;
+// What the editor says when an edit would pass the capacity.
+inline constexpr const char* kCapacityRefusal = "Text greater than 16 MB: the change was not made";
 
 enum class ScrollRequest {
   None,         // the view stays where it is
@@ -137,8 +139,10 @@ class EditBuffer {
   bool AssignText(std::string_view t);
   bool AssignText(std::string_view t, TextEncoding encoding);
 
-  // Line operations. InsertLine throws CommandError("Unable to insert a line")
-  // when the buffer cannot take all of the line.
+  // Line operations. InsertLine throws CommandError(kCapacityRefusal) when
+  // the line would pass the capacity, changing nothing, and
+  // CommandError("Unable to insert a line") when the buffer did not take all
+  // of it otherwise.
   void AppendLine(std::string_view s);
   void InsertLine(LineNo i, std::string_view s);
 
@@ -152,7 +156,8 @@ class EditBuffer {
   void SetWrapMetrics(const WrapMetrics& m);
 
   // Called whenever an edit is refused because it would pass the capacity,
-  // whoever asked for it (typing, a paste, a snippet, a line insertion).
+  // whoever asked for it (typing, a paste, a snippet, a whole text), except a
+  // line insertion, whose error says so itself.
   std::function<void()> onRefused;
 
   // Listeners are called after every change, in the order added, as long

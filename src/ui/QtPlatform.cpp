@@ -12,6 +12,7 @@
 
 #include "ui/Cp1252.h"
 #include "ui/DocumentText.h"
+#include "ui/FileDialogFilters.h"
 #include "ui/FontColourDialog.h"
 #include "ui/Readings.h"
 
@@ -79,13 +80,12 @@ MsgButton QtPlatform::ShowMessage(const MessageSpec& request) {
 }
 
 std::optional<QString> QtPlatform::RunFileDialog(const FileDialogSpec& request, bool save) {
-  QFileDialog dialog(Parent());
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  MeantFileDialog dialog(Parent());
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-  dialog.setNameFilters(QtNameFilters(request.filter));
-  dialog.setDefaultSuffix(request.defaultExtension);
+  dialog.SetFilters(QtNameFilters(request.filter));
+  dialog.SetDefaultExtension(request.defaultExtension);
   if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();

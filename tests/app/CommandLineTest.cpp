@@ -124,7 +124,7 @@ TEST_F(StartFileTest, RelativeNameBecomesTheFullNameSaveWritesTo) {
 }
 
 TEST_F(StartFileTest, FileThatCannotBeOpenedShowsOneErrorBoxThenANewDocument) {
-  Write(QStringLiteral("big.htm"), QByteArray(kMaxDocumentFileBytes + 1, 'a'));
+  Write(QStringLiteral("big.htm"), QByteArray(kEditCapacity + 1, 'a'));
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.htm")));
   struct Case {
     const char* name;
@@ -133,7 +133,7 @@ TEST_F(StartFileTest, FileThatCannotBeOpenedShowsOneErrorBoxThenANewDocument) {
   const Case cases[] = {
       {"missing.htm", QStringLiteral("Cannot open file %1.").arg(dir.filePath(QStringLiteral("missing.htm")))},
       {"folder.htm", QStringLiteral("Cannot open file %1.").arg(dir.filePath(QStringLiteral("folder.htm")))},
-      {"big.htm", QStringLiteral("Text greater than 32K.")},
+      {"big.htm", QStringLiteral("Cannot open %1: text greater than 16 MB.").arg(dir.filePath(QStringLiteral("big.htm")))},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -297,6 +297,36 @@ TEST_F(MainWindowTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
   EXPECT_EQ(box.buttons, std::vector<MsgButton>{MsgButton::Ok});
 }
 
+TEST_F(MainWindowTest, anEditPastTheCapacitySaysSoOnceAndChangesNothing) {
+  std::string full;
+  while (full.size() + 40 <= static_cast<std::size_t>(kEditCapacity)) full += "<p>a line of a rather big page</p>\r\n";
+  full.resize(static_cast<std::size_t>(kEditCapacity) - 1);
+  editor().AssignText(full);
+  editor().SetCaret(0);
+  auto* view = form()->EditorView();
+  QTest::keyClicks(view, "ab");  // one byte fits, the next does not
+  full.insert(0, "a");
+  EXPECT_EQ(editor().Text(), full);
+  QTest::keyClicks(view, "cd");  // a burst of refused keys: one box
+  QApplication::processEvents();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Text greater than 16 MB: the change was not made.");
+  EXPECT_EQ(platform.messages[0].caption, "Tagwright");
+  EXPECT_EQ(platform.messages[0].icon, MsgIcon::Stop);
+
+  // A paste and a snippet are refused whole, and say so the same way.
+  platform.clipboard.SetText("xy");
+  QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  Trigger("Bold1");
+  QApplication::processEvents();
+  ASSERT_EQ(platform.messages.size(), 3u);
+  EXPECT_EQ(platform.messages[1].text, platform.messages[0].text);
+  EXPECT_EQ(platform.messages[2].text, platform.messages[0].text);
+  EXPECT_EQ(editor().Text(), full);
+  EXPECT_EQ(editor().Caret(), 1 + 3);  // the snippet still puts the caret after "<b>"
+}
+
 TEST_F(MainWindowTest, AboutBoxShowsAndClosesWithOk) {
   Trigger("Brindlecote1");
   auto* about = Dialog("form16");

@@ -91,8 +91,8 @@ TEST_F(ListPanelWindow, AFailedOkReportsAndLeavesEverythingOpen) {
     QString message;
   } cases[] = {
       {QStringLiteral("three"), QStringLiteral("'three' is not a valid integer value.")},
-      // The scratch memo cannot take 20000 items of six bytes.
-      {QStringLiteral("20000"), QStringLiteral("Unable to insert a line.")},
+      // The scratch memo cannot take 3000000 items of six bytes.
+      {QStringLiteral("3000000"), QStringLiteral("Text greater than 16 MB: the change was not made.")},
   };
   for (const auto& c : cases) {
     StartWith("keep", 2);

@@ -243,11 +243,11 @@ TEST_F(TableDialogs, ColumnWidthUsesTheCountOfTheLatestTableDataOk) {
 TEST_F(TableDialogs, ATableTooBigForTheScratchMemoFailsWithoutTouchingTheEditor) {
   platform.clipboard.SetText("user's copy");
   Open();
-  SetSpin("SpinEdit1", "300");  // auto width is forced; the box is answered first
-  SetSpin("SpinEdit2", "300");
+  SetSpin("SpinEdit1", "1000");  // auto width is forced; the box is answered first
+  SetSpin("SpinEdit2", "1000");  // about 22 MB of lines
   ClickOk();
   ASSERT_EQ(platform.messages.size(), 2u);
-  EXPECT_EQ(platform.messages[1].text, "Unable to insert a line.");
+  EXPECT_EQ(platform.messages[1].text, "Text greater than 16 MB: the change was not made.");
   EXPECT_EQ(platform.messages[1].icon, MsgIcon::Stop);
   EXPECT_EQ(editor.Text(), "abc\r\ndef\r\n");
   EXPECT_FALSE(editor.ModifiedFlag());

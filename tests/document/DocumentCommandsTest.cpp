@@ -245,7 +245,7 @@ TEST_F(DocumentCommandsTest, DialogsAndPromptAreSetUpAsTheProgramDefinesThem) {
 }
 
 TEST_F(DocumentCommandsTest, FailedOpenKeepsTheDocument) {
-  WriteRaw("over.htm", std::string(kMaxDocumentFileBytes + 1, 'x'));
+  WriteRaw("over.htm", std::string(static_cast<std::size_t>(kEditCapacity) + 1, 'x'));
   WriteRaw("plain.txt", "x");
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.htm"));
   struct Case {
@@ -255,7 +255,7 @@ TEST_F(DocumentCommandsTest, FailedOpenKeepsTheDocument) {
       {"missing.htm", "Cannot open file %1"},
       {"folder.htm", "Cannot open file %1"},
       {"plain.txt/inner.htm", "Cannot open file %1"},
-      {"over.htm", "Text greater than 32K"},
+      {"over.htm", "Cannot open %1: text greater than 16 MB"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -349,13 +349,22 @@ TEST_F(DocumentCommandsTest, FileCutAtNulLoadsTheStartAndSaysSo) {
 }
 
 TEST_F(DocumentCommandsTest, LargestFileFitsTheEditorWithItsLineEndsExpanded) {
-  WriteRaw("lfs.htm", std::string(kMaxDocumentFileBytes, '\n'));
+  WriteRaw("lfs.htm", std::string(static_cast<std::size_t>(kEditCapacity) / 2, '\n'));
   Script({}, std::nullopt, "lfs.htm");
   docs->Open();
   std::string expected;
-  for (qint64 i = 0; i < kMaxDocumentFileBytes; ++i) expected += "\r\n";
+  for (Pos i = 0; i < kEditCapacity / 2; ++i) expected += "\r\n";
   EXPECT_EQ(editor.Text(), expected);
   EXPECT_FALSE(editor.ModifiedFlag());
+
+  // Saved, it is twice the size on the disk, and it opens again all the same.
+  docs->Save();
+  EXPECT_EQ(QFileInfo(Path("lfs.htm")).size(), kEditCapacity);
+  editor.AssignText("other");
+  Script({}, std::nullopt, "lfs.htm");
+  docs->Open();
+  EXPECT_EQ(editor.Text(), expected);
+  EXPECT_TRUE(platform->messages.empty());
 }
 
 TEST_F(DocumentCommandsTest, LongNamesWithBackslashAndColonStayWhole) {

@@ -78,7 +78,7 @@ TEST(DocumentFileDecode, CutsAtNulAndMakesEveryLineEndCrLf) {
       {"\x80\xff\x01"s, "\x80\xff\x01"s, false},    // other bytes pass untouched
   };
   for (const auto& c : cases) {
-    LoadedDocument d = DecodeDocumentBytes(c.raw);
+    LoadedDocument d = DecodeDocumentBytes(c.raw).value();
     EXPECT_EQ(d.text, c.text) << testing::PrintToString(c.raw);
     EXPECT_EQ(d.cutAtNul, c.cut) << testing::PrintToString(c.raw);
   }
@@ -88,9 +88,14 @@ TEST(DocumentFileLoad, AcceptsUpToTheLimitAndRefusesWhatCannotBeRead) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   WriteRaw(dir.filePath("empty.htm"), "");
-  WriteRaw(dir.filePath("limit.htm"), std::string(kMaxDocumentFileBytes, 'x'));
-  WriteRaw(dir.filePath("over.htm"), std::string(kMaxDocumentFileBytes + 1, 'x'));
-  WriteRaw(dir.filePath("lfs.htm"), std::string(kMaxDocumentFileBytes, '\n'));
+  const auto capacity = static_cast<std::size_t>(kEditCapacity);
+  WriteRaw(dir.filePath("limit.htm"), std::string(capacity, 'x'));
+  WriteRaw(dir.filePath("over.htm"), std::string(capacity + 1, 'x'));
+  WriteRaw(dir.filePath("lfs.htm"), std::string(capacity / 2, '\n'));
+  WriteRaw(dir.filePath("lfs-over.htm"), std::string(capacity / 2 - 1, '\n') + "\r\r");
+  WriteRaw(dir.filePath("saved.htm"), std::string(capacity - 2, 'x') + "\r\n");
+  // A NUL cuts the text, so the bytes after it do not count.
+  WriteRaw(dir.filePath("nul.htm"), "ab" + std::string(1, '\0') + std::string(capacity, 'x'));
   WriteRaw(dir.filePath("plain.txt"), "x");
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.htm"));
 
@@ -100,9 +105,12 @@ TEST(DocumentFileLoad, AcceptsUpToTheLimitAndRefusesWhatCannotBeRead) {
     std::size_t length;    // of the loaded text
   } cases[] = {
       {"empty.htm", "", 0},
-      {"limit.htm", "", kMaxDocumentFileBytes},
-      {"lfs.htm", "", 2 * kMaxDocumentFileBytes},
-      {"over.htm", "Text greater than 32K", 0},
+      {"limit.htm", "", capacity},
+      {"lfs.htm", "", capacity},
+      {"saved.htm", "", capacity},
+      {"nul.htm", "", 2},
+      {"over.htm", "Cannot open %1: text greater than 16 MB", 0},
+      {"lfs-over.htm", "Cannot open %1: text greater than 16 MB", 0},
       {"missing.htm", "Cannot open file %1", 0},
       {"folder.htm", "Cannot open file %1", 0},
       {"plain.txt/inner.htm", "Cannot open file %1", 0},  // parent is a regular file

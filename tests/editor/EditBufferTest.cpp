@@ -133,7 +133,7 @@ TEST(EditBufferLines, InsertLineBeyondCapacityFailsAndChangesNothing) {
   try {
     b.AppendLine("xyz1");
   } catch (const CommandError& e) {
-    EXPECT_STREQ(e.what(), "Unable to insert a line");
+    EXPECT_STREQ(e.what(), "Text greater than 16 MB: the change was not made");
   }
   b.AppendLine("xyz");  // exactly fills it
   EXPECT_EQ(b.Text(), "abc\r\nxyz");
@@ -151,7 +151,7 @@ TEST(EditBufferCapacity, ARefusalLeavesTheSelectionTellsNoListenerAndIsReported)
   EXPECT_EQ(b.Anchor(), 1);
   EXPECT_EQ(b.Caret(), 3);
   EXPECT_EQ(events, 0);
-  EXPECT_EQ(refusals, 2);
+  EXPECT_EQ(refusals, 1);  // the line's refusal is its error
 }
 
 TEST(EditBufferSelection, SetCaretLengthAndSelectAllClip) {
@@ -391,7 +391,7 @@ TEST(EditBufferCapacity, AWholeTextPastTheCapacityIsRefused) {
 }
 
 TEST(EditBufferCapacity, AnEditPastTheCapacityIsRefusedWhole) {
-  EXPECT_GE(kEditCapacity, 2 * 32758);
+  EXPECT_EQ(kEditCapacity, Pos{16777216});
   EditBuffer b("12345", 8);
   b.SetCaret(5);
   EXPECT_FALSE(b.ReplaceSelection("6789"));
