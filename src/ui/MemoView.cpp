@@ -19,6 +19,7 @@
 
 #include "editor/WordMotion.h"
 #include "ui/Cp1252.h"
+#include "ui/MemoViewAccessible.h"
 #include "ui/MemoViewLayout.h"
 
 namespace tw {
@@ -61,6 +62,8 @@ MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, 
   setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 
   bufferSubscription_ = buffer_.AddListener([this](const BufferEvent& e) { OnBufferEvent(e); });
+  InstallAccessibleInterfaces();
+  accessibleEvents_ = std::make_unique<MemoAccessibleEvents>(*this, buffer_);
   SetEditorFont(font ? *font : this->font());
 }
 

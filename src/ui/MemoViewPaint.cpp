@@ -71,6 +71,24 @@ QRect MemoView::CaretRect() const {
                static_cast<int>(lineHeight_));
 }
 
+QRect MemoView::CharacterRect(Pos p) const {
+  p = std::clamp<Pos>(p, 0, buffer_.TextLength());
+  const LineNo line = buffer_.LineFromPosition(p);
+  const double x = kLeftMargin + XOfPosition(line, p) - HScroll();
+  const double y = static_cast<double>(line - FirstVisibleLine()) * lineHeight_;
+  const bool inLine = p < buffer_.LineEnd(line);
+  const double w = inLine ? Advance(static_cast<unsigned char>(buffer_.Text()[static_cast<std::size_t>(p)]),
+                                    XOfPosition(line, p))
+                          : breakWidth_;
+  return QRect(static_cast<int>(std::floor(x)), static_cast<int>(y), std::max(1, static_cast<int>(std::ceil(w))),
+               static_cast<int>(lineHeight_));
+}
+
+Pos MemoView::PositionAtPoint(QPoint at) const {
+  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
+  return CharAtX(line, at.x() - kLeftMargin + HScroll());
+}
+
 // ---------------------------------------------------------------- painting
 
 void MemoView::paintEvent(QPaintEvent* e) {
