@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTimer>
 
 #include "app/MainWindow.h"
@@ -78,6 +79,14 @@ void Program::CreateWindows() {
       TemplateCommands::Hooks{[&main] { main.Item(QStringLiteral("Save1"))->setEnabled(false); },
                               [&w] { w.headPrompt->ShowPrompt(); }, [&w] { w.bodyPrompt->ShowPrompt(); }});
   BindCommands();
+
+  // F6 takes the keyboard from the editor to the prompt that is up, which
+  // never takes it by itself, so OK is reachable without a window manager.
+  auto* toPrompt = new QShortcut(QKeySequence(Qt::Key_F6), w.mainWindow);
+  QObject::connect(toPrompt, &QShortcut::activated, w.mainWindow, [&w] {
+    for (PositionPrompt* p : std::initializer_list<PositionPrompt*>{w.stylePrompt, w.bodyPrompt, w.headPrompt})
+      if (p->isVisible()) return p->TakeKeyboard();
+  });
 }
 
 void Program::BindCommands() {
