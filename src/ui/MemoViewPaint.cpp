@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Contrast.h"
 #include "ui/Cp1252.h"
 #include "ui/MemoView.h"
 #include "ui/MemoViewLayout.h"
@@ -99,9 +100,10 @@ void MemoView::paintEvent(QPaintEvent* e) {
   const LineNo from = first + static_cast<LineNo>(std::floor(area.top() / lineHeight_));
   const LineNo to = std::min(buffer_.DisplayLineCount(),
                              first + static_cast<LineNo>(std::floor(area.bottom() / lineHeight_)) + 1);
-  const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
-  const QColor highlight = palette().color(group, QPalette::Highlight);
-  const QColor highlightText = palette().color(group, QPalette::HighlightedText);
+  // Chosen for the ground, so a selection reads on any colour the user picks.
+  const SelectionColours selection = SelectionColoursOn(backgroundColour_);
+  const QColor highlight = selection.ground;
+  const QColor highlightText = selection.text;
   for (LineNo line = from; line < to; ++line)
     PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText);
 
