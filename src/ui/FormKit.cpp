@@ -26,6 +26,7 @@ namespace tw {
 
 namespace {
 constexpr int kQtDefaultMaxLength = 32767;
+const char* const kUnseenLabel = "tw_unseenLabel";  // a label that speaks for a list, never shown
 
 bool TakesTabFocus(const QWidget* w, const QWidget* form) {
   return w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
@@ -97,7 +98,7 @@ QLabel* LabelOf(const QWidget* control) {
   QLabel* above = nullptr;
   for (QObject* o : control->parentWidget()->children()) {
     auto* l = qobject_cast<QLabel*>(o);
-    if (!l || l->text().trimmed().isEmpty()) continue;
+    if (!l || l->text().trimmed().isEmpty() || l->property(kUnseenLabel).toBool()) continue;
     const QRect g = l->geometry();
     const int middle = g.center().y();
     if (middle >= c.top() - 2 && middle <= c.bottom() + 2 && g.left() < c.left() && g.right() <= c.left() + 8) {
@@ -145,7 +146,20 @@ void LabelControl(QLabel* label, QWidget* control, const QString& context) {
   SpeakAs(control, context.isEmpty() ? text : context + QLatin1Char(' ') + text.toLower());
 }
 
-void SpeakAs(QWidget* control, const QString& name) { control->setAccessibleName(name); }
+void SpeakAs(QWidget* control, const QString& name) {
+  control->setAccessibleName(name);
+  // On Linux a list is named by its label alone (its own name is its text),
+  // so one that has none gets an unseen label (no size) to speak for it.
+  auto* list = qobject_cast<QComboBox*>(control);
+  if (!list || !list->parentWidget()) return;
+  for (QLabel* l : list->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (l->buddy() == list) return;
+  auto* spoken = new QLabel(name, list->parentWidget());
+  spoken->setBuddy(list);
+  spoken->setProperty(kUnseenLabel, true);
+  // No room on the screen: it is only ever heard.
+  spoken->setGeometry(list->x(), list->y(), 0, 0);
+}
 
 void NameControlsByTheirLabels(QWidget* form) {
   for (QWidget* w : form->findChildren<QWidget*>())

@@ -184,6 +184,13 @@ def check_names(node, where, names):
     if role in CONTROL_ROLES and states.contains(Atspi.StateType.FOCUSABLE) and \
             states.contains(Atspi.StateType.ENABLED):
         name = (node.get_name() or "").strip()
+        if role == Atspi.Role.COMBO_BOX:
+            # A list's name on this desktop is its text; what it is for is
+            # said by the label it is labelled by.
+            labels = [t.get_name() for r in node.get_relation_set()
+                      if r.get_relation_type() == Atspi.RelationType.LABELLED_BY
+                      for t in (r.get_target(i) for i in range(r.get_n_targets())) if t is not None]
+            name = " ".join(n for n in labels if n).strip() or name
         if not name:
             problems.append("%s: a focusable %s has no name" % (where, node.get_role_name()))
         elif name in names:
