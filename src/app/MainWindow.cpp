@@ -57,7 +57,12 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent
   CreateMenus();
   CreateEncodingItems();
   document_ = std::make_unique<DocumentCommands>(
-      editor_, platform_, [this](const QString& caption) { status_->SetCaption(caption); },
+      editor_, platform_,
+      [this](const QString& caption) {
+        status_->SetCaption(caption);
+        // A screen reader names the editor after the document, as the status line does.
+        editorView_->setAccessibleName(caption.trimmed());
+      },
       [this](bool on) { Item(QStringLiteral("Save1"))->setEnabled(on); });
   move(kLeft, kTop);
   resize(kOuterWidth, kOuterHeight);
@@ -110,6 +115,7 @@ void MainWindow::CreateEditor() {
   status_->setFont(statusFont);
   status_->setToolTipDuration(-1);
   status_->SetCaption(QStringLiteral(" new file"));
+  editorView_->setAccessibleName(QStringLiteral("new file"));
   layout->addWidget(status_);
   setCentralWidget(central);
   setFocusProxy(editorView_);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 
 #include "app/DocumentRecovery.h"
@@ -91,6 +92,14 @@ void Program::CreateWindows() {
   BindCommands();
   recovery_ = std::make_unique<DocumentRecovery>(main, platform_);
   main.SetNormalEndHook([this] { recovery_->ProgramEnded(); });
+
+  // F6 takes the keyboard from the editor to the prompt that is up, which
+  // never takes it by itself, so OK is reachable without a window manager.
+  auto* toPrompt = new QShortcut(QKeySequence(Qt::Key_F6), w.mainWindow);
+  QObject::connect(toPrompt, &QShortcut::activated, w.mainWindow, [&w] {
+    for (PositionPrompt* p : std::initializer_list<PositionPrompt*>{w.stylePrompt, w.bodyPrompt, w.headPrompt})
+      if (p->isVisible()) return p->TakeKeyboard();
+  });
 }
 
 void Program::BindCommands() {

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "ui/Contrast.h"
 #include "ui/Readings.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   // The status line's Insert toggle, and the lock keys where the desktop
   // cannot be asked, come from the keys the program sees.
   tw::InstallKeyToggleWatcher(app);
+  tw::UseReadableDisabledTexts(app);
   tw::Program program;
   if (command.file) program.OpenAtStart(QFile::decodeName(command.file->c_str()));
   program.Start();

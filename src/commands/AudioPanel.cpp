@@ -32,9 +32,15 @@ AudioPanel::AudioPanel(const PanelContext& ctx, QWidget* parent)
   loopFalseBox_ = AddCheck("CheckBox3", QStringLiteral("False"), 56, 80);
   loopCountBox_ = AddCheck("CheckBox4", QStringLiteral("Integer"), 56, 104);
   loopCountField_ = AddSpin("SpinEdit1", QRect(128, 96, 49, 24));
+  SpeakAs(loopTrueBox_, QStringLiteral("Loop true"));
+  SpeakAs(loopFalseBox_, QStringLiteral("Loop false"));
+  SpeakAs(loopCountBox_, QStringLiteral("Loop integer"));
+  SpeakAs(loopCountField_, QStringLiteral("Loop count"));
   AddLabel("Label4", QStringLiteral("Auto:"), 136, 56);
   autoTrueBox_ = AddCheck("CheckBox5", QStringLiteral("True"), 184, 56);
   autoFalseBox_ = AddCheck("CheckBox6", QStringLiteral("False"), 184, 80);
+  SpeakAs(autoTrueBox_, QStringLiteral("Auto true"));
+  SpeakAs(autoFalseBox_, QStringLiteral("Auto false"));
   AddLabel("Label7", QStringLiteral("Align:"), 232, 104);
   alignList_ = AddList("ComboBox2", AlignmentItems(), QStringLiteral("Top"), QRect(296, 96, 129, 24));
   AddLabel("Label5", QStringLiteral("Width:"), 16, 136);
@@ -56,6 +62,10 @@ AudioPanel::AudioPanel(const PanelContext& ctx, QWidget* parent)
   endMinutesField_ = AddSpin("SpinEdit6", QRect(256, 168, 45, 24));
   AddLabel("Label13", QStringLiteral("m"), 304, 176);
   endSecondsField_ = AddSpin("SpinEdit7", QRect(328, 168, 45, 24));
+  SpeakAs(startMinutesField_, QStringLiteral("Start minutes"));
+  SpeakAs(startSecondsField_, QStringLiteral("Start seconds"));
+  SpeakAs(endMinutesField_, QStringLiteral("End minutes"));
+  SpeakAs(endSecondsField_, QStringLiteral("End seconds"));
   AddLabel("Label14", QStringLiteral("s"), 376, 176);
   AddLabel("Label15", QStringLiteral("Vol:"), 16, 208);
   volumeField_ = AddSpin("SpinEdit8", QRect(64, 200, 49, 24));

@@ -50,6 +50,19 @@ QuickTimePanel::QuickTimePanel(const PanelContext& ctx, QWidget* parent)
   AddLabel("Label35", QStringLiteral("PlayEverytime:"), 176, 232);
   playEveryFrameTrueBox_ = AddCheck("CheckBox21", QStringLiteral("True"), 280, 232);
   playEveryFrameFalseBox_ = AddCheck("CheckBox22", QStringLiteral("False"), 280, 256);
+  // Four pairs of True and False: each says which attribute it sets.
+  SpeakAs(loopTrueBox_, QStringLiteral("Loop true"));
+  SpeakAs(loopFalseBox_, QStringLiteral("Loop false"));
+  SpeakAs(loopPalindroneBox_, QStringLiteral("Loop palindrone"));
+  SpeakAs(autoTrueBox_, QStringLiteral("Auto true"));
+  SpeakAs(autoFalseBox_, QStringLiteral("Auto false"));
+  SpeakAs(correctNoneBox_, QStringLiteral("Correct none"));
+  SpeakAs(correctPartialBox_, QStringLiteral("Correct partial"));
+  SpeakAs(correctFullBox_, QStringLiteral("Correct full"));
+  SpeakAs(controllerTrueBox_, QStringLiteral("Controller true"));
+  SpeakAs(controllerFalseBox_, QStringLiteral("Controller false"));
+  SpeakAs(playEveryFrameTrueBox_, QStringLiteral("PlayEverytime true"));
+  SpeakAs(playEveryFrameFalseBox_, QStringLiteral("PlayEverytime false"));
   // The number column on the right; its labels end just before the fields.
   AddLabel("Label32", QStringLiteral("Width:"), 384, 88);
   widthField_ = AddSpin("SpinEdit9", QRect(432, 80, 41, 24));

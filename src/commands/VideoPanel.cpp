@@ -33,6 +33,10 @@ VideoPanel::VideoPanel(const PanelContext& ctx, QWidget* parent)
   AddLabel("Label18", QStringLiteral("Auto:"), 136, 56);
   autoTrueBox_ = AddCheck("CheckBox10", QStringLiteral("True"), 184, 56);
   autoFalseBox_ = AddCheck("CheckBox11", QStringLiteral("False"), 184, 80);
+  SpeakAs(loopTrueBox_, QStringLiteral("Loop true"));
+  SpeakAs(loopFalseBox_, QStringLiteral("Loop false"));
+  SpeakAs(autoTrueBox_, QStringLiteral("Auto true"));
+  SpeakAs(autoFalseBox_, QStringLiteral("Auto false"));
   AddLabel("Label19", QStringLiteral("Width:"), 16, 112);
   widthField_ = AddSpin("SpinEdit10", QRect(64, 104, 49, 24));
   AddLabel("Label20", QStringLiteral("Height:"), 120, 112);

@@ -42,6 +42,8 @@ AdvancedImageDialog::AdvancedImageDialog(const FormContext& ctx, QWidget* parent
   lowSourceEdit_ = Field<LowerCaseEdit>(this, "Edit2", QRect(kFieldX, kRowY[1], 160, 22));
   browseLowSource_ = Named<QToolButton>(this, "BitBtn2");
   browseLowSource_->setGeometry(294, kRowY[1], 24, 22);
+  SpeakAs(browseSource_, QStringLiteral("Browse for image source"));
+  SpeakAs(browseLowSource_, QStringLiteral("Browse for low source"));
   for (QToolButton* b : {browseSource_, browseLowSource_}) {
     IconOnFirstShow(b, QStyle::SP_DirOpenIcon);
     // A browse button must be reachable without the mouse.

@@ -37,8 +37,12 @@ BodyPropertiesDialog::BodyPropertiesDialog(const FormContext& ctx, QWidget* pare
   const QStringList colours = ColourNamesInListOrder();
   auto row = [&](const char* label, const QString& caption, const char* list, const QString& prompt,
                  const char* edit) {
-    return ColourRow{Named<QLabel>(this, label, caption), MakeList(this, list, colours, prompt),
-                     Named<QLineEdit>(this, edit)};
+    ColourRow r{Named<QLabel>(this, label, caption), MakeList(this, list, colours, prompt),
+                Named<QLineEdit>(this, edit)};
+    LabelControl(r.label, r.list);
+    SpeakAs(r.list, SpokenLabel(caption) + QStringLiteral(" colour"));
+    SpeakAs(r.value, SpokenLabel(caption) + QStringLiteral(" colour value"));
+    return r;
   };
   // Created in this order, which is also the order Tab visits them in.
   rows_[kBackground] = row("Label1", QStringLiteral("Background "), "ComboBox5",

@@ -26,7 +26,10 @@ ColourSelectionDialog::ColourSelectionDialog(const FormContext& ctx, QWidget* pa
     // The outline keeps White visible on a light window.
     shape->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid black; }")
                              .arg(QString::fromLatin1(c.value.data(), static_cast<int>(c.value.size()))));
-    auto* radio = new QRadioButton(QString::fromLatin1(c.name.data(), static_cast<int>(c.name.size())), this);
+    const QString name = QString::fromLatin1(c.name.data(), static_cast<int>(c.name.size()));
+    // A swatch is named by its colour, like the button beside it.
+    shape->setAccessibleName(name + QStringLiteral(" swatch"));
+    auto* radio = new QRadioButton(name, this);
     radio->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     radio->setGeometry(x + 23, y, 80, 23);
     radios_[static_cast<std::size_t>(i)] = radio;
@@ -34,6 +37,7 @@ ColourSelectionDialog::ColourSelectionDialog(const FormContext& ctx, QWidget* pa
   constexpr int customY = y0 + dy * rows + 4;
   customEdit_ = Named<QLineEdit>(this, "Edit1");
   customEdit_->setGeometry(10, customY, 88, 24);
+  SpeakAs(customEdit_, QStringLiteral("Custom colour value"));
   auto* custom = new QRadioButton(QStringLiteral("Custom Colour"), this);
   custom->setObjectName(QStringLiteral("RadioButton17"));
   custom->setGeometry(104, customY, 117, 24);

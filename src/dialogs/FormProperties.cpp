@@ -210,6 +210,14 @@ void FormPropertiesDialog::ClosePanel(QGroupBox* panel) {
   hide();
 }
 
+// Escape leaves the dialog as every panel's last button does, with no
+// panel left up to cover the next one asked for.
+void FormPropertiesDialog::reject() {
+  for (QGroupBox* p : stack_) p->hide();
+  ArrangeStack();
+  hide();
+}
+
 void FormPropertiesDialog::ShowFormPanel() { ShowWithPanel(formPanel_, 427, 158); }
 
 void FormPropertiesDialog::ShowInputPanel(InputKind kind) {

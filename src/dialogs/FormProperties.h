@@ -37,6 +37,9 @@ class FormPropertiesDialog : public DialogForm {
   void ShowCheckBoxPanel();
   void ShowSelectListPanel();
 
+ public slots:
+  void reject() override;  // Escape
+
   // The form panel's buttons.
   void InsertForm();
   void CloseFormPanel();

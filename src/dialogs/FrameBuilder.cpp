@@ -59,6 +59,18 @@ constexpr int kNoResizeX = 422, kNoResizeW = 90;
 
 int PictureX(int i) { return 24 + i * 128; }
 
+// What each layout's picture shows, for a listener.
+QString LayoutName(FrameLayout layout) {
+  switch (layout) {
+    case FrameLayout::TwoColumns: return QStringLiteral("Layout: two columns");
+    case FrameLayout::TwoRows: return QStringLiteral("Layout: two rows");
+    case FrameLayout::ColumnsAboveRow: return QStringLiteral("Layout: two columns above a row");
+    case FrameLayout::RowAboveColumns: return QStringLiteral("Layout: a row above two columns");
+    case FrameLayout::None: break;
+  }
+  return QString();
+}
+
 QFont Bold(QFont f) {
   f.setBold(true);
   return f;
@@ -137,6 +149,7 @@ FrameBuilderDialog::FrameBuilderDialog(const FormContext& ctx, QWidget* parent)
     radio = new QRadioButton(this);
     radio->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     radio->setGeometry(x + kPictureWidth / 2 - 9, kPictureTop + kPictureHeight + 4, 20, 20);
+    SpeakAs(radio, LayoutName(kLayouts[i]));
   }
 
   Heading(this, "Label12", QStringLiteral("Source"), kSourceX, kHeadingTop, kSourceW);
@@ -178,6 +191,15 @@ FrameBuilderDialog::FrameBuilderDialog(const FormContext& ctx, QWidget* parent)
     r.noResize = Named<QCheckBox>(this, noResizeNames[k], QStringLiteral("No Resize"));
     r.noResize->setFont(Bold(r.noResize->font()));
     r.noResize->setGeometry(kNoResizeX, y, kNoResizeW, kRowHeight);
+    // The headings stand over the columns; a listener hears which frame too.
+    const QString frame = QStringLiteral("Frame %1").arg(k + 1);
+    SpeakAs(r.source, frame + QStringLiteral(" source"));
+    SpeakAs(r.browse, QStringLiteral("Browse for frame %1 source").arg(k + 1));
+    SpeakAs(r.name, frame + QStringLiteral(" name"));
+    SpeakAs(r.width, frame + QStringLiteral(" width"));
+    SpeakAs(r.height, frame + QStringLiteral(" height"));
+    SpeakAs(r.scrolling, frame + QStringLiteral(" scrolling"));
+    SpeakAs(r.noResize, frame + QStringLiteral(" no resize"));
   }
 
   buildButton_ = Named<QPushButton>(this, "Button1", QStringLiteral("&Cool Bananas"));

@@ -1,7 +1,10 @@
 // PositionPrompts: the position prompts.
 #include "dialogs/PositionPrompts.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -13,6 +16,15 @@ namespace tw {
 namespace {
 constexpr int kMargin = 4;          // pixels around the label
 constexpr QSize kButtonSize{75, 25};  // pixels
+
+// A prompt has no title: a screen reader hears it as an alert named by its
+// label, when it appears.
+QAccessibleInterface* PromptAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("tw::PositionPrompt"))
+    if (auto* prompt = qobject_cast<PositionPrompt*>(object))
+      return new QAccessibleWidget(prompt, QAccessible::AlertMessage);
+  return nullptr;
+}
 }  // namespace
 
 PositionPrompt::PositionPrompt(const QString& objectName, const QString& label, QSize clientSize,
@@ -21,6 +33,9 @@ PositionPrompt::PositionPrompt(const QString& objectName, const QString& label, 
   // Shown beside the editor, never instead of it: the keyboard stays there.
   setAttribute(Qt::WA_ShowWithoutActivating);
 
+  static const bool installed = (QAccessible::installFactory(PromptAccessibleFactory), true);
+  (void)installed;
+  setAccessibleName(label);
   label_ = Named<QLabel>(this, "Label1", label);
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -38,6 +53,20 @@ void PositionPrompt::ShowPrompt() {
   raise();
 }
 
+void PositionPrompt::TakeKeyboard() {
+  raise();
+  activateWindow();
+  okButton_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void PositionPrompt::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F6 && !(e->modifiers() & ~Qt::KeypadModifier) && Context().focusEditor) {
+    Context().focusEditor();
+    return;
+  }
+  ShellDialog::keyPressEvent(e);
+}
+
 void PositionPrompt::reject() {}
 
 void PositionPrompt::closeEvent(QCloseEvent* e) { e->ignore(); }
@@ -47,6 +76,8 @@ void PositionPrompt::showEvent(QShowEvent* e) {
   // OK is the prompt's only control: Enter presses it as Space does.
   okButton_->setAutoDefault(true);
   okButton_->setDefault(true);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 HeadTextPrompt::HeadTextPrompt(const FormContext& ctx, EditBuffer& headStage, QWidget* parent)

@@ -20,6 +20,9 @@ class PositionPrompt : public ShellDialog {
 
   // Shows it in front, or only raises it when it is up already.
   void ShowPrompt();
+  // Gives it the keyboard, on OK (F6 from the editor); F6 in the prompt
+  // gives the keyboard back to the editor.
+  void TakeKeyboard();
   QPushButton* OkButton() const { return okButton_; }
 
  public slots:
@@ -28,6 +31,7 @@ class PositionPrompt : public ShellDialog {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QLabel* label_;          // object name Label1

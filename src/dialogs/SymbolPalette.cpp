@@ -24,6 +24,18 @@ QString CaptionOf(const SymbolEntry& s) {
   return QString::fromUtf16(s.caption.data(), static_cast<qsizetype>(s.caption.size()));
 }
 
+// The character and the entity it inserts ("é, eacute"); a character
+// that shows nothing is said by its name.
+QString SpokenSymbol(const SymbolEntry& s) {
+  QString character = CaptionOf(s).trimmed();
+  if (character == QChar(0x00AD)) character = QStringLiteral("soft hyphen");
+  if (character == QChar(0x00A0) || character.isEmpty()) character = QStringLiteral("no-break space");
+  QString entity = QString::fromLatin1(s.entity.data(), static_cast<qsizetype>(s.entity.size()));
+  if (entity.startsWith(QLatin1Char('&'))) entity.remove(0, 1);
+  if (entity.endsWith(QLatin1Char(';'))) entity.chop(1);
+  return character + QStringLiteral(", ") + entity;
+}
+
 QFont Arial(int pixels) {
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(pixels);
@@ -42,6 +54,7 @@ SymbolPalette::SymbolPalette(const FormContext& ctx, QWidget* parent)
     const SymbolEntry& s = kSymbols[i];
     auto* b = Named<QToolButton>(this, s.button);
     b->setText(CaptionOf(s));
+    SpeakAs(b, SpokenSymbol(s));
     b->setGeometry(kGridX + s.column * kSymbolPitch, kGridY + s.row * kSymbolPitch, kSymbolButtonSize,
                    kSymbolButtonSize);
     b->setMouseTracking(true);

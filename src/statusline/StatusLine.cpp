@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include "statusline/StatusLineAccessible.h"
+
 namespace tw {
 namespace {
 
@@ -42,8 +44,10 @@ StatusLine::StatusLine(Platform& platform, QWidget* parent) : QFrame(parent), pl
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(true);  // so a changed background colour shows
   setFont(QFont(QStringLiteral("Arial"), 8));
+  InstallStatusLineAccessibility();
 
   dateTimePanel_ = MakeArea(QStringLiteral("DateTimePanel"), Qt::AlignHCenter, this);
+  QuietClock(dateTimePanel_);
   resourcePanel_ = MakeArea(QStringLiteral("ResourcePanel"), Qt::AlignHCenter, this);
   resourceGauge_ = new QProgressBar(resourcePanel_);
   resourceGauge_->setObjectName(QStringLiteral("ResourceGauge"));

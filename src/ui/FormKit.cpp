@@ -10,7 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QPainter>
 #include <QRadioButton>
+#include <QToolButton>
 #include <algorithm>
 
 #include "ui/Cp1252.h"
@@ -21,6 +27,7 @@ namespace tw {
 
 namespace {
 constexpr int kQtDefaultMaxLength = 32767;
+const char* const kUnseenLabel = "tw_unseenLabel";  // a label that speaks for a list, never shown
 
 bool TakesTabFocus(const QWidget* w, const QWidget* form) {
   return w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
@@ -30,6 +37,79 @@ QRadioButton* CheckedOf(const std::vector<QRadioButton*>& group) {
   for (QRadioButton* b : group)
     if (b->isChecked()) return b;
   return nullptr;
+}
+
+// Enter on a focused push or tool button presses it; a check box or radio
+// button keeps Enter for whatever the form does with it.
+class ButtonKeys : public QObject {
+ public:
+  explicit ButtonKeys(QObject* parent) : QObject(parent) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button || !button->isEnabled() || !button->hasFocus()) return false;
+    button->click();
+    return true;
+  }
+};
+
+// A radio button or check box without a caption has no text for the style
+// to draw its focus around: the ring goes round the whole button.
+class CaptionlessFocusRing : public QObject {
+ public:
+  explicit CaptionlessFocusRing(QObject* parent) : QObject(parent) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    auto* button = static_cast<QAbstractButton*>(watched);
+    // The button paints itself first (an event filter is not asked again).
+    static_cast<QObject*>(button)->event(e);
+    if (button->hasFocus()) {
+      QPainter p(button);
+      QPen pen(button->palette().color(QPalette::Active, QPalette::Highlight));
+      pen.setWidth(2);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(button->rect()).adjusted(1, 1, -1, -1));
+    }
+    return true;
+  }
+};
+
+bool WantsLabelName(const QWidget* w) {
+  if (!(w->focusPolicy() & Qt::TabFocus) || !w->accessibleName().isEmpty()) return false;
+  // The field inside a list or spin edit is named with its owner.
+  const QWidget* parent = w->parentWidget();
+  if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent)) return false;
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// The label of a control: the nearest one left of it on its row, or else
+// the nearest one right above it.
+QLabel* LabelOf(const QWidget* control) {
+  const QRect c = control->geometry();
+  QLabel* left = nullptr;
+  QLabel* above = nullptr;
+  for (QObject* o : control->parentWidget()->children()) {
+    auto* l = qobject_cast<QLabel*>(o);
+    if (!l || l->text().trimmed().isEmpty() || l->property(kUnseenLabel).toBool()) continue;
+    const QRect g = l->geometry();
+    const int middle = g.center().y();
+    if (middle >= c.top() - 2 && middle <= c.bottom() + 2 && g.left() < c.left() && g.right() <= c.left() + 8) {
+      if (!left || g.right() > left->geometry().right()) left = l;
+    } else if (g.bottom() <= c.top() + 4 && c.top() - g.bottom() < 30 && g.right() > c.left() &&
+               g.left() < c.right()) {
+      if (!above || g.bottom() > above->geometry().bottom()) above = l;
+    }
+  }
+  return left ? left : above;
 }
 }  // namespace
 
@@ -63,6 +143,41 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items,
   c->setCurrentIndex(-1);
   c->setEditText(text);
   return c;
+}
+
+QString SpokenLabel(const QString& caption) {
+  QString s = caption;
+  s.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  s = s.trimmed();
+  while (s.endsWith(QLatin1Char(':'))) s.chop(1);
+  return s.trimmed();
+}
+
+void LabelControl(QLabel* label, QWidget* control, const QString& context) {
+  label->setBuddy(control);
+  const QString text = SpokenLabel(label->text());
+  SpeakAs(control, context.isEmpty() ? text : context + QLatin1Char(' ') + text.toLower());
+}
+
+void SpeakAs(QWidget* control, const QString& name) {
+  control->setAccessibleName(name);
+  // On Linux a list is named by its label alone (its own name is its text),
+  // so one that has none gets an unseen label (no size) to speak for it.
+  auto* list = qobject_cast<QComboBox*>(control);
+  if (!list || !list->parentWidget()) return;
+  for (QLabel* l : list->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (l->buddy() == list) return;
+  auto* spoken = new QLabel(name, list->parentWidget());
+  spoken->setBuddy(list);
+  spoken->setProperty(kUnseenLabel, true);
+  // No room on the screen: it is only ever heard.
+  spoken->setGeometry(list->x(), list->y(), 0, 0);
+}
+
+void NameControlsByTheirLabels(QWidget* form) {
+  for (QWidget* w : form->findChildren<QWidget*>())
+    if (WantsLabelName(w))
+      if (QLabel* label = LabelOf(w)) LabelControl(label, w);
 }
 
 void ChainTabs(std::initializer_list<QWidget*> order) { ChainTabs(std::vector<QWidget*>(order)); }
@@ -156,6 +271,13 @@ bool FirstShowPreparation::Prepare(QWidget* form) {
     b->setAutoDefault(false);
     b->setDefault(false);
   }
+  auto* buttonKeys = new ButtonKeys(form);
+  for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) b->installEventFilter(buttonKeys);
+    const bool mark = qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b);
+    if (mark && b->text().isEmpty()) b->installEventFilter(new CaptionlessFocusRing(b));
+  }
+  NameControlsByTheirLabels(form);
   for (QLineEdit* l : form->findChildren<QLineEdit*>())
     if (l->maxLength() == kQtDefaultMaxLength) l->setMaxLength(static_cast<int>(kEditCapacity));
   for (auto [button, icon] : icons_) button->setIcon(form->style()->standardIcon(icon));

@@ -78,6 +78,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
 // shows `text` with no item picked.
 QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, const QString& text);
 
+// What a screen reader says for a control: its visible label's text (the
+// label becomes its buddy), with the context the layout shows where several
+// share a label ("Frame 2 source"); SpeakAs for a name said outright.
+void LabelControl(QLabel* label, QWidget* control, const QString& context = QString());
+void SpeakAs(QWidget* control, const QString& name);
+// A label's text as a name: no accelerator mark, no trailing colon.
+QString SpokenLabel(const QString& caption);
+// Gives every field, list and spin edit of `form` still without a name the
+// label that stands left of it on its row (or right above it).
+void NameControlsByTheirLabels(QWidget* form);
+
 // Chains the controls' Tab order in the order given.
 void ChainTabs(std::initializer_list<QWidget*> order);
 void ChainTabs(const std::vector<QWidget*>& order);
@@ -114,7 +125,9 @@ bool HandleRadioGroupEvent(QObject* watched, QEvent* e);
 void FocusFirstControl(QWidget* form);
 
 // What a form sets up once, when first shown: no button is pressed by Enter
-// in a field; fields without a limit of their own take what the editor can
+// in a field, but Enter presses the focused button, as Space does; a
+// button without a caption draws its focus ring itself; controls without a
+// name take their labels' (NameControlsByTheirLabels); fields without a limit of their own take what the editor can
 // hold; buttons get their standard pictures (loading one costs more than
 // building the whole form, and most runs never show most forms).
 class FirstShowPreparation {

@@ -21,6 +21,7 @@
 #include "ui/Cp1252.h"
 #include "ui/DocumentText.h"
 #include "ui/MemoViewGlyphs.h"
+#include "ui/MemoViewAccessible.h"
 #include "ui/MemoViewLayout.h"
 
 namespace tw {
@@ -63,6 +64,8 @@ MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, 
   setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 
   bufferSubscription_ = buffer_.AddListener([this](const BufferEvent& e) { OnBufferEvent(e); });
+  InstallAccessibleInterfaces();
+  accessibleEvents_ = std::make_unique<MemoAccessibleEvents>(*this, buffer_);
   SetEditorFont(font ? *font : this->font());
 }
 

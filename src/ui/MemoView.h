@@ -24,6 +24,8 @@
 
 namespace tw {
 
+class MemoAccessibleEvents;
+
 // The view tells the caret moves where its lines stand (LineGeometry) and
 // leaves the moves themselves to CaretNavigator.
 class MemoView : public QAbstractScrollArea, private LineGeometry {
@@ -53,6 +55,12 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   QRect CaretRect() const;
   // Display line shown at the top of the viewport.
   LineNo FirstVisibleLine() const;
+  // Where byte p is drawn (viewport coordinates; a line break is as wide as
+  // a blank), and the byte under a viewport point, for assistive technology.
+  QRect CharacterRect(Pos p) const;
+  Pos PositionAtPoint(QPoint viewportPos) const;
+  // The text as assistive technology reads it, and its change events.
+  MemoAccessibleEvents& AccessibleEvents() const { return *accessibleEvents_; }
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -159,6 +167,7 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   EditBuffer& buffer_;
   Clipboard& clipboard_;
   Subscription bufferSubscription_;  // dropped with the view, whichever of the two goes first
+  std::unique_ptr<MemoAccessibleEvents> accessibleEvents_;  // tells screen readers every change
 
   QFont font_;
   QColor textColour_;

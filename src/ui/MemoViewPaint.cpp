@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Contrast.h"
 #include "ui/Cp1252.h"
 #include "ui/DocumentText.h"
 #include "ui/MemoView.h"
@@ -82,6 +83,24 @@ QRect MemoView::CaretRect() const {
                static_cast<int>(lineHeight_));
 }
 
+QRect MemoView::CharacterRect(Pos p) const {
+  p = std::clamp<Pos>(p, 0, buffer_.TextLength());
+  const LineNo line = buffer_.LineFromPosition(p);
+  const double x = kLeftMargin + XOfPosition(line, p) - HScroll();
+  const double y = static_cast<double>(line - FirstVisibleLine()) * lineHeight_;
+  const bool inLine = p < buffer_.LineEnd(line);
+  const double w = inLine ? Advance(static_cast<unsigned char>(buffer_.Text()[static_cast<std::size_t>(p)]),
+                                    XOfPosition(line, p))
+                          : breakWidth_;
+  return QRect(static_cast<int>(std::floor(x)), static_cast<int>(y), std::max(1, static_cast<int>(std::ceil(w))),
+               static_cast<int>(lineHeight_));
+}
+
+Pos MemoView::PositionAtPoint(QPoint at) const {
+  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
+  return CharAtX(line, at.x() - kLeftMargin + HScroll());
+}
+
 // ---------------------------------------------------------------- painting
 
 void MemoView::paintEvent(QPaintEvent* e) {
@@ -92,9 +111,10 @@ void MemoView::paintEvent(QPaintEvent* e) {
   const LineNo from = first + static_cast<LineNo>(std::floor(area.top() / lineHeight_));
   const LineNo to = std::min(buffer_.DisplayLineCount(),
                              first + static_cast<LineNo>(std::floor(area.bottom() / lineHeight_)) + 1);
-  const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
-  const QColor highlight = palette().color(group, QPalette::Highlight);
-  const QColor highlightText = palette().color(group, QPalette::HighlightedText);
+  // Chosen for the ground, so a selection reads on any colour the user picks.
+  const SelectionColours selection = SelectionColoursOn(backgroundColour_);
+  const QColor highlight = selection.ground;
+  const QColor highlightText = selection.text;
   for (LineNo line = from; line < to; ++line)
     PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText);
 

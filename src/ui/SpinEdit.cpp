@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+#include "ui/MemoViewAccessible.h"
+
 namespace tw {
 
 std::int32_t SpinEditValue(const QString& text) {
@@ -12,6 +14,7 @@ std::int32_t SpinEditValue(const QString& text) {
 }
 
 SpinEdit::SpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+  InstallAccessibleInterfaces();
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   setKeyboardTracking(true);

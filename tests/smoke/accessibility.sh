@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it, through the accessibility
+# bus: typing into the editor is heard key by key, every dialog and panel
+# names each of its controls, and a position prompt announces itself and is
+# reached from the keyboard (accessibility.py does the reading).
+set -euo pipefail
+
+APP="$(realpath "$1")"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=scripts/require.sh
+. "$HERE/../../scripts/require.sh"
+require dbus-run-session gdbus python3
+
+# A session bus and runtime folder of the run's own, so the accessibility
+# bus is ours alone.
+if [ -z "${TW_OWN_SESSION_BUS:-}" ]; then
+  XDG_RUNTIME_DIR="$(mktemp -d)"
+  export XDG_RUNTIME_DIR
+  TW_OWN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" && status=0 || status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit "$status"
+fi
+
+# shellcheck source=tests/smoke/xsession.sh
+. "$HERE/xsession.sh"
+start_display
+# Started before the program, which looks for it once as it starts.
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+  --method org.a11y.Bus.GetAddress >/dev/null
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+check() { /usr/bin/python3 "$HERE/accessibility.py" Tagwright "$@"; }
+failures=0
+
+# The walk leaves every window open: it gets a run of its own, on an
+# unchanged document (a changed one would ask about saving first).
+start_app "$APP"
+check walk || failures=$((failures + 1))
+kill "$APP_PID" 2>/dev/null || true
+wait "$APP_PID" 2>/dev/null || true
+
+start_app "$APP"
+check typing 'ab <p>' || failures=$((failures + 1))
+xdotool windowfocus --sync "$WIN"
+check prompt || failures=$((failures + 1))
+
+[ "$failures" = 0 ] || { echo "accessibility: $failures checks failed" >&2; exit 1; }
+echo "accessibility: ok"

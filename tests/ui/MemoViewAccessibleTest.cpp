@@ -1,0 +1,214 @@
+// The editor view as a screen reader sees it: role, states, text, caret,
+// selection, lines, editing and the events every change sends; the spin
+// edit's value and range.
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleTextInterface>
+#include <QAccessibleValueInterface>
+
+#include "MemoViewFixture.h"
+#include "ui/MemoViewAccessible.h"
+#include "ui/SpinEdit.h"
+
+namespace tw::memoview_test {
+namespace {
+
+// What the view sent, one line per event ("insert 3 'x'", "caret 4").
+void RecordEvent(std::vector<std::string>* events, QAccessibleEvent* e) {
+  auto s = [](const QString& t) { return t.toStdString(); };
+  switch (e->type()) {
+    case QAccessible::TextInserted: {
+      auto* ev = static_cast<QAccessibleTextInsertEvent*>(e);
+      events->push_back("insert " + std::to_string(ev->changePosition()) + " '" + s(ev->textInserted()) + "'");
+      break;
+    }
+    case QAccessible::TextRemoved: {
+      auto* ev = static_cast<QAccessibleTextRemoveEvent*>(e);
+      events->push_back("remove " + std::to_string(ev->changePosition()) + " '" + s(ev->textRemoved()) + "'");
+      break;
+    }
+    case QAccessible::TextUpdated: {
+      auto* ev = static_cast<QAccessibleTextUpdateEvent*>(e);
+      events->push_back("update " + std::to_string(ev->changePosition()) + " '" + s(ev->textRemoved()) +
+                          "' '" + s(ev->textInserted()) + "'");
+      break;
+    }
+    case QAccessible::TextCaretMoved:
+      events->push_back("caret " + std::to_string(static_cast<QAccessibleTextCursorEvent*>(e)->cursorPosition()));
+      break;
+    case QAccessible::TextSelectionChanged: {
+      auto* ev = static_cast<QAccessibleTextSelectionEvent*>(e);
+      events->push_back("selection " + std::to_string(ev->selectionStart()) + " " +
+                          std::to_string(ev->selectionEnd()));
+      break;
+    }
+    default: break;
+  }
+}
+
+class MemoViewAccessibleTest : public MemoViewTest {
+ protected:
+  void Listen() {
+    view_->AccessibleEvents().SetSink(
+        {[] { return true; }, [this](QAccessibleEvent* e) { RecordEvent(&events_, e); }});
+  }
+  QAccessibleInterface* Iface() const { return QAccessible::queryAccessibleInterface(view_); }
+  QAccessibleTextInterface* Text() const { return Iface()->textInterface(); }
+
+  std::vector<std::string> events_;
+};
+
+TEST_F(MemoViewAccessibleTest, readsAsAnEditableMultiLineTextNamedByItsOwner) {
+  Open("one\r\ntwo");
+  view_->setAccessibleName(QStringLiteral("new file"));
+  QAccessibleInterface* a = Iface();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::EditableText);
+  EXPECT_TRUE(a->state().editable);
+  EXPECT_TRUE(a->state().multiLine);
+  EXPECT_TRUE(a->state().focused);
+  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("new file"));
+  ASSERT_NE(a->textInterface(), nullptr);
+  ASSERT_NE(a->editableTextInterface(), nullptr);
+  // A line break is one character, as in any Qt editor.
+  EXPECT_EQ(Text()->characterCount(), 7);
+  EXPECT_EQ(Text()->text(0, 7), QStringLiteral("one\ntwo"));
+  EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("one\ntwo"));
+}
+
+TEST_F(MemoViewAccessibleTest, textIsReadThroughTheDocumentCodec) {
+  Open("caf\xE9 \x80 \x81");
+  EXPECT_EQ(Text()->text(0, Text()->characterCount()), QString::fromUtf8("caf\u00e9 \u20ac \u0081"));
+}
+
+// In a UTF-8 document a sequence is one character (two UTF-16 units past
+// the BMP), the byte-order mark is not read, and offsets map to whole
+// sequences both ways.
+TEST_F(MemoViewAccessibleTest, aUtf8DocumentIsReadByCharacters) {
+  Open("");
+  ASSERT_TRUE(buffer_->AssignText("\xEF\xBB\xBF" "caf\xC3\xA9 \xF0\x9F\x98\x80!", TextEncoding::Utf8));
+  ASSERT_EQ(buffer_->Encoding(), TextEncoding::Utf8);
+  EXPECT_EQ(Text()->text(0, Text()->characterCount()), QString::fromUtf8("caf\u00e9 \U0001F600!"));
+  buffer_->SetSelection(13, 13);  // before "!", after the four bytes of the face
+  EXPECT_EQ(Text()->cursorPosition(), 7);
+  Text()->setCursorPosition(4);  // after "é"
+  EXPECT_EQ(buffer_->Caret(), 8);
+  Iface()->editableTextInterface()->insertText(4, QString::fromUtf8("\u20ac"));
+  EXPECT_EQ(buffer_->Text(), "\xEF\xBB\xBF" "caf\xC3\xA9\xE2\x82\xAC \xF0\x9F\x98\x80!");
+}
+
+TEST_F(MemoViewAccessibleTest, caretAndSelectionGoBothWays) {
+  Open("ab\r\ncd");
+  buffer_->SetSelection(1, 5);  // "b", the break, "c"
+  EXPECT_EQ(Text()->cursorPosition(), 4);
+  int start = -1, end = -1;
+  ASSERT_EQ(Text()->selectionCount(), 1);
+  Text()->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 4));
+
+  Text()->setCursorPosition(3);  // after the break
+  EXPECT_EQ(buffer_->Caret(), 4);
+  EXPECT_EQ(buffer_->SelectionLength(), 0);
+  EXPECT_EQ(Text()->selectionCount(), 0);
+  Text()->setSelection(0, 0, 5);
+  EXPECT_EQ(buffer_->SelectionStart(), 0);
+  EXPECT_EQ(buffer_->SelectionEnd(), 6);
+  Text()->removeSelection(0);
+  EXPECT_EQ(buffer_->SelectionLength(), 0);
+}
+
+TEST_F(MemoViewAccessibleTest, textAtOffsetByCharacterWordAndDisplayLine) {
+  Open("alpha beta\r\ngamma");
+  struct Case {
+    int offset;
+    QAccessible::TextBoundaryType type;
+    const char* at;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {1, QAccessible::CharBoundary, "l", "a", "p"},
+      {7, QAccessible::WordBoundary, "beta", " ", "\n"},
+      {2, QAccessible::LineBoundary, "alpha beta\n", "", "gamma"},
+      {13, QAccessible::LineBoundary, "gamma", "alpha beta\n", ""},
+  };
+  for (const Case& c : cases) {
+    int s = 0, e = 0;
+    EXPECT_EQ(Text()->textAtOffset(c.offset, c.type, &s, &e), QString::fromUtf8(c.at)) << c.offset;
+    EXPECT_EQ(Text()->textBeforeOffset(c.offset, c.type, &s, &e), QString::fromUtf8(c.before)) << c.offset;
+    EXPECT_EQ(Text()->textAfterOffset(c.offset, c.type, &s, &e), QString::fromUtf8(c.after)) << c.offset;
+  }
+}
+
+TEST_F(MemoViewAccessibleTest, linesAreTheWrappedLinesShown) {
+  Open(std::string(120, 'x'), true);
+  ASSERT_GT(buffer_->DisplayLineCount(), 1);
+  int s = -1, e = -1;
+  Text()->textAtOffset(0, QAccessible::LineBoundary, &s, &e);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(e, static_cast<int>(*buffer_->LineOffset(1)));
+}
+
+TEST_F(MemoViewAccessibleTest, characterRectsStandWhereTheCharactersArePainted) {
+  Open("ab\r\ncd");
+  const QRect b = Text()->characterRect(1);
+  const QRect c = Text()->characterRect(3);
+  EXPECT_GT(b.width(), 0);
+  EXPECT_GT(c.top(), b.top());
+  EXPECT_EQ(b.topLeft(), Port()->mapToGlobal(view_->CharacterRect(1).topLeft()));
+  EXPECT_EQ(Text()->offsetAtPoint(b.center()), 1);
+  EXPECT_EQ(Text()->offsetAtPoint(c.center()), 3);
+}
+
+TEST_F(MemoViewAccessibleTest, editingGoesThroughTheBuffer) {
+  Open("ab");
+  auto* edit = Iface()->editableTextInterface();
+  edit->insertText(1, QStringLiteral("x\ny"));
+  EXPECT_EQ(buffer_->Text(), "ax\r\nyb");
+  edit->deleteText(0, 2);
+  EXPECT_EQ(buffer_->Text(), "\r\nyb");
+  edit->replaceText(2, 3, QString::fromUtf8("\u00e9"));
+  EXPECT_EQ(buffer_->Text(), "\r\ny\xE9");
+  EXPECT_TRUE(buffer_->ModifiedFlag());
+  EXPECT_TRUE(buffer_->CanUndo());
+}
+
+TEST_F(MemoViewAccessibleTest, everyChangeSendsItsEvent) {
+  Open("aa\r\nb");
+  Listen();
+  buffer_->SetSelection(1, 1);
+  events_.clear();
+  Keys({Qt::Key_A});
+  EXPECT_EQ(events_, (std::vector<std::string>{"insert 1 'a'", "caret 2"}));
+  events_.clear();
+  Keys({Qt::Key_Backspace});
+  EXPECT_EQ(events_, (std::vector<std::string>{"remove 1 'a'", "caret 1"}));
+  events_.clear();
+  Keys({Qt::Key_End, Qt::Key_Delete});  // joins the lines: the break goes as one character
+  EXPECT_EQ(events_, (std::vector<std::string>{"caret 2", "remove 2 '\n'", "caret 2"}));
+  events_.clear();
+  Keys({Qt::Key_Home | Qt::ShiftModifier});
+  EXPECT_EQ(events_, (std::vector<std::string>{"selection 0 2", "caret 0"}));
+  events_.clear();
+  Keys({Qt::Key_Z});
+  EXPECT_EQ(events_, (std::vector<std::string>{"update 0 'aa' 'z'", "selection 1 1", "caret 1"}));
+}
+
+TEST(SpinEditAccessibleTest, reportsItsNumberAndAnUnboundedRange) {
+  SpinEdit spin;
+  spin.SetText(QStringLiteral("42"));
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&spin);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::SpinBox);
+  QAccessibleValueInterface* v = a->valueInterface();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->currentValue().toInt(), 42);
+  EXPECT_EQ(v->minimumValue().toInt(), INT_MIN);
+  EXPECT_EQ(v->maximumValue().toInt(), INT_MAX);
+  v->setCurrentValue(-7);
+  EXPECT_EQ(spin.Text(), QStringLiteral("-7"));
+  spin.SetText(QStringLiteral("x"));
+  EXPECT_EQ(v->currentValue().toInt(), 0);
+}
+
+}  // namespace
+}  // namespace tw::memoview_test
