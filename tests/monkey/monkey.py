@@ -578,7 +578,7 @@ def main():
     args.app, args.xping = os.path.abspath(args.app), os.path.abspath(args.xping)
     if args.xscreen:
         args.xscreen = os.path.abspath(args.xscreen)
-    require("Xvfb", "xdotool", "xclip", "xprop")
+    require("Xvfb", "xdotool", "xclip", "xprop", "xwininfo")
     if args.seed is None:
         args.seed = int.from_bytes(os.urandom(4), "little")
     print(f"monkey: seed {args.seed}, {args.seconds:g} s", flush=True)

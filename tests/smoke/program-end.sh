@@ -12,6 +12,7 @@ SMOKE=program-end
 . "$(dirname "$0")/xsession.sh"
 # shellcheck source=tests/smoke/steps.sh
 . "$(dirname "$0")/steps.sh"
+require xwininfo
 
 start_display
 
