@@ -19,6 +19,7 @@
 
 #include "editor/WordMotion.h"
 #include "ui/Cp1252.h"
+#include "ui/FlatScrollBarStyle.h"
 #include "ui/MemoViewLayout.h"
 
 namespace tw {
@@ -55,8 +56,15 @@ MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, 
   viewport()->setCursor(Qt::IBeamCursor);
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-  setVerticalScrollBar(NewQuietScrollBar(Qt::Vertical));
-  setHorizontalScrollBar(NewQuietScrollBar(Qt::Horizontal));
+  // A child made after the scroll areas' bar containers, so it outlives the bars.
+  auto* barStyle = new FlatScrollBarStyle;
+  barStyle->setParent(this);
+  setVerticalScrollBar(NewQuietScrollBar(Qt::Vertical, barStyle));
+  setHorizontalScrollBar(NewQuietScrollBar(Qt::Horizontal, barStyle));
+  // Each bar fills the box the scroll area keeps it in, so a moved slider
+  // repaints nothing of the frame behind them.
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+    if (QWidget* box = bar->parentWidget()) box->setAttribute(Qt::WA_OpaquePaintEvent);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 
