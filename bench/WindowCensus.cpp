@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   tw::Program program(platform);
   std::printf("# tw_census: the real program's start-up shape\n");
   tw::bench::WriteMenu(program.Main().menuBar()->actions(), 0);
+  program.Main().Panel({});  // makes every panel, as it makes every window below
   const std::vector<QWidget*> listed = program.Windows().InCreationOrder();
   for (const QWidget* w : listed) tw::bench::WriteWindow(w);
   // Windows made by the program but not in its list (panels, say) are
