@@ -137,6 +137,7 @@ void MemoView::ApplyMetrics(bool force) {
   const double width = std::max(0, viewport()->width() - kLeftMargin - kRightMargin);
   if (!force && width == buffer_.Metrics().width) return;
   metrics_.width = width;
+  longLine_.Reset();  // its advances may have changed
   const Pos top = buffer_.LineOffset(FirstVisibleLine()).value_or(0);
   buffer_.SetWrapMetrics(metrics_);  // relays out (and notifies) only with wrap on
   if (!buffer_.LineWrap()) RebuildWidths();

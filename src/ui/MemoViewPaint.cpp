@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "ui/Cp1252.h"
 #include "ui/MemoView.h"
@@ -19,6 +20,8 @@ using namespace memoview;
 
 double MemoView::XOfPosition(LineNo line, Pos p) const {
   const Pos start = buffer_.LineOffset(line).value_or(0);
+  if (!buffer_.LineWrap() && buffer_.LineEnd(line) - start >= LineXTable::kLongLine)
+    return longLine_.XAt(buffer_.Text(), start, buffer_.LineEnd(line), p, metrics_);
   const Pos end = std::clamp(p, start, buffer_.LineEnd(line));
   const char* t = buffer_.Text().data();
   double x = 0;
@@ -116,6 +119,8 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
 
   Pos i = start;
   double x = 0;
+  if (!buffer_.LineWrap() && end - start >= LineXTable::kLongLine)
+    std::tie(i, x) = longLine_.MarkAtOrBefore(t, start, end, left, metrics_);
   for (; i < end; ++i) {
     const double a = Advance(static_cast<unsigned char>(t[static_cast<std::size_t>(i)]), x);
     if (x + a >= left) break;

@@ -87,6 +87,10 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
   const bool caretWasAtWrapEnd = wrapEnd_;
   wrapEnd_ = e.intent.atWrapEnd;
   if (!e.intent.keepGoalColumn) goalX_.reset();
+  if (e.layoutChanged)
+    longLine_.Reset();
+  else if (e.textChanged)
+    longLine_.Edited(buffer_.Text(), e.at, e.removed, e.inserted, metrics_);
   if (e.layoutChanged) {
     setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     RebuildWidths();
