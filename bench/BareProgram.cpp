@@ -1,7 +1,8 @@
-// BareProgram: the yardstick for start-up. A plain Qt 6 program that builds
-// what the census of the real program wrote (the same menu bar, the same
-// top-level windows in the same order with as many widgets of each Qt class)
-// and shows its main window; all it lacks is the real program's behaviour.
+// BareProgram: the yardstick for start-up. A plain Qt 6 program that builds,
+// all at start-up, what a census of the real program wrote (the same menu
+// bar, the same top-level windows in the same order with as many widgets of
+// each Qt class) and shows its main window; all it lacks is the real
+// program's behaviour.
 //   tw_bare SHAPE_FILE
 #include <QApplication>
 #include <QCheckBox>

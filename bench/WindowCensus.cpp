@@ -1,8 +1,9 @@
-// WindowCensus: counts what the real program builds at start-up (its menu bar,
-// every top-level window in creation order and the widgets of each, by the
-// nearest Qt class) and writes it as the shape the bare comparison program
-// rebuilds. Run offscreen; re-run after any window changes, so the two never
-// drift apart.
+// WindowCensus: counts what the real program builds once every window is
+// made (its menu bar, every top-level window in creation order and the
+// widgets of each, by the nearest Qt class) and writes it as the shape the
+// bare comparison program rebuilds. The yardstick bench/startup.sh uses is
+// a frozen census (bench/yardstick-shape.txt); run this offscreen only to
+// refreeze it on purpose.
 //   tw_census > shape.txt
 #include <QAction>
 #include <QApplication>
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   tw::Program program(platform);
   std::printf("# tw_census: the real program's start-up shape\n");
   tw::bench::WriteMenu(program.Main().menuBar()->actions(), 0);
+  program.Main().Panel({});  // makes every panel, as it makes every window below
   const std::vector<QWidget*> listed = program.Windows().InCreationOrder();
   for (const QWidget* w : listed) tw::bench::WriteWindow(w);
   // Windows made by the program but not in its list (panels, say) are

@@ -84,10 +84,11 @@ def main(path):
                 if small and big:
                     check(big / small <= flat, f"{op} {w}: {doc} within {flat} x 1K: "
                                                f"{big:.1f} / {small:.1f} us = {big / small:.2f}")
-        small, long = m.get((op, "short", "wrap", OURS)), m.get((op, "line", "wrap", OURS))
-        if small and long:
-            check(long / small <= FLAT_LINE, f"{op} wrap: the long line within {FLAT_LINE} x a short "
-                                             f"line: {long:.1f} / {small:.1f} us = {long / small:.2f}")
+        for w in ("wrap", "nowrap"):
+            small, long = m.get((op, "short", w, OURS)), m.get((op, "line", w, OURS))
+            if small and long:
+                check(long / small <= FLAT_LINE, f"{op} {w}: the long line within {FLAT_LINE} x a short "
+                                                 f"line: {long:.1f} / {small:.1f} us = {long / small:.2f}")
     print()
     print(f"ours, medians in microseconds")
     print(f"{'operation':<22}" + "".join(f"{d:>9}" for d in DOCS))

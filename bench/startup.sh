@@ -2,9 +2,12 @@
 # Start-up beside a bare Qt 6 program: both launched on an Xvfb of this
 # script's own, alternately, RUNS times each; for each run the time from
 # launch to the first painted frame of the main window and the memory in use
-# one second later. The bare program rebuilds the shape the census reads off
-# the real program at this moment (menu bar, windows, widgets of each Qt
-# class), so the comparison follows whatever windows the program has.
+# one second later. The bare program builds, eagerly, the shape frozen in
+# bench/yardstick-shape.txt: the menu bar, the fourteen windows and every
+# widget of each Qt class that the program built at start-up before it
+# learnt to build a window on first use. The yardstick stays put, so building
+# less shows as a gain; tw_census writes the shape of today's program
+# (every window made) for a deliberate refreeze.
 #   bench/startup.sh [RUNS]
 # Prints the medians, the ratios and the targets; exits 1 when one is missed.
 set -euo pipefail
@@ -12,7 +15,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 runs=${1:-20}
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target tagwright tw_census tw_bare tw_firstframe \
+cmake --build build-bench -j"$(nproc)" --target tagwright tw_bare tw_firstframe \
   >build-bench/startup-build.log 2>&1 || { cat build-bench/startup-build.log; exit 1; }
 bin="$root/build-bench"
 
@@ -22,8 +25,7 @@ start_display
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-QT_QPA_PLATFORM=offscreen "$bin/bench/tw_census" >"$WORK/shape.txt" 2>/dev/null
-cp "$WORK/shape.txt" "$bin/startup-shape.txt"
+cp "$root/bench/yardstick-shape.txt" "$WORK/shape.txt"
 
 ours() { "$bin/bench/tw_firstframe" Tagwright -- "$bin/src/tagwright"; }
 bare() { "$bin/bench/tw_firstframe" Bare -- "$bin/bench/tw_bare" "$WORK/shape.txt"; }
@@ -51,12 +53,12 @@ def runs(path):
 
 o, n = runs(ours)
 b, _ = runs(bare)
-print(f"shape: {windows} top-level windows ({windows - 1} hidden), {widgets} widgets counted by Qt class, "
-      f"{entries} menu entries; medians of {n} runs each")
+print(f"yardstick (frozen): {windows} top-level windows ({windows - 1} hidden), {widgets} widgets counted "
+      f"by Qt class, {entries} menu entries, all built at start-up; medians of {n} runs each")
 print(f"{'':<28}{'Tagwright':>12}{'bare Qt':>12}{'ratio':>8}  target")
 missed = False
-for key, label, target in (("first_frame_ms", "launch to first frame, ms", 1.2),
-                           ("rss_kb", "resident memory, kB", 1.3),
+for key, label, target in (("first_frame_ms", "launch to first frame, ms", 0.8),
+                           ("rss_kb", "resident memory, kB", 1.0),
                            ("pss_kb", "proportional memory, kB", None),
                            ("private_kb", "private memory, kB", None)):
     r = o[key] / b[key]

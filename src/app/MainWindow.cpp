@@ -12,6 +12,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "app/MenuMap.h"
 #include "app/ProgramEnd.h"
@@ -129,11 +131,15 @@ void MainWindow::CreateEditor() {
 
 void MainWindow::CreateHiddenControls() {
   QWidget* client = centralWidget();
-  lowerCaseField_ = new LowerCaseEdit(client);
-  lowerCaseField_->setObjectName(QStringLiteral("Edit11"));
-  lowerCaseField_->setGeometry(384, 312, 121, 24);
-  lowerCaseField_->setText(QStringLiteral("edit11"));
-  lowerCaseField_->hide();
+  lowerCaseField_ = BuiltOnUse<LowerCaseEdit>([this, client] {
+    auto* field = new LowerCaseEdit(client);
+    field->setObjectName(QStringLiteral("Edit11"));
+    field->setGeometry(384, 312, 121, 24);
+    field->setText(QStringLiteral("edit11"));
+    field->hide();
+    field->stackUnder(editorView_);  // it lies under the editor
+    return field;
+  });
   CreatePanels();
 }
 
@@ -174,7 +180,13 @@ void MainWindow::CreateMenus() {
   }
 }
 
-QGroupBox* MainWindow::Panel(const QString& name) const { return panelsByName_.value(name); }
+QGroupBox* MainWindow::Panel(const QString& name) const {
+  // Made from the bottom of the stack up, as start-up once made them.
+  for (QGroupBox* box : std::initializer_list<QGroupBox*>{panels_.list, panels_.video, panels_.columns,
+                                                          panels_.spacer, panels_.audio, panels_.quickTime})
+    if (box->objectName() == name) return box;
+  return nullptr;
+}
 
 QAction* MainWindow::Item(const QString& name) const { return items_.value(name); }
 
@@ -217,19 +229,53 @@ void MainWindow::FocusEditor() {
 // ------------------------------------------------------- snippet panels
 
 void MainWindow::CreatePanels() {
-  const PanelContext ctx = Context();
-  QWidget* client = centralWidget();
-  // Created from the bottom of the stack to its top, above the editor; the
-  // commands show them without raising, so the order holds whatever is open.
-  panels_.list = new ListPanel(ctx, client);
-  panels_.video = new VideoPanel(ctx, client);
-  panels_.columns = new ColumnsPanel(ctx, client);
-  panels_.spacer = new SpacerPanel(ctx, client);
-  panels_.audio = new AudioPanel(ctx, client);
-  panels_.quickTime = new QuickTimePanel(ctx, client);
-  for (QGroupBox* box : std::initializer_list<QGroupBox*>{panels_.list, panels_.video, panels_.columns,
-                                                          panels_.spacer, panels_.audio, panels_.quickTime})
-    panelsByName_.insert(box->objectName(), box);
+  // Each is made when first needed, at its rank in the stack, from the
+  // bottom to the top, above the editor; the commands show them without
+  // raising, so the order holds whatever is open.
+  auto onFirstUse = [this](auto& panel, std::size_t rank, auto make) {
+    using Kind = std::remove_pointer_t<decltype(panel.IfBuilt())>;
+    panel = BuiltOnUse<Kind>([this, rank, make] {
+      Kind* made = make(Context(), centralWidget());
+      PlaceInStack(made, rank);
+      return made;
+    });
+  };
+  onFirstUse(panels_.list, 0, [](const PanelContext& c, QWidget* p) { return new ListPanel(c, p); });
+  onFirstUse(panels_.video, 1, [](const PanelContext& c, QWidget* p) { return new VideoPanel(c, p); });
+  onFirstUse(panels_.columns, 2, [](const PanelContext& c, QWidget* p) { return new ColumnsPanel(c, p); });
+  onFirstUse(panels_.spacer, 3, [](const PanelContext& c, QWidget* p) { return new SpacerPanel(c, p); });
+  onFirstUse(panels_.audio, 4, [](const PanelContext& c, QWidget* p) { return new AudioPanel(c, p); });
+  onFirstUse(panels_.quickTime, 5, [](const PanelContext& c, QWidget* p) { return new QuickTimePanel(c, p); });
+}
+
+void MainWindow::PlaceInStack(QGroupBox* made, std::size_t rank) {
+  panelStack_[rank] = made;
+  QGroupBox* above = nullptr;  // the lowest panel made so far that belongs above this one
+  for (std::size_t r = rank + 1; r < panelStack_.size() && !above; ++r) above = panelStack_[r];
+  // A new child is on top and last for Tab: in place unless one belongs above it.
+  if (!above) return;
+  made->stackUnder(above);
+  // For Tab, its controls go just before those of `above` (Qt moves only
+  // controls that take the focus, so only those are walked).
+  std::vector<QWidget*> chain;  // every control that takes the focus, in Tab order
+  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+    if (w->focusPolicy() != Qt::NoFocus) chain.push_back(w);
+  QWidget* before = nullptr;
+  std::vector<QWidget*> controls;
+  bool reachedAbove = false;
+  for (QWidget* w : chain) {
+    if (made->isAncestorOf(w))
+      controls.push_back(w);
+    else if (above->isAncestorOf(w))
+      reachedAbove = true;
+    else if (!reachedAbove)
+      before = w;
+  }
+  if (!before) return;
+  for (QWidget* w : controls) {
+    QWidget::setTabOrder(before, w);
+    before = w;
+  }
 }
 
 // ------------------------------------------------------- edit and view

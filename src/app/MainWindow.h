@@ -5,9 +5,12 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QMainWindow>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
+#include "app/BuiltOnUse.h"
 #include "app/CommandTable.h"
 #include "commands/SnippetPanel.h"
 #include "document/HiddenMemos.h"
@@ -33,14 +36,15 @@ class VideoPanel;
 class LowerCaseEdit;
 class StatusLine;
 
-// The framed panels that open over the editor, each under the item that shows it.
+// The framed panels that open over the editor, each under the item that
+// shows it; each is made the first time it is reached for.
 struct SnippetPanels {
-  ListPanel* list = nullptr;            // GroupBox1: Text > List
-  AudioPanel* audio = nullptr;          // GroupBox2: Insert > Audio > Embedded
-  VideoPanel* video = nullptr;          // GroupBox3: Insert > Video
-  ColumnsPanel* columns = nullptr;      // GroupBox4: Layout > Multiple Columns
-  QuickTimePanel* quickTime = nullptr;  // GroupBox5: Insert > Quick Time
-  SpacerPanel* spacer = nullptr;        // GroupBox7: Layout > Spacer
+  BuiltOnUse<ListPanel> list;            // GroupBox1: Text > List
+  BuiltOnUse<AudioPanel> audio;          // GroupBox2: Insert > Audio > Embedded
+  BuiltOnUse<VideoPanel> video;          // GroupBox3: Insert > Video
+  BuiltOnUse<ColumnsPanel> columns;      // GroupBox4: Layout > Multiple Columns
+  BuiltOnUse<QuickTimePanel> quickTime;  // GroupBox5: Insert > Quick Time
+  BuiltOnUse<SpacerPanel> spacer;        // GroupBox7: Layout > Spacer
 };
 
 class MainWindow : public QMainWindow {
@@ -53,11 +57,12 @@ class MainWindow : public QMainWindow {
   EditBuffer& Editor() { return editor_; }
   MemoView* EditorView() const { return editorView_; }
   HiddenMemos& Memos() { return memos_; }
-  // The hidden field that lower-cases file names on their way into tags (Edit11).
-  LowerCaseEdit* LowerCaseField() const { return lowerCaseField_; }
+  // The hidden field that lower-cases file names on their way into tags
+  // (Edit11), made when first needed.
+  LowerCaseEdit* LowerCaseField() const { return lowerCaseField_.Get(); }
   StatusLine* Status() const { return status_; }
   const SnippetPanels& Panels() const { return panels_; }
-  // A panel by its object name.
+  // A panel by its object name; makes every panel not yet made.
   QGroupBox* Panel(const QString& name) const;
   // The values the snippet panels share between commands.
   PanelValues& SharedValues() { return panelValues_; }
@@ -110,6 +115,9 @@ class MainWindow : public QMainWindow {
   void CreateHiddenControls();
   void CreateMenus();
   void CreatePanels();
+  // Puts a panel made on first use where it would be had all been made at
+  // start-up: under those that come after it, in the stack and for Tab.
+  void PlaceInStack(QGroupBox* made, std::size_t rank);
   void UpdateUndoItem();
   void CreateEncodingItems();
   void ShowEncoding();  // the check on the document's encoding
@@ -120,13 +128,13 @@ class MainWindow : public QMainWindow {
   Subscription editorChanges_;  // the window's own listener to its editor
   HiddenMemos memos_;
   MemoView* editorView_ = nullptr;
-  LowerCaseEdit* lowerCaseField_ = nullptr;
+  BuiltOnUse<LowerCaseEdit> lowerCaseField_;
   StatusLine* status_ = nullptr;
   std::unique_ptr<DocumentCommands> document_;
   QHash<QString, QAction*> items_;
   QHash<QString, QMenu*> menus_;
-  QHash<QString, QGroupBox*> panelsByName_;
   SnippetPanels panels_;
+  std::array<QGroupBox*, 6> panelStack_{};  // made panels, bottom of the stack first; null until made
   PanelValues panelValues_;
   FontChoice lastFont_;             // the font dialog's last choice
   QColor lastBackground_{Qt::black};  // the colour dialog's last choice

@@ -56,34 +56,49 @@ T* Program::Own(T* dialog) {
   return dialog;
 }
 
+template <typename T>
+void Program::OnFirstUse(BuiltOnUse<T>& window, std::type_identity_t<std::function<T*(const FormContext&)>> make) {
+  window = BuiltOnUse<T>([this, make = std::move(make)] { return Own(make(windows_.mainWindow->Context())); });
+}
+
 void Program::CreateWindows() {
   // Dialogs are windows of their own, so the main window can come to the
   // front over one that stays open; those that must stay on top say so.
+  // Each is made on first use; one that needs another makes that one first,
+  // so every window still goes after those it refers to.
   mainWindow_ = std::make_unique<MainWindow>(platform_);
   ProgramWindows& w = windows_;
   w.mainWindow = mainWindow_.get();
-  const AppContext ctx = w.mainWindow->Context();
-  w.tableData = Own(new TableDataDialog(ctx, nullptr));
-  w.colourSelection = Own(new ColourSelectionDialog(ctx, nullptr));
-  w.bodyProperties = Own(new BodyPropertiesDialog(ctx, nullptr));
-  w.frameBuilder = Own(new FrameBuilderDialog(ctx, nullptr));
-  w.formElements = Own(new FormPropertiesDialog(ctx, nullptr));
-  w.advancedImage = Own(new AdvancedImageDialog(ctx, nullptr));
-  w.ruleOptions = Own(new RuleOptionsDialog(ctx, nullptr));
-  w.columnWidth = Own(new ColumnWidthDialog(ctx, *w.tableData, nullptr));
-  w.tableData->SetColumnWidthDialog(w.columnWidth);
-  w.about = Own(new AboutBox(ctx, nullptr));
-  w.symbols = Own(new SymbolPalette(ctx, nullptr));
-  w.headPrompt = Own(new HeadTextPrompt(ctx, w.mainWindow->Memos().headStage));
-  w.bodyPrompt = Own(new BodyTextPrompt(ctx, w.mainWindow->Memos().bodyStage, *w.headPrompt));
-  w.stylePrompt = Own(new StyleBlockPrompt(ctx, nullptr));
-  search_ = std::make_unique<EditorSearch>(w.mainWindow->Editor(), platform_);
+  MainWindow& main = *w.mainWindow;
+  OnFirstUse(w.tableData, [&w](const AppContext& ctx) {
+    auto* table = new TableDataDialog(ctx, nullptr);
+    table->SetColumnWidthDialog([&w] { return w.columnWidth.Get(); });
+    return table;
+  });
+  OnFirstUse(w.colourSelection, [](const AppContext& ctx) { return new ColourSelectionDialog(ctx, nullptr); });
+  OnFirstUse(w.bodyProperties, [](const AppContext& ctx) { return new BodyPropertiesDialog(ctx, nullptr); });
+  OnFirstUse(w.frameBuilder, [](const AppContext& ctx) { return new FrameBuilderDialog(ctx, nullptr); });
+  OnFirstUse(w.formElements, [](const AppContext& ctx) { return new FormPropertiesDialog(ctx, nullptr); });
+  OnFirstUse(w.advancedImage, [](const AppContext& ctx) { return new AdvancedImageDialog(ctx, nullptr); });
+  OnFirstUse(w.ruleOptions, [](const AppContext& ctx) { return new RuleOptionsDialog(ctx, nullptr); });
+  OnFirstUse(w.columnWidth,
+             [&w](const AppContext& ctx) { return new ColumnWidthDialog(ctx, *w.tableData, nullptr); });
+  OnFirstUse(w.about, [](const AppContext& ctx) { return new AboutBox(ctx, nullptr); });
+  OnFirstUse(w.symbols, [](const AppContext& ctx) { return new SymbolPalette(ctx, nullptr); });
+  OnFirstUse(w.headPrompt,
+             [&main](const AppContext& ctx) { return new HeadTextPrompt(ctx, main.Memos().headStage); });
+  OnFirstUse(w.bodyPrompt, [&main, &w](const AppContext& ctx) {
+    HeadTextPrompt& head = *w.headPrompt;
+    return new BodyTextPrompt(ctx, main.Memos().bodyStage, head);
+  });
+  OnFirstUse(w.stylePrompt, [](const AppContext& ctx) { return new StyleBlockPrompt(ctx, nullptr); });
+  const AppContext ctx = main.Context();
+  search_ = std::make_unique<EditorSearch>(main.Editor(), platform_);
   w.find = Own(new FindDialog(ctx, *search_, w.mainWindow));
   w.replace = Own(new ReplaceDialog(ctx, *search_, w.mainWindow));
 
   // The script snippets and the page template, which place their texts
   // through the position prompts.
-  MainWindow& main = *w.mainWindow;
   templates_ = std::make_unique<TemplateCommands>(
       main.Editor(), main.Memos(),
       platform_.SystemClipboard(), main.Document(),
@@ -97,8 +112,10 @@ void Program::CreateWindows() {
   // never takes it by itself, so OK is reachable without a window manager.
   auto* toPrompt = new QShortcut(QKeySequence(Qt::Key_F6), w.mainWindow);
   QObject::connect(toPrompt, &QShortcut::activated, w.mainWindow, [&w] {
-    for (PositionPrompt* p : std::initializer_list<PositionPrompt*>{w.stylePrompt, w.bodyPrompt, w.headPrompt})
-      if (p->isVisible()) return p->TakeKeyboard();
+    // A prompt not yet made is not up.
+    for (PositionPrompt* p : std::initializer_list<PositionPrompt*>{w.stylePrompt.IfBuilt(), w.bodyPrompt.IfBuilt(),
+                                                                    w.headPrompt.IfBuilt()})
+      if (p && p->isVisible()) return p->TakeKeyboard();
   });
 }
 

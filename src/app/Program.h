@@ -3,9 +3,12 @@
 // binds every menu item to its command.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
+#include "app/BuiltOnUse.h"
 #include "app/CommandTable.h"
 
 class QString;
@@ -15,6 +18,7 @@ namespace tw {
 
 class Platform;
 class MainWindow;
+struct FormContext;
 class TableDataDialog;
 class ColumnWidthDialog;
 class SymbolPalette;
@@ -34,28 +38,29 @@ class FindDialog;
 class ReplaceDialog;
 class DocumentRecovery;
 
-// Every window of the program, in the order start-up creates them; the
-// comments give their object names.
+// Every window of the program, in their fixed order; the comments give their
+// object names. Start-up makes the main window; each other one is made the
+// first time it is reached for, so a window that never shows costs nothing.
 struct ProgramWindows {
-  MainWindow* mainWindow = nullptr;                // Form1
-  TableDataDialog* tableData = nullptr;            // Form2
-  ColourSelectionDialog* colourSelection = nullptr;  // Form5
-  BodyPropertiesDialog* bodyProperties = nullptr;  // Form7
-  FrameBuilderDialog* frameBuilder = nullptr;      // Form8
-  FormPropertiesDialog* formElements = nullptr;    // Form10
-  AdvancedImageDialog* advancedImage = nullptr;    // Form11
-  RuleOptionsDialog* ruleOptions = nullptr;        // Form13
-  ColumnWidthDialog* columnWidth = nullptr;        // Form3
-  AboutBox* about = nullptr;                       // form16
-  SymbolPalette* symbols = nullptr;                // Form4
-  HeadTextPrompt* headPrompt = nullptr;            // Form9
-  BodyTextPrompt* bodyPrompt = nullptr;            // Form14
-  StyleBlockPrompt* stylePrompt = nullptr;         // Form15
+  MainWindow* mainWindow = nullptr;                    // Form1
+  BuiltOnUse<TableDataDialog> tableData;               // Form2
+  BuiltOnUse<ColourSelectionDialog> colourSelection;   // Form5
+  BuiltOnUse<BodyPropertiesDialog> bodyProperties;     // Form7
+  BuiltOnUse<FrameBuilderDialog> frameBuilder;         // Form8
+  BuiltOnUse<FormPropertiesDialog> formElements;       // Form10
+  BuiltOnUse<AdvancedImageDialog> advancedImage;       // Form11
+  BuiltOnUse<RuleOptionsDialog> ruleOptions;           // Form13
+  BuiltOnUse<ColumnWidthDialog> columnWidth;           // Form3
+  BuiltOnUse<AboutBox> about;                          // form16
+  BuiltOnUse<SymbolPalette> symbols;                   // Form4
+  BuiltOnUse<HeadTextPrompt> headPrompt;               // Form9
+  BuiltOnUse<BodyTextPrompt> bodyPrompt;               // Form14
+  BuiltOnUse<StyleBlockPrompt> stylePrompt;            // Form15
   // Made after the fourteen, over the main window; not among them.
-  FindDialog* find = nullptr;                      // FindDialog
-  ReplaceDialog* replace = nullptr;                // ReplaceDialog
+  FindDialog* find = nullptr;                          // FindDialog
+  ReplaceDialog* replace = nullptr;                    // ReplaceDialog
 
-  // The fourteen windows, in the same order, as a list.
+  // The same windows, in the same order, as a list; makes those not yet made.
   std::vector<QWidget*> InCreationOrder() const;
 };
 
@@ -90,6 +95,10 @@ class Program {
   void BindCommands();
   template <typename T>
   T* Own(T* dialog);
+  // Makes `window` on its first use from what `make` builds with the main
+  // window's context, and owns it from then on.
+  template <typename T>
+  void OnFirstUse(BuiltOnUse<T>& window, std::type_identity_t<std::function<T*(const FormContext&)>> make);
   // Apart from the table: the dialog's header and the image command's both
   // declare a kImageFilter of their own.
   void ShowAdvancedImage();
@@ -100,7 +109,7 @@ class Program {
   std::unique_ptr<Platform> ownPlatform_;
   Platform& platform_;
   std::unique_ptr<MainWindow> mainWindow_;
-  std::vector<std::unique_ptr<QWidget>> dialogs_;  // newest last; they go first, newest first
+  std::vector<std::unique_ptr<QWidget>> dialogs_;  // in the order made; they go first, newest first
   ProgramWindows windows_;
   std::unique_ptr<TemplateCommands> templates_;
   std::unique_ptr<EditorSearch> search_;  // the last search, shared by Find, Replace and Find Next

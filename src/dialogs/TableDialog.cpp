@@ -88,9 +88,10 @@ void TableDataDialog::BuildTable() {
   if (manualWidth_->isChecked()) {
     hide();
     // No columns, nothing to ask widths for, and nothing is inserted.
-    if (columns_ > 0 && columnWidths_) {
-      columnWidths_->ArrangeRows(columns_);
-      columnWidths_->ShowModeless();
+    ColumnWidthDialog* columnWidths = columns_ > 0 && columnWidths_ ? columnWidths_() : nullptr;
+    if (columnWidths) {
+      columnWidths->ArrangeRows(columns_);
+      columnWidths->ShowModeless();
     }
     return;
   }

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "snippets/TableLines.h"
 #include "ui/DialogForm.h"
@@ -32,7 +34,13 @@ class TableDataDialog : public DialogForm {
   explicit TableDataDialog(const FormContext& ctx, QWidget* parent = nullptr);
 
   // The Column Width dialog is created after this one at start-up.
-  void SetColumnWidthDialog(ColumnWidthDialog* columnWidths) { columnWidths_ = columnWidths; }
+  void SetColumnWidthDialog(ColumnWidthDialog* columnWidths) {
+    columnWidths_ = [columnWidths] { return columnWidths; };
+  }
+  // The same, from where it is made when first needed.
+  void SetColumnWidthDialog(std::function<ColumnWidthDialog*()> columnWidths) {
+    columnWidths_ = std::move(columnWidths);
+  }
 
   // The column count of the most recent OK, as a 16-bit value.
   std::int16_t RememberedColumns() const { return columns_; }
@@ -54,7 +62,7 @@ class TableDataDialog : public DialogForm {
   SpinEdit* spacingSpin_;        // SpinEdit5
   QPushButton* okButton_;        // Bitbtn1
   QPushButton* cancelButton_;    // BitBtn2
-  ColumnWidthDialog* columnWidths_ = nullptr;
+  std::function<ColumnWidthDialog*()> columnWidths_;
   std::int16_t columns_ = 0;  // set from the column count on every OK
 };
 

@@ -22,6 +22,7 @@
 #include "ui/DocumentText.h"
 #include "ui/MemoViewGlyphs.h"
 #include "ui/MemoViewAccessible.h"
+#include "ui/FlatScrollBarStyle.h"
 #include "ui/MemoViewLayout.h"
 
 namespace tw {
@@ -58,8 +59,15 @@ MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, 
   viewport()->setCursor(Qt::IBeamCursor);
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-  setVerticalScrollBar(NewQuietScrollBar(Qt::Vertical));
-  setHorizontalScrollBar(NewQuietScrollBar(Qt::Horizontal));
+  // A child made after the scroll areas' bar containers, so it outlives the bars.
+  auto* barStyle = new FlatScrollBarStyle;
+  barStyle->setParent(this);
+  setVerticalScrollBar(NewQuietScrollBar(Qt::Vertical, barStyle));
+  setHorizontalScrollBar(NewQuietScrollBar(Qt::Horizontal, barStyle));
+  // Each bar fills the box the scroll area keeps it in, so a moved slider
+  // repaints nothing of the frame behind them.
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+    if (QWidget* box = bar->parentWidget()) box->setAttribute(Qt::WA_OpaquePaintEvent);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 
@@ -136,6 +144,7 @@ void MemoView::ApplyMetrics(bool force) {
   const double width = std::max(0, viewport()->width() - kLeftMargin - kRightMargin);
   if (!force && width == buffer_.Metrics().width) return;
   metrics_.width = width;
+  longLine_.Reset();  // its advances may have changed
   const Pos top = buffer_.LineOffset(FirstVisibleLine()).value_or(0);
   buffer_.SetWrapMetrics(metrics_);  // relays out (and notifies) only with wrap on
   if (!buffer_.LineWrap()) RebuildWidths();

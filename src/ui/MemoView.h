@@ -21,6 +21,7 @@
 #include "editor/CaretNavigation.h"
 #include "editor/Clipboard.h"
 #include "editor/EditBuffer.h"
+#include "editor/LineXTable.h"
 
 namespace tw {
 
@@ -186,6 +187,9 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   // horizontal scroll range.
   std::vector<double> widths_;                // pixels, one per display line
   double contentWidth_ = 0;                   // pixels
+  // Wrap off: the x positions along the long line last measured, so typing
+  // in it does not walk it whole for the caret, its width and its paint.
+  mutable LineXTable longLine_;
 
   std::optional<double> goalX_;               // pixels; kept by Up/Down/PgUp/PgDn
   bool wrapEnd_ = false;                      // caret shown at the end of the upper line

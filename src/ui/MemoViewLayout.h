@@ -5,6 +5,7 @@
 #include <QtCore/qnamespace.h>
 
 class QScrollBar;
+class QStyle;
 
 namespace tw::memoview {
 
@@ -16,7 +17,7 @@ inline constexpr int kCaretWidth = 1;   // pixels
 inline bool IsControl(char16_t u) { return u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0); }
 
 // A scroll bar that repaints only where its slider was and is when nothing
-// else about it changed.
-QScrollBar* NewQuietScrollBar(Qt::Orientation o);
+// else about it changed, painted in `style` (which must outlive it).
+QScrollBar* NewQuietScrollBar(Qt::Orientation o, QStyle* style);
 
 }  // namespace tw::memoview

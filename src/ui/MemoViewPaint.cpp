@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "ui/Contrast.h"
 #include "ui/Cp1252.h"
@@ -28,6 +29,8 @@ const MemoView::WideGlyph& MemoView::WideAt(Pos i, Pos& next) const {
 
 double MemoView::XOfPosition(LineNo line, Pos p) const {
   const Pos start = buffer_.LineOffset(line).value_or(0);
+  if (!Utf8() && !buffer_.LineWrap() && buffer_.LineEnd(line) - start >= LineXTable::kLongLine)
+    return longLine_.XAt(buffer_.Text(), start, buffer_.LineEnd(line), p, metrics_);
   const Pos end = std::clamp(p, start, buffer_.LineEnd(line));
   const char* t = buffer_.Text().data();
   const bool utf8 = Utf8();
@@ -148,6 +151,9 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
   const bool utf8 = Utf8();
   Pos i = start;
   double x = 0;
+  // A long line's running table of x positions holds Windows-1252 advances.
+  if (!utf8 && !buffer_.LineWrap() && end - start >= LineXTable::kLongLine)
+    std::tie(i, x) = longLine_.MarkAtOrBefore(t, start, end, left, metrics_);
   for (Pos next = 0; i < end; i = next) {
     const double a = CharAdvance(t.data(), i, next, x, utf8);
     if (x + a >= left) break;

@@ -1,6 +1,7 @@
 // MemoView: what the view repaints after a buffer event or a scroll, the
 // scroll ranges and the widths they follow.
 #include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -23,7 +24,11 @@ namespace {
 // repaints itself whole, which costs more than the lines the view paints.
 class QuietScrollBar : public QScrollBar {
  public:
-  explicit QuietScrollBar(Qt::Orientation o) : QScrollBar(o) {}
+  QuietScrollBar(Qt::Orientation o, QStyle* style) : QScrollBar(o) {
+    setStyle(style);
+    // The flat style fills every pixel, so nothing under the bar is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
   void sliderChange(SliderChange change) override {
@@ -33,9 +38,17 @@ class QuietScrollBar : public QScrollBar {
     if (change == SliderOrientationChange || !shown_ || sameSlider != *shown_) {
       QScrollBar::sliderChange(change);
     } else if (now.slider != shown_->slider) {
-      // The groove under the old and the new place of the slider.
+      // The groove under the old and the new place of the slider, less the
+      // middle of the slider, which looks the same in both places.
       const int grow = 2;  // pixels of the slider's frame and shadow
-      update((now.slider | shown_->slider).adjusted(-grow, -grow, grow, grow));
+      QRect same = now.slider & shown_->slider;
+      if (orientation() == Qt::Vertical)
+        same.adjust(0, grow, 0, -grow);
+      else
+        same.adjust(grow, 0, -grow, 0);
+      QRegion changed((now.slider | shown_->slider).adjusted(-grow, -grow, grow, grow));
+      if (same.isValid()) changed -= same;
+      update(changed);
     }
     shown_ = now;
   }
@@ -64,7 +77,7 @@ class QuietScrollBar : public QScrollBar {
 
 }  // namespace
 
-QScrollBar* memoview::NewQuietScrollBar(Qt::Orientation o) { return new QuietScrollBar(o); }
+QScrollBar* memoview::NewQuietScrollBar(Qt::Orientation o, QStyle* style) { return new QuietScrollBar(o, style); }
 
 // --------------------------------------------------- buffer events, scrolling
 
@@ -74,6 +87,10 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
   const bool caretWasAtWrapEnd = wrapEnd_;
   wrapEnd_ = e.intent.atWrapEnd;
   if (!e.intent.keepGoalColumn) goalX_.reset();
+  if (e.layoutChanged)
+    longLine_.Reset();
+  else if (e.textChanged)
+    longLine_.Edited(buffer_.Text(), e.at, e.removed, e.inserted, metrics_);
   if (e.layoutChanged) {
     setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     RebuildWidths();

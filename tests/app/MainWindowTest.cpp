@@ -76,6 +76,32 @@ TEST_F(MainWindowTest, CreatesTheFourteenWindowsInTheirOrderAndShowsOnlyTheMain)
   }
 }
 
+// Start-up makes only the main window; each other window is made the first
+// time a command reaches for it, and is the same window from then on.
+TEST(ProgramStart, MakesEachDialogWhenFirstUsed) {
+  test::FakePlatform platform;
+  Program program(platform);
+  program.Start();
+  auto named = [](const char* name) -> QWidget* {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String(name)) return w;
+    return nullptr;
+  };
+  for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form7", "Form8", "Form9", "Form10", "Form11",
+                           "Form13", "Form14", "Form15", "form16"})
+    EXPECT_EQ(named(name), nullptr) << name;
+  program.Main().Item(QStringLiteral("Table2"))->trigger();
+  QWidget* table = named("Form2");
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_EQ(named("Form3"), nullptr);  // only the manual widths ask for it
+  table->hide();
+  program.Main().Item(QStringLiteral("Table2"))->trigger();
+  EXPECT_EQ(named("Form2"), table);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_EQ(program.Windows().InCreationOrder()[1], table);
+}
+
 TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
   QStringList bar;
   for (QAction* a : form()->menuBar()->actions()) bar << a->text();

@@ -9,6 +9,12 @@
 
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "commands/AudioPanel.h"
+#include "commands/ColumnsPanel.h"
+#include "commands/ListPanel.h"
+#include "commands/QuickTimePanel.h"
+#include "commands/SpacerPanel.h"
+#include "commands/VideoPanel.h"
 #include "support/FakePlatform.h"
 #include "ui/MemoView.h"
 
@@ -30,8 +36,10 @@ TEST(PanelColours, PanelsStayGreyWithBlackTextUnderADarkScheme) {
   {
     test::FakePlatform platform;
     Program program(platform);
-    const auto panels = program.Main().findChildren<QGroupBox*>();
-    ASSERT_FALSE(panels.isEmpty());
+    // Panels are made on first use; each is asked for here.
+    const SnippetPanels& made = program.Main().Panels();
+    const std::vector<QGroupBox*> panels{made.list.Get(), made.audio.Get(), made.video.Get(),
+                                         made.columns.Get(), made.quickTime.Get(), made.spacer.Get()};
     for (QGroupBox* panel : panels) {
       SCOPED_TRACE(panel->objectName().toStdString());
       const QPalette p = panel->palette();

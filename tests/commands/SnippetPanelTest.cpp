@@ -1,6 +1,9 @@
 // What every snippet panel shares: where it stands in the main window, its
 // keyboard (Tab order, accelerators, Escape) and its browse button.
 #include <QMenu>
+#include <algorithm>
+
+#include "support/FakePlatform.h"
 
 #include "commands/PanelWindow.h"
 #include "commands/SnippetPanel.h"
@@ -51,6 +54,47 @@ TEST_F(SnippetPanels, StandAtTheirPlacesStackedInTheirFixedOrder) {
   EXPECT_TRUE(Panel("GroupBox1")->isVisible());
   QWidget* atPoint = client->childAt(both);
   EXPECT_TRUE(atPoint == Panel("GroupBox1") || Panel("GroupBox1")->isAncestorOf(atPoint));
+}
+
+// Panels are made when first shown; made in any order, they stand and take
+// Tab as if all had been made at start-up.
+TEST(SnippetPanelsMadeOnUse, stackAndTabAsIfMadeAtStartUp) {
+  struct Seen {
+    std::vector<std::string> stack;  // bottom first
+    std::vector<std::string> tabs;   // from the editor on
+  };
+  auto run = [](bool makeAllFirst) {
+    test::FakePlatform platform;
+    Program program(platform);
+    program.Start();
+    MainWindow& main = program.Main();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QApplication::setActiveWindow(&main);
+    if (makeAllFirst) main.Panel({});
+    // Top of the stack first, so each is made under one already there.
+    for (const char* item : {"QuickTime1", "Spacer1", "Ordered1"}) main.Item(QString::fromLatin1(item))->trigger();
+    Seen seen;
+    for (QObject* o : main.centralWidget()->children())
+      if (auto* box = qobject_cast<QGroupBox*>(o)) seen.stack.push_back(box->objectName().toStdString());
+    main.EditorView()->setFocus();
+    for (int i = 0; i < 40; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QApplication::processEvents();
+      QWidget* w = QApplication::focusWidget();
+      while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))))
+        w = w->parentWidget();
+      seen.tabs.push_back(w ? w->objectName().toStdString() : std::string());
+    }
+    return seen;
+  };
+  const Seen atStart = run(true);
+  const Seen onUse = run(false);
+  std::vector<std::string> madeOnUse;
+  for (const std::string& name : atStart.stack)
+    if (std::find(onUse.stack.begin(), onUse.stack.end(), name) != onUse.stack.end()) madeOnUse.push_back(name);
+  EXPECT_EQ(onUse.stack, madeOnUse);
+  EXPECT_EQ(onUse.tabs, atStart.tabs);
+  EXPECT_EQ(onUse.tabs.front(), "Edit2");  // the list panel's first control, the lowest panel's
 }
 
 TEST_F(SnippetPanels, TabRunsFromTheEditorThroughThePanelAndBack) {
