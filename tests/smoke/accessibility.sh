@@ -11,15 +11,8 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 . "$HERE/../../scripts/require.sh"
 require dbus-run-session gdbus python3
 
-# A session bus and runtime folder of the run's own, so the accessibility
-# bus is ours alone.
-if [ -z "${TW_OWN_SESSION_BUS:-}" ]; then
-  XDG_RUNTIME_DIR="$(mktemp -d)"
-  export XDG_RUNTIME_DIR
-  TW_OWN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" && status=0 || status=$?
-  rm -rf "$XDG_RUNTIME_DIR"
-  exit "$status"
-fi
+# shellcheck source=tests/smoke/a11y-session.sh
+. "$HERE/a11y-session.sh" "$0" "$@"
 
 # shellcheck source=tests/smoke/xsession.sh
 . "$HERE/xsession.sh"

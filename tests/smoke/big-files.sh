@@ -14,16 +14,8 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 . "$HERE/../../scripts/require.sh"
 require dbus-run-session gdbus xprop python3
 
-# A session bus of the run's own, so the accessibility bus is ours too; its
-# socket goes in a runtime folder of the run's own, where no other run on
-# the same display number can replace it.
-if [ -z "${TW_OWN_SESSION_BUS:-}" ]; then
-  runtime="$(mktemp -d)"
-  rc=0
-  TW_OWN_SESSION_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@" || rc=$?
-  rm -rf "$runtime"
-  exit "$rc"
-fi
+# shellcheck source=tests/smoke/a11y-session.sh
+. "$HERE/a11y-session.sh" "$0" "$@"
 
 # shellcheck source=tests/smoke/xsession.sh
 . "$HERE/xsession.sh"

@@ -12,16 +12,8 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 . "$HERE/../../scripts/require.sh"
 require dbus-run-session gdbus xprop python3 xclip
 
-# A session bus of the run's own, and a runtime folder of its own for the
-# accessibility bus's socket, which otherwise lands in a place every run
-# shares (~/.cache/at-spi/bus), where a run ending beside this one takes it.
-if [ -z "${TW_OWN_SESSION_BUS:-}" ]; then
-  XDG_RUNTIME_DIR="$(mktemp -d)"
-  export XDG_RUNTIME_DIR
-  TW_OWN_SESSION_BUS=1 dbus-run-session -- "$0" "$@" && status=0 || status=$?
-  rm -rf "$XDG_RUNTIME_DIR"
-  exit "$status"
-fi
+# shellcheck source=tests/smoke/a11y-session.sh
+. "$HERE/a11y-session.sh" "$0" "$@"
 
 # shellcheck source=tests/smoke/xsession.sh
 . "$HERE/xsession.sh"
