@@ -29,6 +29,16 @@ using tw::Pos;
   std::fprintf(stderr, "invariant broken: %s (length %td, selection %td..%td, wrap %d, width %g)\n",
                what, b.TextLength(), b.SelectionStart(), b.SelectionEnd(), b.LineWrap() ? 1 : 0,
                b.Metrics().width);
+  if (std::getenv("TW_FUZZ_TRACE")) {
+    std::fprintf(stderr, "encoding %d text:", b.Encoding() == tw::TextEncoding::Utf8 ? 8 : 1);
+    for (unsigned char c : b.Text()) std::fprintf(stderr, " %02X", c);
+    std::fprintf(stderr, "\nstarts:");
+    for (Pos p : b.Lines().DisplayStarts()) std::fprintf(stderr, " %td", p);
+    const tw::LineMap fresh(b.Text(), b.LineWrap(), b.Metrics(), b.Encoding());
+    std::fprintf(stderr, "\nfresh: ");
+    for (Pos p : fresh.DisplayStarts()) std::fprintf(stderr, " %td", p);
+    std::fprintf(stderr, "\nwide %d tab %g\n", b.Metrics().wideAdvance ? 1 : 0, b.Metrics().tabStop);
+  }
   std::abort();
 }
 
@@ -248,8 +258,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An edit that did something (even put back the same bytes) is the undo step now.
     bool edited = false;
     const Op op = in.ConsumeEnum<Op>();
-    if (Trace()) std::fprintf(stderr, "op %d on %zu bytes, selection %td..%td\n", static_cast<int>(op),
-                              before.size(), b.SelectionStart(), b.SelectionEnd());
+    if (Trace()) {
+      std::fprintf(stderr, "op %d on %zu bytes, selection %td..%td\n", static_cast<int>(op), before.size(),
+                   b.SelectionStart(), b.SelectionEnd());
+      std::fprintf(stderr, "  text:");
+      for (unsigned char c : b.Text()) std::fprintf(stderr, " %02X", c);
+      std::fprintf(stderr, "\n  starts:");
+      for (Pos p : b.Lines().DisplayStarts()) std::fprintf(stderr, " %td", p);
+      std::fprintf(stderr, "\n");
+    }
     switch (op) {
       case Op::SetCaret: b.SetCaret(Position(in, b)); break;
       case Op::SetSelection: {

@@ -139,12 +139,17 @@ LineChange LineMap::Update(Pos at, Pos removed, Pos inserted) {
   const Pos oldEnd = hasTail ? hard_[static_cast<std::size_t>(lastHard + 1)] : TextLength() - delta;
   const Pos newEnd = oldEnd + delta;
 
-  // Display lines before the one above the edit's cannot change: each break
-  // is decided by text before the next line's end. So the new layout starts
-  // there, which keeps typing in a long wrapped line from re-wrapping it all.
+  // A break is decided by the word that runs over its line's end, so only
+  // the lines from the one above the edited word's first line can change:
+  // the new layout starts there, which keeps typing in a long wrapped line
+  // from re-wrapping it all. The word, not the edit: an over-long word is
+  // broken inside, and shortening its last piece can pull all of it back up.
   Pos start = from;
   if (wrap_ && metrics_.width > 0) {
-    const LineNo line = LineOf(std::max<Pos>(at - 1, 0));
+    Pos wordStart = std::max<Pos>(at - 1, 0);
+    while (wordStart > from && !IsBlank(static_cast<unsigned char>(text_[static_cast<std::size_t>(wordStart - 1)])))
+      --wordStart;
+    const LineNo line = LineOf(wordStart);
     if (line > 0) start = std::max(from, display_[static_cast<std::size_t>(line - 1)]);
   }
   const char* data = text_.data();
