@@ -52,7 +52,7 @@ QPushButton* SearchDialog::AddButton(QHBoxLayout* row, const char* name, const Q
   return button;
 }
 
-void SearchDialog::OnClick(QPushButton* button, std::function<void()> handler) {
+void SearchDialog::WhenPressed(QPushButton* button, std::function<void()> handler) {
   // A box the command shows leaves no window active where no window
   // manager gives the activation back: the keyboard comes back here.
   ConnectCommand(this, Context().platform, button, &QAbstractButton::clicked, std::move(handler),
@@ -87,7 +87,7 @@ FindDialog::FindDialog(const FormContext& ctx, EditorSearch& search, QWidget* pa
   findNextButton_ = AddButton(buttons, "Button1", QStringLiteral("&Find Next"));
   cancelButton_ = AddButton(buttons, "Button2", QStringLiteral("Cancel"));
   ChainTabs({findField_, matchCase_, wrapAround_, findNextButton_, cancelButton_});
-  OnClick(findNextButton_, [this] { FindNext(); });
+  WhenPressed(findNextButton_, [this] { FindNext(); });
   connect(cancelButton_, &QAbstractButton::clicked, this, &QWidget::hide);
 }
 
@@ -102,9 +102,9 @@ ReplaceDialog::ReplaceDialog(const FormContext& ctx, EditorSearch& search, QWidg
   cancelButton_ = AddButton(buttons, "Button4", QStringLiteral("Cancel"));
   ChainTabs({findField_, replaceField_, matchCase_, wrapAround_, findNextButton_, replaceButton_, replaceAllButton_,
              cancelButton_});
-  OnClick(findNextButton_, [this] { FindNext(); });
-  OnClick(replaceButton_, [this] { ReplaceOne(); });
-  OnClick(replaceAllButton_, [this] { ReplaceEvery(); });
+  WhenPressed(findNextButton_, [this] { FindNext(); });
+  WhenPressed(replaceButton_, [this] { ReplaceOne(); });
+  WhenPressed(replaceAllButton_, [this] { ReplaceEvery(); });
   connect(cancelButton_, &QAbstractButton::clicked, this, &QWidget::hide);
 }
 

@@ -33,7 +33,7 @@ class SearchDialog : public DialogForm {
   QHBoxLayout* AddOptionsAndButtonRow();
   QPushButton* AddButton(QHBoxLayout* row, const char* name, const QString& caption);
   // Runs `handler` on every click, through the error box; the keyboard stays here.
-  void OnClick(QPushButton* button, std::function<void()> handler);
+  void WhenPressed(QPushButton* button, std::function<void()> handler);
   EditorSearch& Search() { return search_; }
   void showEvent(QShowEvent* e) override;
 
