@@ -18,18 +18,6 @@ KEY_PAUSE=0.2
 start_display
 start_app "$APP"
 
-# The error box: captioned "Tagwright" like the main window, but another window.
-error_box() {
-  local id=""
-  for _ in $(seq 1 50); do
-    id="$(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null | grep -vx "$WIN" | head -1 || true)"
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no error box after: $1"
-  xdotool windowfocus --sync "$id"
-  sleep 0.2
-}
 
 # The colour of one screen pixel, as #RRGGBB.
 [ -x "$XSCREEN" ] || fail "the screen reader $XSCREEN is not built (target tw_xscreen)"
@@ -106,7 +94,7 @@ key alt+x l Down Down Return
 key ctrl+a
 typ "many"
 key alt+o
-error_box "directory OK with 'many'"
+message_box "directory OK with 'many'"
 key Return
 sleep 0.3
 xdotool windowfocus --sync "$WIN"

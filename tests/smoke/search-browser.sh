@@ -25,19 +25,6 @@ start_display
 
 start_app "$APP"
 
-# The program's notes are titled as its main window is: the visible window
-# of that title that is not the main window.
-note_box() {
-  local id=""
-  for _ in $(seq 1 50); do
-    id="$(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null | grep -vx "$WIN" | head -1 || true)"
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no note box after: $1"
-  xdotool windowfocus --sync "$id"
-  sleep 0.2
-}
 
 SAMPLE="abc ABC abc"
 start_sample() {
@@ -110,7 +97,7 @@ for c in "${REPLACE_CASES[@]}"; do
   # shellcheck disable=SC2086
   [ -z "$option" ] || key $option
   key alt+a
-  note_box "Replace All, $what"
+  message_box "Replace All, $what"
   key Return
   dialog Replace "the note closed, $what"
   key Escape

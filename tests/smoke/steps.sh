@@ -63,3 +63,18 @@ check_editor() {
 }
 
 empty_editor() { key ctrl+Home shift+ctrl+End Delete; }
+
+# Waits for one of the program's message boxes, which are titled as its main
+# window is (the visible window of that title that is not the main window),
+# and gives it the keyboard.
+message_box() {
+  local id=""
+  for _ in $(seq 1 50); do
+    id="$(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null | grep -vx "$WIN" | head -1 || true)"
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no message box after: $1"
+  xdotool windowfocus --sync "$id"
+  sleep 0.2
+}
