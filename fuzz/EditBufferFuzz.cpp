@@ -34,7 +34,7 @@ using tw::Pos;
     for (unsigned char c : b.Text()) std::fprintf(stderr, " %02X", c);
     std::fprintf(stderr, "\nstarts:");
     for (Pos p : b.Lines().DisplayStarts()) std::fprintf(stderr, " %td", p);
-    const tw::LineMap fresh(b.Text(), b.LineWrap(), b.Metrics(), b.Encoding());
+    const tw::LineMap fresh(b.Content(), b.LineWrap(), b.Metrics(), b.Encoding());
     std::fprintf(stderr, "\nfresh: ");
     for (Pos p : fresh.DisplayStarts()) std::fprintf(stderr, " %td", p);
     std::fprintf(stderr, "\nwide %d tab %g\n", b.Metrics().wideAdvance ? 1 : 0, b.Metrics().tabStop);
@@ -170,7 +170,7 @@ void CheckInvariants(const EditBuffer& b) {
 
   // The incrementally kept lines are what a fresh layout of the same text
   // gives, the hard lines as well as the display lines.
-  const tw::LineMap fresh(b.Text(), b.LineWrap(), b.Metrics(), b.Encoding());
+  const tw::LineMap fresh(b.Content(), b.LineWrap(), b.Metrics(), b.Encoding());
   CHECK(fresh.DisplayStarts() == b.Lines().DisplayStarts(), b);
   CHECK(fresh.HardStarts() == b.Lines().HardStarts(), b);
 }
@@ -248,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::optional<std::string> beforeStep;
 
   for (int steps = 0; steps < 64 && in.remaining_bytes() > 0; ++steps) {
-    const std::string before = b.Text();
+    const std::string before(b.Text());
     const Pos anchorBefore = b.Anchor(), caretBefore = b.Caret();
     const Pos textStartBefore = b.TextStart();  // an edit may make a U+FEFF the first character
     const long refusalsBefore = refusals;

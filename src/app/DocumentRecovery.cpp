@@ -50,7 +50,7 @@ DocumentRecovery::~DocumentRecovery() { main_.Document().SetRecoveryHooks({}, {}
 RecoveryRecord DocumentRecovery::CurrentRecord() {
   // After New the old name is still there but Save is off: the text is a new file.
   const bool named = main_.Item(QStringLiteral("Save1"))->isEnabled();
-  return RecoveryRecord{main_.Editor().Text(), DocumentEncodingName(main_),
+  return RecoveryRecord{std::string(main_.Editor().Text()), DocumentEncodingName(main_),
                         named ? main_.Document().CurrentFileName() : QString()};
 }
 

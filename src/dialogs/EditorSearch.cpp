@@ -86,7 +86,7 @@ void EditorSearch::ReplaceAll(const SearchRequest& request, const QString& repla
     SayCannotFind(request.needle);
     return;
   }
-  const std::string& text = editor_.Text();
+  const std::string_view text = editor_.Text();
   const ReplaceAllResult result = tw::ReplaceAll(text, *needle, InsertedBytes(replacement, encoding),
                                                  {request.matchCase, encoding}, editor_.Capacity());
   if (result.count == 0) {

@@ -16,23 +16,30 @@ LineNo CaretDisplayLine(const EditBuffer& buffer, bool atWrapEnd) {
 }
 
 CaretTarget CaretNavigator::Target(CaretMove move, bool extend, const ShownCaret& shown) const {
-  const std::string& t = buffer_.Text();
+  const GapText& t = buffer_.Content();
   const Pos caret = buffer_.Caret();
   const Pos n = buffer_.TextLength();
   const bool collapse = !extend && buffer_.SelectionLength() > 0;
-  auto crlfAt = [&](Pos i) { return t.compare(static_cast<std::size_t>(i), 2, "\r\n") == 0; };
+  auto crlfAt = [&](Pos i) { return t.CrLfAt(i); };
+  // A word move stops inside the caret's hard line or at its line breaks,
+  // so it reads that line and the breaks on either side of it.
+  auto byWord = [&](auto move) {
+    const auto [from, to] = buffer_.Lines().HardLineAround(caret);
+    const Pos w0 = std::max<Pos>(from - 2, 0);
+    return w0 + move(t.Window(w0, to), caret - w0, buffer_.Encoding());
+  };
   CaretTarget to;
   to.caret = caret;
   switch (move) {
     case CaretMove::CharLeft:
       if (collapse) to.caret = buffer_.SelectionStart();
       else if (caret >= 2 && crlfAt(caret - 2)) to.caret = caret - 2;
-      else to.caret = std::max(buffer_.TextStart(), PrevCharStart(t, caret, buffer_.Encoding()));
+      else to.caret = std::max(buffer_.TextStart(), t.PrevCharStart(caret, buffer_.Encoding()));
       break;
     case CaretMove::CharRight:
       if (collapse) to.caret = buffer_.SelectionEnd();
       else if (crlfAt(caret)) to.caret = caret + 2;
-      else to.caret = NextCharStart(t, caret, buffer_.Encoding());
+      else to.caret = t.NextCharStart(caret, buffer_.Encoding());
       break;
     case CaretMove::LineUp: to = Vertically(-1, false, shown); break;
     case CaretMove::LineDown: to = Vertically(1, false, shown); break;
@@ -50,9 +57,13 @@ CaretTarget CaretNavigator::Target(CaretMove move, bool extend, const ShownCaret
     case CaretMove::TextStart: to.caret = buffer_.TextStart(); break;
     case CaretMove::TextEnd: to.caret = n; break;
     case CaretMove::WordLeft:
-      to.caret = std::max(buffer_.TextStart(), WordLeft(t, caret, buffer_.Encoding()));
+      to.caret = std::max(buffer_.TextStart(), byWord([](std::string_view w, Pos p, TextEncoding e) {
+                            return WordLeft(w, p, e);
+                          }));
       break;
-    case CaretMove::WordRight: to.caret = WordRight(t, caret, buffer_.Encoding()); break;
+    case CaretMove::WordRight:
+      to.caret = byWord([](std::string_view w, Pos p, TextEncoding e) { return WordRight(w, p, e); });
+      break;
   }
   to.anchor = extend ? buffer_.Anchor() : to.caret;
   return to;

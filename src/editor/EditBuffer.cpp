@@ -35,8 +35,7 @@ std::string_view EditBuffer::Admitted(std::string_view t, std::string& converted
 }
 
 std::string EditBuffer::SelectedText() const {
-  return text_.substr(static_cast<std::size_t>(SelectionStart()),
-                      static_cast<std::size_t>(SelectionLength()));
+  return text_.Copy(SelectionStart(), SelectionEnd());
 }
 
 // ---------------------------------------------------------------- line view
@@ -44,7 +43,7 @@ std::string EditBuffer::SelectedText() const {
 LineNo EditBuffer::LineCount() const {
   const LineNo shown = lines_.Count();
   // A last line holding only the byte-order mark counts as empty.
-  return std::max(lines_.DisplayStarts().back(), TextStart()) == TextLength() ? shown - 1 : shown;
+  return std::max(*lines_.Start(shown - 1), TextStart()) == TextLength() ? shown - 1 : shown;
 }
 
 Pos EditBuffer::LineLength(Pos p) const {
@@ -55,8 +54,7 @@ Pos EditBuffer::LineLength(Pos p) const {
 std::string EditBuffer::LineText(LineNo i) const {
   auto start = LineOffset(i);
   if (!start) return {};
-  return text_.substr(static_cast<std::size_t>(*start),
-                      static_cast<std::size_t>(LineEnd(i) - *start));
+  return text_.Copy(*start, LineEnd(i));
 }
 
 // ------------------------------------------------------ selection and caret
@@ -94,8 +92,8 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
     Notify(e);
     return true;
   }
-  std::string removed = text_.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(len));
-  text_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(len), t);
+  std::string removed = text_.Copy(at, at + len);
+  text_.Replace(at, len, t);
   if (recordUndo) undo_ = UndoStep{at, std::move(removed), std::string(t)};
   modified_ = true;
   // An edit at the front can make a U+FEFF the text's first character, and
@@ -142,18 +140,14 @@ bool EditBuffer::TypeText(std::string_view typed) {
 bool EditBuffer::DeleteBackward() {
   if (SelectionLength() > 0) return ReplaceSelection({});
   if (caret_ <= TextStart()) return false;
-  Pos n = (caret_ >= 2 && text_.compare(static_cast<std::size_t>(caret_ - 2), 2, "\r\n") == 0)
-              ? 2
-              : caret_ - PrevCharStart(text_, caret_, encoding_);
+  Pos n = text_.CrLfAt(caret_ - 2) ? 2 : caret_ - text_.PrevCharStart(caret_, encoding_);
   return Replace(caret_ - n, n, {}, true, ScrollRequest::ShowCaret);
 }
 
 bool EditBuffer::DeleteForward() {
   if (SelectionLength() > 0) return ReplaceSelection({});
   if (caret_ >= TextLength()) return false;
-  Pos n = text_.compare(static_cast<std::size_t>(caret_), 2, "\r\n") == 0
-              ? 2
-              : NextCharStart(text_, caret_, encoding_) - caret_;
+  Pos n = text_.CrLfAt(caret_) ? 2 : text_.NextCharStart(caret_, encoding_) - caret_;
   return Replace(caret_, n, {}, true, ScrollRequest::ShowCaret);
 }
 
@@ -195,7 +189,7 @@ bool EditBuffer::AssignText(std::string_view t, TextEncoding encoding) {
   if (Refuses(static_cast<Pos>(t.size()))) return false;
   if (encoding == TextEncoding::Utf8 && !IsValidUtf8(t)) encoding = TextEncoding::Windows1252;
   Pos oldLen = TextLength();
-  text_.assign(t);
+  text_.Assign(t);
   encoding_ = encoding;
   modified_ = false;
   undo_.reset();
@@ -244,7 +238,7 @@ void EditBuffer::InsertLine(LineNo i, std::string_view line) {
 
 bool EditBuffer::SetEncoding(TextEncoding encoding) {
   if (encoding == encoding_) return true;
-  if (encoding == TextEncoding::Utf8 && !IsValidUtf8(text_)) return false;
+  if (encoding == TextEncoding::Utf8 && !IsValidUtf8(text_.View())) return false;
   encoding_ = encoding;
   undo_.reset();
   typingRun_ = false;

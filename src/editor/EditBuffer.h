@@ -12,6 +12,7 @@
 
 #include "editor/Clipboard.h"
 #include "editor/Encoding.h"
+#include "editor/GapText.h"
 #include "editor/LineMap.h"
 #include "editor/Subscription.h"
 
@@ -64,8 +65,14 @@ class EditBuffer {
   EditBuffer& operator=(const EditBuffer&) = delete;
 
   // Queries.
-  const std::string& Text() const { return text_; }
-  Pos TextLength() const { return static_cast<Pos>(text_.size()); }
+  // The whole text in one piece: for work over all of it (saving,
+  // searching), since it gathers the bytes on both sides of the last edit.
+  // Valid until the next edit or the next call of Text() or Content().Window().
+  std::string_view Text() const { return text_.View(); }
+  // The bytes for reading around a position, which gathers nothing: what
+  // painting, caret moves and typing read.
+  const GapText& Content() const { return text_; }
+  Pos TextLength() const { return text_.Size(); }
   Pos SelectionStart() const { return std::min(anchor_, caret_); }
   Pos SelectionEnd() const { return std::max(anchor_, caret_); }
   Pos SelectionLength() const { return SelectionEnd() - SelectionStart(); }
@@ -83,7 +90,7 @@ class EditBuffer {
   // caret never stands before it.
   TextEncoding Encoding() const { return encoding_; }
   // The first position the caret may take: 0, or past a UTF-8 document's BOM.
-  Pos TextStart() const { return encoding_ == TextEncoding::Utf8 ? Utf8BomLength(text_) : 0; }
+  Pos TextStart() const { return encoding_ == TextEncoding::Utf8 ? Utf8BomLength(text_.Window(0, 3)) : 0; }
   // Reads the same bytes in another encoding: text and modified flag stay,
   // the caret goes to the start, the view to the top, the undo step is
   // dropped. False, changing nothing, for UTF-8 when the bytes are not
@@ -181,14 +188,14 @@ class EditBuffer {
   // of its character.
   Pos ClampToText(Pos p) const {
     if (encoding_ == TextEncoding::Windows1252) return std::clamp<Pos>(p, 0, TextLength());
-    return CharStartAtOrBefore(text_, std::clamp<Pos>(p, TextStart(), TextLength()));
+    return text_.CharStartAtOrBefore(std::clamp<Pos>(p, TextStart(), TextLength()), encoding_);
   }
   // Bytes as a UTF-8 document takes them: `t` itself when it is valid
   // UTF-8 (always, in Windows-1252), else its bytes read as Windows-1252,
   // kept in `converted`.
   std::string_view Admitted(std::string_view t, std::string& converted) const;
 
-  std::string text_;
+  GapText text_;
   TextEncoding encoding_ = TextEncoding::Windows1252;
   Pos capacity_ = kEditCapacity;
   Pos anchor_ = 0;  // byte index where the selection was started

@@ -13,7 +13,7 @@ bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-LineMap::LineMap(const std::string& text, bool wrap, const WrapMetrics& metrics, TextEncoding encoding)
+LineMap::LineMap(const GapText& text, bool wrap, const WrapMetrics& metrics, TextEncoding encoding)
     : text_(text), wrap_(wrap), utf8_(encoding == TextEncoding::Utf8), metrics_(metrics) {
   Rebuild();
 }
@@ -37,30 +37,32 @@ void LineMap::SetMetrics(const WrapMetrics& m) {
 
 std::optional<Pos> LineMap::Start(LineNo i) const {
   if (i < 0 || i >= Count()) return std::nullopt;
-  return display_[static_cast<std::size_t>(i)];
+  return display_[i];
 }
 
 LineNo LineMap::LineOf(Pos p) const {
   p = std::clamp<Pos>(p, 0, TextLength());
-  auto it = std::upper_bound(display_.begin(), display_.end(), p);
-  return static_cast<LineNo>(it - display_.begin()) - 1;
+  return display_.UpperBound(p) - 1;
 }
 
 Pos LineMap::End(LineNo i) const {
   if (i < 0) return 0;
   if (i >= Count() - 1) return TextLength();
-  Pos next = display_[static_cast<std::size_t>(i + 1)];
+  Pos next = display_[i + 1];
   // A display line that ends a hard line gives up its CR LF; a wrapped one
   // ends where the next begins.
-  if (next >= 2 && text_[static_cast<std::size_t>(next - 2)] == '\r' &&
-      text_[static_cast<std::size_t>(next - 1)] == '\n')
-    return next - 2;
+  if (text_.CrLfAt(next - 2)) return next - 2;
   return next;
 }
 
 bool LineMap::EndsAtWrap(LineNo i) const {
   auto next = Start(i + 1);
   return next && *next == End(i);
+}
+
+std::pair<Pos, Pos> LineMap::HardLineAround(Pos p) const {
+  const auto i = hard_.UpperBound(std::clamp<Pos>(p, 0, TextLength())) - 1;
+  return {hard_[i], i + 1 < hard_.Size() ? hard_[i + 1] : TextLength()};
 }
 
 // ------------------------------------------------------------------ layout
@@ -79,11 +81,11 @@ Pos LineMap::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled
   Pos lastBreak = -1;  // just after the last blank of the current display line
   double x = 0;
   for (Pos i = from; i < to;) {
-    auto c = static_cast<unsigned char>(text_[static_cast<std::size_t>(i)]);
+    const unsigned char c = text_.At(i);
     double adv = metrics_.advance[c];
     Pos length = 1;  // bytes of the character at i
     if (c >= 0x80 && utf8_) [[unlikely]] {
-      const DecodedChar d = DecodeUtf8Char(text_, i);
+      const DecodedChar d = text_.DecodeUtf8At(i);
       length = std::max(1, d.length);
       if (metrics_.wideAdvance) adv = metrics_.wideAdvance(d.codePoint);
     } else if (c == '\t' && metrics_.tabStop > 0) {
@@ -108,35 +110,37 @@ Pos LineMap::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled
 
 void LineMap::Rebuild() {
   const auto never = [](Pos) { return false; };
-  hard_.assign(1, 0);
-  display_.clear();
-  const char* data = text_.data();
-  const auto len = text_.size();
+  std::vector<Pos> hard{0};
+  std::vector<Pos> display;
+  const std::string_view all = text_.View();
+  const char* data = all.data();
+  const auto len = all.size();
   std::size_t from = 0;
   for (std::size_t i = 0; i + 1 < len;) {
     const void* hit = std::memchr(data + i + 1, '\n', len - i - 1);
     if (!hit) break;
     auto lf = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
     if (data[lf - 1] == '\r') {
-      WrapHardLine(static_cast<Pos>(from), static_cast<Pos>(lf - 1), display_, never);
+      WrapHardLine(static_cast<Pos>(from), static_cast<Pos>(lf - 1), display, never);
       from = lf + 1;
-      hard_.push_back(static_cast<Pos>(from));
+      hard.push_back(static_cast<Pos>(from));
     }
     i = lf;
   }
-  WrapHardLine(static_cast<Pos>(from), static_cast<Pos>(len), display_, never);
+  WrapHardLine(static_cast<Pos>(from), static_cast<Pos>(len), display, never);
+  hard_.Assign(std::move(hard));
+  display_.Assign(std::move(display));
 }
 
 LineChange LineMap::Update(Pos at, Pos removed, Pos inserted) {
   const Pos delta = inserted - removed;
   // Old hard lines from the one before the edit to the one after its end
   // are in question: an edit can make or break a CR LF pair at either edge.
-  auto firstHard = std::upper_bound(hard_.begin(), hard_.end(), std::max<Pos>(at - 1, 0)) -
-                   hard_.begin() - 1;
-  auto lastHard = std::upper_bound(hard_.begin(), hard_.end(), at + removed + 1) - hard_.begin() - 1;
-  const Pos from = hard_[static_cast<std::size_t>(firstHard)];
-  const bool hasTail = lastHard + 1 < static_cast<std::ptrdiff_t>(hard_.size());
-  const Pos oldEnd = hasTail ? hard_[static_cast<std::size_t>(lastHard + 1)] : TextLength() - delta;
+  const auto firstHard = hard_.UpperBound(std::max<Pos>(at - 1, 0)) - 1;
+  const auto lastHard = hard_.UpperBound(at + removed + 1) - 1;
+  const Pos from = hard_[firstHard];
+  const bool hasTail = lastHard + 1 < hard_.Size();
+  const Pos oldEnd = hasTail ? hard_[lastHard + 1] : TextLength() - delta;
   const Pos newEnd = oldEnd + delta;
 
   // A break is decided by the word that runs over its line's end, so only
@@ -147,12 +151,10 @@ LineChange LineMap::Update(Pos at, Pos removed, Pos inserted) {
   Pos start = from;
   if (wrap_ && metrics_.width > 0) {
     Pos wordStart = std::max<Pos>(at - 1, 0);
-    while (wordStart > from && !IsBlank(static_cast<unsigned char>(text_[static_cast<std::size_t>(wordStart - 1)])))
-      --wordStart;
+    while (wordStart > from && !IsBlank(text_.At(wordStart - 1))) --wordStart;
     const LineNo line = LineOf(wordStart);
-    if (line > 0) start = std::max(from, display_[static_cast<std::size_t>(line - 1)]);
+    if (line > 0) start = std::max(from, display_[line - 1]);
   }
-  const char* data = text_.data();
   // Past the edit, where a new line starts at an old one's place (shifted),
   // with the same kind of start, every line after it is as it was: a line
   // start carries nothing over from the lines before it. The kind matters:
@@ -161,9 +163,9 @@ LineChange LineMap::Update(Pos at, Pos removed, Pos inserted) {
   auto settled = [&](Pos p) {
     if (p <= at + inserted || (hasTail && p >= newEnd)) return false;
     const Pos old = p - delta;
-    if (!std::binary_search(display_.begin(), display_.end(), old)) return false;
-    const bool wasHard = std::binary_search(hard_.begin(), hard_.end(), old);
-    const bool isHard = p >= 2 && data[p - 2] == '\r' && data[p - 1] == '\n';
+    if (!display_.Contains(old)) return false;
+    const bool wasHard = hard_.Contains(old);
+    const bool isHard = text_.CrLfAt(p - 2);
     return wasHard == isHard;
   };
 
@@ -172,19 +174,9 @@ LineChange LineMap::Update(Pos at, Pos removed, Pos inserted) {
   std::vector<Pos> disp;
   Pos met = -1;           // where the new layout met the old one
   for (Pos lineFrom = start;;) {
-    Pos lineEnd = newEnd;
-    bool crlf = false;
-    for (Pos j = lineFrom; j + 1 < newEnd;) {
-      const void* hit = std::memchr(data + j + 1, '\n', static_cast<std::size_t>(newEnd - j - 1));
-      if (!hit) break;
-      const Pos lf = static_cast<const char*>(hit) - data;
-      if (data[lf - 1] == '\r') {
-        lineEnd = lf - 1;
-        crlf = true;
-        break;
-      }
-      j = lf;
-    }
+    const Pos cr = text_.FindCrLf(lineFrom, newEnd);
+    const bool crlf = cr >= 0;
+    const Pos lineEnd = crlf ? cr : newEnd;
     met = WrapHardLine(lineFrom, lineEnd, disp, settled);
     if (met >= 0 || !crlf) break;
     lineFrom = lineEnd + 2;
@@ -193,9 +185,9 @@ LineChange LineMap::Update(Pos at, Pos removed, Pos inserted) {
   }
   LineChange change;
   // The line above the edit's changed only if its end moved.
-  auto oldFirst = std::lower_bound(display_.begin(), display_.end(), start);
+  const auto oldFirst = display_.LowerBound(start);
   change.changedFrom = disp.front();
-  if (disp.size() > 1 && oldFirst + 1 != display_.end() && disp[1] == oldFirst[1] && disp[1] < at)
+  if (disp.size() > 1 && oldFirst + 1 < display_.Size() && disp[1] == display_[oldFirst + 1] && disp[1] < at)
     change.changedFrom = disp[1];
 
   // Old starts from `start` up to the meeting point (or the tail, or the end).
@@ -204,17 +196,11 @@ LineChange LineMap::Update(Pos at, Pos removed, Pos inserted) {
   const Pos oldStop = newStop - delta;
   while (!hard.empty() && bounded && hard.back() >= newStop) hard.pop_back();
 
-  auto dispFirst = oldFirst;
-  auto dispEnd = bounded ? std::lower_bound(dispFirst, display_.end(), oldStop) : display_.end();
-  auto dispTail = display_.erase(dispFirst, dispEnd);
-  for (auto it = dispTail; it != display_.end(); ++it) *it += delta;
-  display_.insert(dispTail, disp.begin(), disp.end());
-
-  auto hardFirst = hard_.begin() + firstHard + 1;
-  auto hardEnd = bounded ? std::lower_bound(hardFirst, hard_.end(), oldStop) : hard_.end();
-  auto hardTail = hard_.erase(hardFirst, hardEnd);
-  for (auto it = hardTail; it != hard_.end(); ++it) *it += delta;
-  hard_.insert(hardTail, hard.begin(), hard.end());
+  const auto dispEnd = bounded ? std::max(oldFirst, display_.LowerBound(oldStop)) : display_.Size();
+  display_.Splice(oldFirst, dispEnd, disp, delta);
+  const auto hardFirst = firstHard + 1;
+  const auto hardEnd = bounded ? std::max(hardFirst, hard_.LowerBound(oldStop)) : hard_.Size();
+  hard_.Splice(hardFirst, hardEnd, hard, delta);
   change.unchangedFrom = bounded ? newStop : TextLength() + 1;
   return change;
 }

@@ -7,10 +7,13 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "editor/Encoding.h"
+#include "editor/GapText.h"
+#include "editor/LineStarts.h"
 
 namespace tw {
 
@@ -40,8 +43,9 @@ class LineMap {
  public:
   // Lays out `text`, which the map goes on reading: its owner calls Update
   // after every change of it.
-  explicit LineMap(const std::string& text, bool wrap = false, const WrapMetrics& metrics = {},
+  explicit LineMap(const GapText& text, bool wrap = false, const WrapMetrics& metrics = {},
                    TextEncoding encoding = TextEncoding::Windows1252);
+  LineMap(GapText&&, bool = false, const WrapMetrics& = {}, TextEncoding = {}) = delete;
   LineMap(const LineMap&) = delete;
   LineMap& operator=(const LineMap&) = delete;
 
@@ -58,7 +62,7 @@ class LineMap {
   LineChange Update(Pos at, Pos removed, Pos inserted);
 
   // Display lines, the empty one after a final line break included.
-  LineNo Count() const { return static_cast<LineNo>(display_.size()); }
+  LineNo Count() const { return display_.Size(); }
   std::optional<Pos> Start(LineNo i) const;
   // The display line holding p (clipped to the text).
   LineNo LineOf(Pos p) const;
@@ -66,9 +70,13 @@ class LineMap {
   Pos End(LineNo i) const;
   // Whether display line i is cut by the wrap rather than ended by a break.
   bool EndsAtWrap(LineNo i) const;
+  // The hard line holding p: from its first byte to the next one's first
+  // (its CR LF included), or to the text's end for the last.
+  std::pair<Pos, Pos> HardLineAround(Pos p) const;
 
-  const std::vector<Pos>& DisplayStarts() const { return display_; }  // byte indices
-  const std::vector<Pos>& HardStarts() const { return hard_; }        // byte indices
+  // Every start, byte indices (a copy: for tests and traces).
+  std::vector<Pos> DisplayStarts() const { return display_.Values(); }
+  std::vector<Pos> HardStarts() const { return hard_.Values(); }
 
  private:
   // Appends the display-line starts of the hard line [from, to) (to excludes
@@ -76,14 +84,14 @@ class LineMap {
   // it, or returns -1.
   template <class Settled>
   Pos WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled) const;
-  Pos TextLength() const { return static_cast<Pos>(text_.size()); }
+  Pos TextLength() const { return text_.Size(); }
 
-  const std::string& text_;
+  const GapText& text_;
   bool wrap_ = false;
   bool utf8_ = false;  // wrap points fall between UTF-8 sequences, never inside one
   WrapMetrics metrics_;
-  std::vector<Pos> hard_{0};     // byte index of each hard line's first character
-  std::vector<Pos> display_{0};  // byte index of each display line's first character
+  LineStarts hard_;     // byte index of each hard line's first character
+  LineStarts display_;  // byte index of each display line's first character
 };
 
 }  // namespace tw

@@ -15,13 +15,12 @@ void LineXTable::Hold(Pos start, Pos end) {
   marks_.assign(1, Mark{start, 0});
 }
 
-double LineXTable::Walk(const std::string& text, Pos from, double x, Pos to, const WrapMetrics& m) const {
-  const char* t = text.data();
-  for (Pos i = from; i < to; ++i) x += AdvanceAt(m, static_cast<unsigned char>(t[i]), x);
+double LineXTable::Walk(const GapText& text, Pos from, double x, Pos to, const WrapMetrics& m) const {
+  for (Pos i = from; i < to; ++i) x += AdvanceAt(m, text.At(i), x);
   return x;
 }
 
-void LineXTable::Extend(const std::string& text, Pos pos, double x, const WrapMetrics& m) {
+void LineXTable::Extend(const GapText& text, Pos pos, double x, const WrapMetrics& m) {
   for (;;) {
     const Mark last = marks_.back();
     if (last.pos >= end_ || (last.pos + kStep > pos && last.x >= x)) return;
@@ -30,7 +29,7 @@ void LineXTable::Extend(const std::string& text, Pos pos, double x, const WrapMe
   }
 }
 
-double LineXTable::XAt(const std::string& text, Pos start, Pos end, Pos p, const WrapMetrics& m) {
+double LineXTable::XAt(const GapText& text, Pos start, Pos end, Pos p, const WrapMetrics& m) {
   Hold(start, end);
   p = std::clamp(p, start, end);
   Extend(text, p, -std::numeric_limits<double>::infinity(), m);
@@ -46,7 +45,7 @@ double LineXTable::XAt(const std::string& text, Pos start, Pos end, Pos p, const
   return Walk(text, marks_[at].pos, marks_[at].x, p, m);
 }
 
-std::pair<Pos, double> LineXTable::MarkAtOrBefore(const std::string& text, Pos start, Pos end, double x,
+std::pair<Pos, double> LineXTable::MarkAtOrBefore(const GapText& text, Pos start, Pos end, double x,
                                                   const WrapMetrics& m) {
   Hold(start, end);
   Extend(text, -1, x, m);
@@ -57,11 +56,10 @@ std::pair<Pos, double> LineXTable::MarkAtOrBefore(const std::string& text, Pos s
   return {mark.pos, mark.x};
 }
 
-void LineXTable::Edited(const std::string& text, Pos at, Pos removed, Pos inserted, const WrapMetrics& m) {
+void LineXTable::Edited(const GapText& text, Pos at, Pos removed, Pos inserted, const WrapMetrics& m) {
   if (start_ < 0) return;
   const bool inside = at >= start_ && at + removed <= end_;
-  const auto added = std::string_view(text).substr(static_cast<std::size_t>(at), static_cast<std::size_t>(inserted));
-  if (!inside || added.find_first_of("\r\n") != std::string_view::npos) {
+  if (!inside || text.Find('\r', at, at + inserted) >= 0 || text.Find('\n', at, at + inserted) >= 0) {
     Reset();
     return;
   }
@@ -79,10 +77,8 @@ void LineXTable::Edited(const std::string& text, Pos at, Pos removed, Pos insert
   const Pos first = after.front().pos + moved;
   const double x = Walk(text, from.pos, from.x, first, m);
   const double shift = x - after.front().x;
-  std::size_t tab = text.find('\t', static_cast<std::size_t>(first));
-  const Pos tabAt = shift == 0 || tab == std::string::npos || static_cast<Pos>(tab) >= end_
-                        ? end_
-                        : static_cast<Pos>(tab);
+  const Pos tab = shift == 0 ? -1 : text.Find('\t', first, end_);
+  const Pos tabAt = tab < 0 ? end_ : tab;
   for (const Mark& k : after) {
     if (k.pos + moved > tabAt) break;
     // A deletion can bring a moved mark back onto one kept: one is enough.

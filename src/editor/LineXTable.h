@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/GapText.h"
 #include "editor/LineMap.h"
 
 namespace tw {
@@ -30,15 +31,15 @@ class LineXTable {
 
   // The x of byte p of the line [start, end) of `text` (pixels from the
   // line's start). A line other than the one the table holds replaces it.
-  double XAt(const std::string& text, Pos start, Pos end, Pos p, const WrapMetrics& m);
+  double XAt(const GapText& text, Pos start, Pos end, Pos p, const WrapMetrics& m);
   // The last byte at or before which x is at most `x`, and its x: where a
   // walk towards x can start.
-  std::pair<Pos, double> MarkAtOrBefore(const std::string& text, Pos start, Pos end, double x,
+  std::pair<Pos, double> MarkAtOrBefore(const GapText& text, Pos start, Pos end, double x,
                                         const WrapMetrics& m);
   // After `removed` bytes at `at` were replaced by the `inserted` bytes now in
   // `text`: keeps what the edit left true, when it stayed inside the line
   // without making or taking a line break; forgets the line otherwise.
-  void Edited(const std::string& text, Pos at, Pos removed, Pos inserted, const WrapMetrics& m);
+  void Edited(const GapText& text, Pos at, Pos removed, Pos inserted, const WrapMetrics& m);
   // How many marks it keeps (for tests of its size).
   std::size_t MarkCount() const { return marks_.size(); }
   // Forgets the line (new metrics, new layout).
@@ -55,8 +56,8 @@ class LineXTable {
   void Hold(Pos start, Pos end);
   // Walks on from the last mark, leaving a mark every kStep bytes, until
   // the last mark passes `pos` or `x`, or the line ends.
-  void Extend(const std::string& text, Pos pos, double x, const WrapMetrics& m);
-  double Walk(const std::string& text, Pos from, double x, Pos to, const WrapMetrics& m) const;
+  void Extend(const GapText& text, Pos pos, double x, const WrapMetrics& m);
+  double Walk(const GapText& text, Pos from, double x, Pos to, const WrapMetrics& m) const;
 
   Pos start_ = -1;            // byte index of the line held; -1: none
   Pos end_ = -1;              // byte index of its end (its break excluded)

@@ -108,17 +108,18 @@ Pos WordLeft(std::string_view text, Pos p, TextEncoding encoding) {
 }
 
 std::pair<Pos, Pos> WordAround(const EditBuffer& buffer, Pos p) {
-  const ClassedText t(buffer.Text(), buffer.Encoding());
   const LineNo line = buffer.LineFromPosition(p);
   const Pos start = std::max(buffer.LineOffset(line).value_or(0), buffer.TextStart());
   const Pos end = buffer.LineEnd(line);
   if (start >= end) return {p, p};
-  p = CharStartAtOrBefore(buffer.Text(), std::clamp(p, start, end - 1), buffer.Encoding());
+  // The display line alone, read with positions from its start.
+  const ClassedText t(buffer.Content().Window(start, end), buffer.Encoding());
+  p = buffer.Content().CharStartAtOrBefore(std::clamp(p, start, end - 1), buffer.Encoding()) - start;
   const CharClass k = t.ClassAt(p);
   Pos a = p, b = t.Next(p), before = 0;
-  while (a > start && t.ClassBefore(a, before) == k) a = before;
-  while (b < end && t.ClassAt(b) == k) b = t.Next(b);
-  return {a, b};
+  while (a > 0 && t.ClassBefore(a, before) == k) a = before;
+  while (b < end - start && t.ClassAt(b) == k) b = t.Next(b);
+  return {start + a, start + b};
 }
 
 }  // namespace tw

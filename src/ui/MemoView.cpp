@@ -283,8 +283,7 @@ QVariant MemoView::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCursorPosition: return Utf16Units(start, std::clamp(buffer_.Caret(), start, end));
     case Qt::ImAnchorPosition: return Utf16Units(start, std::clamp(buffer_.Anchor(), start, end));
     case Qt::ImSurroundingText:
-      return DecodeDocumentText(std::string_view(buffer_.Text()).substr(
-          static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)), buffer_.Encoding());
+      return DecodeDocumentText(buffer_.Content().Copy(start, end), buffer_.Encoding());
     case Qt::ImCurrentSelection: return DecodeDocumentText(buffer_.SelectedText(), buffer_.Encoding());
     case Qt::ImMaximumTextLength: return static_cast<int>(buffer_.Capacity());
     default: return QAbstractScrollArea::inputMethodQuery(query);
@@ -293,19 +292,18 @@ QVariant MemoView::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 int MemoView::Utf16Units(Pos from, Pos to) const {
   if (!Utf8()) return static_cast<int>(to - from);
-  return static_cast<int>(DecodeDocumentText(std::string_view(buffer_.Text()).substr(
-      static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)), TextEncoding::Utf8).size());
+  return static_cast<int>(DecodeDocumentText(buffer_.Content().Copy(from, to), TextEncoding::Utf8).size());
 }
 
 Pos MemoView::MoveByUtf16Units(Pos from, qsizetype units) const {
   const Pos n = buffer_.TextLength();
   if (!Utf8()) return std::clamp<Pos>(from + units, 0, n);
-  const std::string& t = buffer_.Text();
-  auto unitsOf = [&](Pos at) { return DecodeUtf8Char(t, at).codePoint >= 0x10000 ? 2 : 1; };
+  const GapText& t = buffer_.Content();
+  auto unitsOf = [&](Pos at) { return t.DecodeUtf8At(at).codePoint >= 0x10000 ? 2 : 1; };
   Pos p = std::clamp<Pos>(from, 0, n);
-  for (; units > 0 && p < n; p = NextCharStart(t, p)) units -= unitsOf(p);
+  for (; units > 0 && p < n; p = t.NextCharStart(p, TextEncoding::Utf8)) units -= unitsOf(p);
   while (units < 0 && p > 0) {
-    p = PrevCharStart(t, p);
+    p = t.PrevCharStart(p, TextEncoding::Utf8);
     units += unitsOf(p);
   }
   return p;

@@ -126,8 +126,8 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   }
   // The advance of the character at i and, in `next`, where the next one
   // starts: one byte in Windows-1252 and for ASCII, a sequence in UTF-8.
-  double CharAdvance(const char* t, Pos i, Pos& next, double x, bool utf8) const {
-    const auto c = static_cast<unsigned char>(t[i]);
+  double CharAdvance(const GapText& t, Pos i, Pos& next, double x, bool utf8) const {
+    const unsigned char c = t.At(i);
     if (c < 0x80 || !utf8) [[likely]] {
       next = i + 1;
       return Advance(c, x);

@@ -23,7 +23,7 @@ std::string EncodeFromReading(const QString& text, TextEncoding encoding) {
   return FromSystemLineEnds(EncodeDocumentText(text, encoding));
 }
 
-ReadableText ReadBuffer(const std::string& bytes, TextEncoding encoding) {
+ReadableText ReadBuffer(std::string_view bytes, TextEncoding encoding) {
   ReadableText r;
   r.text.reserve(static_cast<qsizetype>(bytes.size()));
   r.byteOf.reserve(bytes.size() + 1);

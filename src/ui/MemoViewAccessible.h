@@ -42,7 +42,7 @@ struct ReadableText {
   int CharacterAt(Pos p) const;
   Pos ByteAt(int character) const;
 };
-ReadableText ReadBuffer(const std::string& bytes, TextEncoding encoding = TextEncoding::Windows1252);
+ReadableText ReadBuffer(std::string_view bytes, TextEncoding encoding = TextEncoding::Windows1252);
 
 // Keeps what the reader last saw of a view's buffer and tells assistive
 // technology each insertion, removal, caret move and selection change.

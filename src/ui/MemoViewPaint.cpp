@@ -22,7 +22,7 @@ using namespace memoview;
 // ---------------------------------------------------------------- geometry
 
 const MemoView::WideGlyph& MemoView::WideAt(Pos i, Pos& next) const {
-  const DecodedChar d = DecodeUtf8Char(buffer_.Text(), i);
+  const DecodedChar d = buffer_.Content().DecodeUtf8At(i);
   next = i + std::max(1, d.length);
   return wide_->Of(d.codePoint);
 }
@@ -30,9 +30,9 @@ const MemoView::WideGlyph& MemoView::WideAt(Pos i, Pos& next) const {
 double MemoView::XOfPosition(LineNo line, Pos p) const {
   const Pos start = buffer_.LineOffset(line).value_or(0);
   if (!Utf8() && !buffer_.LineWrap() && buffer_.LineEnd(line) - start >= LineXTable::kLongLine)
-    return longLine_.XAt(buffer_.Text(), start, buffer_.LineEnd(line), p, metrics_);
+    return longLine_.XAt(buffer_.Content(), start, buffer_.LineEnd(line), p, metrics_);
   const Pos end = std::clamp(p, start, buffer_.LineEnd(line));
-  const char* t = buffer_.Text().data();
+  const GapText& t = buffer_.Content();
   const bool utf8 = Utf8();
   double x = 0;
   for (Pos i = start, next = 0; i < end; i = next) x += CharAdvance(t, i, next, x, utf8);
@@ -42,7 +42,7 @@ double MemoView::XOfPosition(LineNo line, Pos p) const {
 MemoView::Hit MemoView::PosAtX(LineNo line, double x) const {
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = buffer_.LineEnd(line);
-  const char* t = buffer_.Text().data();
+  const GapText& t = buffer_.Content();
   const bool utf8 = Utf8();
   double cx = 0;
   for (Pos i = start, next = 0; i < end; i = next) {
@@ -56,7 +56,7 @@ MemoView::Hit MemoView::PosAtX(LineNo line, double x) const {
 Pos MemoView::CharAtX(LineNo line, double x) const {
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = buffer_.LineEnd(line);
-  const char* t = buffer_.Text().data();
+  const GapText& t = buffer_.Content();
   const bool utf8 = Utf8();
   double cx = 0;
   for (Pos i = start, next = 0; i < end; i = next) {
@@ -92,7 +92,7 @@ QRect MemoView::CharacterRect(Pos p) const {
   const double x = kLeftMargin + XOfPosition(line, p) - HScroll();
   const double y = static_cast<double>(line - FirstVisibleLine()) * lineHeight_;
   const bool inLine = p < buffer_.LineEnd(line);
-  const double w = inLine ? Advance(static_cast<unsigned char>(buffer_.Text()[static_cast<std::size_t>(p)]),
+  const double w = inLine ? Advance(buffer_.Content().At(p),
                                     XOfPosition(line, p))
                           : breakWidth_;
   return QRect(static_cast<int>(std::floor(x)), static_cast<int>(y), std::max(1, static_cast<int>(std::ceil(w))),
@@ -139,7 +139,7 @@ void MemoView::paintEvent(QPaintEvent* e) {
 // first byte that reaches into the viewport and stopping at its right edge.
 void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highlight,
                          const QColor& highlightText) const {
-  const std::string& t = buffer_.Text();
+  const GapText& t = buffer_.Content();
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = buffer_.LineEnd(line);
   const Pos selStart = buffer_.SelectionStart();
@@ -155,7 +155,7 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
   if (!utf8 && !buffer_.LineWrap() && end - start >= LineXTable::kLongLine)
     std::tie(i, x) = longLine_.MarkAtOrBefore(t, start, end, left, metrics_);
   for (Pos next = 0; i < end; i = next) {
-    const double a = CharAdvance(t.data(), i, next, x, utf8);
+    const double a = CharAdvance(t, i, next, x, utf8);
     if (x + a >= left) break;
     x += a;
   }
@@ -169,7 +169,7 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
   double selLeft = -1, selRight = -1;
   const double boxHeight = std::max(3.0, std::round(baseline_ * 0.6));
   for (Pos next = 0; i < end && x < right; i = next) {
-    const auto c = static_cast<unsigned char>(t[static_cast<std::size_t>(i)]);
+    const unsigned char c = t.At(i);
     next = i + 1;
     double a = 0;
     GlyphKind kind = kind_[c];
@@ -198,9 +198,7 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
         break;
       case GlyphKind::Fallback:
         singles.push_back({QPointF(vx, baseline),
-                           utf8 ? DecodeDocumentText(std::string_view(t).substr(static_cast<std::size_t>(i),
-                                                                                static_cast<std::size_t>(next - i)),
-                                                     TextEncoding::Utf8)
+                           utf8 ? DecodeDocumentText(t.Copy(i, next), TextEncoding::Utf8)
                                 : QString(QChar(Cp1252ToUnicode(c))),
                            sel});
         break;
@@ -210,7 +208,7 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
   }
   // A selected line break shows as a little highlight past the line's end.
   const bool breakSelected = i == end && selStart <= end && selEnd > end &&
-                             t.compare(static_cast<std::size_t>(end), 2, "\r\n") == 0;
+                             t.CrLfAt(end);
   if (breakSelected) {
     if (selLeft < 0) selLeft = x - left;
     selRight = x - left + breakWidth_;

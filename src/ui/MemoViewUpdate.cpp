@@ -90,7 +90,7 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
   if (e.layoutChanged)
     longLine_.Reset();
   else if (e.textChanged)
-    longLine_.Edited(buffer_.Text(), e.at, e.removed, e.inserted, metrics_);
+    longLine_.Edited(buffer_.Content(), e.at, e.removed, e.inserted, metrics_);
   if (e.layoutChanged) {
     setHorizontalScrollBarPolicy(buffer_.LineWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     RebuildWidths();
@@ -143,7 +143,6 @@ void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAt
     viewport()->update();
     return;
   }
-  const std::string& t = buffer_.Text();
   const Pos delta = e.inserted - e.removed;
   const Pos oldCaret = shownCaret_ < e.at ? shownCaret_
                        : shownCaret_ > e.at + e.removed ? shownCaret_ + delta
@@ -171,10 +170,8 @@ void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAt
   } else {
     const Pos edited = e.at + e.inserted;
     const Pos upTo = std::clamp(e.unchangedFrom - 1, edited, buffer_.TextLength());
-    const auto brk = std::string_view(t).substr(static_cast<std::size_t>(edited),
-                                                static_cast<std::size_t>(upTo - edited))
-                         .find("\r\n");
-    last = buffer_.LineFromPosition(brk == std::string_view::npos ? upTo : edited + static_cast<Pos>(brk));
+    const Pos brk = buffer_.Content().FindCrLf(edited, upTo);
+    last = buffer_.LineFromPosition(brk < 0 ? upTo : brk);
     last = std::max(last, caretLine);
   }
   UpdateLines(first, last);
@@ -220,8 +217,14 @@ void MemoView::UpdateWidths(const BufferEvent& e) {
   const bool lostWidest = std::any_of(from, from + oldCount, [&](double w) { return w >= contentWidth_; });
   std::vector<double> fresh;
   for (LineNo i = first; i <= last; ++i) fresh.push_back(XOfPosition(i, buffer_.LineEnd(i)));
-  widths_.erase(from, from + oldCount);
-  widths_.insert(widths_.begin() + first, fresh.begin(), fresh.end());
+  // In place when the edit kept the number of lines, as typing does: the
+  // lines after it stay where they are in a page of any size.
+  const auto freshCount = static_cast<LineNo>(fresh.size());
+  if (freshCount < oldCount)
+    widths_.erase(from + freshCount, from + oldCount);
+  else if (freshCount > oldCount)
+    widths_.insert(from + oldCount, fresh.begin() + oldCount, fresh.end());
+  std::copy(fresh.begin(), fresh.begin() + std::min(freshCount, oldCount), widths_.begin() + first);
   const double widest = fresh.empty() ? 0 : *std::max_element(fresh.begin(), fresh.end());
   if (widest >= contentWidth_)
     contentWidth_ = widest;

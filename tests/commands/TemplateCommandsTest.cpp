@@ -56,7 +56,7 @@ TEST_F(Templates, DateAndTimeReplacesTheSelectionWithTheScript) {
   editor().AssignText("before [sel] after");
   editor().SetSelection(7, 12);
   Trigger("DateandTime1");
-  EXPECT_EQ(editor().Text(), "before " + memos->dateAndTime.Text() + " after");
+  EXPECT_EQ(editor().Text(), "before " + std::string(memos->dateAndTime.Text()) + " after");
   EXPECT_EQ(editor().Caret(), 7 + static_cast<Pos>(memos->dateAndTime.Text().size()));
   EXPECT_EQ(platform.clipboard.Text(), memos->dateAndTime.Text());
 }
@@ -71,7 +71,7 @@ TEST_F(Templates, BrowserDetectStagesTheHeadScriptForForm9) {
   EXPECT_TRUE(form9()->isVisible());
   EXPECT_FALSE(form14()->isVisible());
   form9()->OkButton()->click();
-  EXPECT_EQ(editor().Text(), "<head>\r\n" + memos->browserDetect.Text());
+  EXPECT_EQ(editor().Text(), "<head>\r\n" + std::string(memos->browserDetect.Text()));
   EXPECT_FALSE(form9()->isVisible());
 }
 
@@ -107,7 +107,7 @@ TEST_F(Templates, PromptsInsertTheLatestStagedTextsWhereTheCaretIs) {
   EXPECT_TRUE(form9()->isVisible());
   EXPECT_EQ(platform.clipboard.Text(), memos->bannerOnLoad.Text());
   form9()->OkButton()->click();
-  EXPECT_EQ(editor().Text(), "<body " + memos->bannerOnLoad.Text() + memos->bannerScript.Text() + ">\r\n");
+  EXPECT_EQ(editor().Text(), "<body " + std::string(memos->bannerOnLoad.Text()) + std::string(memos->bannerScript.Text()) + ">\r\n");
   EXPECT_EQ(platform.clipboard.Text(), memos->bannerScript.Text());
   EXPECT_FALSE(form9()->isVisible());
 }

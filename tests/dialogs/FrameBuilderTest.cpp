@@ -147,7 +147,7 @@ TEST_F(FrameBuilderWindow, layoutsShowTheBoxesTheyReadAndSetTheHeight) {
       shown[n] = Edit(n)->isVisible();
     }
     Click("Button1");
-    const std::string doc = editor.Text();
+    const std::string doc(editor.Text());
     for (const char* n : sizeBoxes)
       EXPECT_EQ(doc.find("<" + std::string(n) + ">") != std::string::npos, shown[n]) << n;
     std::size_t frames = 0;

@@ -230,7 +230,7 @@ TEST_F(TableDialogs, ColumnWidthUsesTheCountOfTheLatestTableDataOk) {
   SetSpin("SpinEdit1", "4");
   ClickOk();
   EXPECT_TRUE(form3->isVisible());
-  const std::string afterAuto = editor.Text();
+  const std::string afterAuto(editor.Text());
 
   editor.SetCaret(0);
   ClickColumnWidthOk();

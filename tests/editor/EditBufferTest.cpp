@@ -23,7 +23,7 @@ WrapMetrics FixedMetrics(double width) {
 // Checks that the incrementally kept hard and display lines equal a fresh
 // layout of the same text.
 void ExpectSameLinesAsFresh(const EditBuffer& b) {
-  const LineMap fresh(b.Text(), b.LineWrap(), b.Metrics());
+  const LineMap fresh(b.Content(), b.LineWrap(), b.Metrics());
   EXPECT_EQ(fresh.DisplayStarts(), b.Lines().DisplayStarts()) << b.Text();
   EXPECT_EQ(fresh.HardStarts(), b.Lines().HardStarts()) << b.Text();
 }

@@ -24,7 +24,7 @@ WrapMetrics FixedMetrics(double width) {
 
 // What the buffer's map says, next to what laying out its text afresh says.
 ::testing::AssertionResult SameLinesAsFresh(const EditBuffer& b) {
-  const LineMap fresh(b.Text(), b.LineWrap(), b.Metrics());
+  const LineMap fresh(b.Content(), b.LineWrap(), b.Metrics());
   if (fresh.DisplayStarts() != b.Lines().DisplayStarts())
     return ::testing::AssertionFailure() << "display line starts differ";
   if (fresh.HardStarts() != b.Lines().HardStarts())

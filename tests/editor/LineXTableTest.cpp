@@ -17,26 +17,27 @@ WrapMetrics Metrics() {
   return m;
 }
 
-double WalkedX(const std::string& text, Pos start, Pos p, const WrapMetrics& m) {
+double WalkedX(const GapText& text, Pos start, Pos p, const WrapMetrics& m) {
   double x = 0;
-  for (Pos i = start; i < p; ++i) x += AdvanceAt(m, static_cast<unsigned char>(text[static_cast<std::size_t>(i)]), x);
+  for (Pos i = start; i < p; ++i) x += AdvanceAt(m, text.At(i), x);
   return x;
 }
 
 // A line between two others, as in a page squeezed onto one line.
 struct Page {
-  std::string text;
+  GapText text;  // edited as the editor edits its text, gap and all
   Pos start = 0;
   Pos end = 0;  // the long line's end, its break excluded
 };
 
 Page MakePage(std::size_t length, bool tabs) {
   Page page;
-  page.text = "<html>\r\n";
-  page.start = static_cast<Pos>(page.text.size());
-  for (std::size_t i = 0; i < length; ++i) page.text += tabs && i % 97 == 13 ? '\t' : static_cast<char>('a' + i % 26);
-  page.end = static_cast<Pos>(page.text.size());
-  page.text += "\r\n</html>";
+  std::string text = "<html>\r\n";
+  page.start = static_cast<Pos>(text.size());
+  for (std::size_t i = 0; i < length; ++i) text += tabs && i % 97 == 13 ? '\t' : static_cast<char>('a' + i % 26);
+  page.end = static_cast<Pos>(text.size());
+  text += "\r\n</html>";
+  page.text.Assign(text);
   return page;
 }
 
@@ -54,7 +55,7 @@ TEST(LineXTable, AgreesWithAWalkFromTheLineStartAfterEveryEdit) {
                                                   : std::min<Pos>(length, 3000 + step * 3));
       const Pos removed = std::min<Pos>(page.end - at, step % 17 == 0 ? 700 : step % 3 == 0 ? 1 : 0);
       const std::string typed = step % 11 == 0 ? "\t" : step % 3 == 0 ? "" : "xy";
-      page.text.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(removed), typed);
+      page.text.Replace(at, removed, typed);
       page.end += static_cast<Pos>(typed.size()) - removed;
       table.Edited(page.text, at, removed, static_cast<Pos>(typed.size()), m);
       for (Pos p : {page.start, at, at + static_cast<Pos>(typed.size()), page.end, (page.start + page.end) / 2})
@@ -77,10 +78,10 @@ TEST(LineXTable, TypingAndTakingBackKeepsItsSize) {
   const double width = table.XAt(page.text, page.start, page.end, page.end, m);
   for (Pos at : {page.start, page.start + 30000, page.end}) {
     for (int i = 0; i < 1000; ++i) {
-      page.text.insert(static_cast<std::size_t>(at), "x");
+      page.text.Replace(at, 0, "x");
       table.Edited(page.text, at, 0, 1, m);
       EXPECT_EQ(table.XAt(page.text, page.start, page.end + 1, at + 1, m), WalkedX(page.text, page.start, at + 1, m));
-      page.text.erase(static_cast<std::size_t>(at), 1);
+      page.text.Replace(at, 1, "");
       table.Edited(page.text, at, 1, 0, m);
     }
     EXPECT_EQ(table.XAt(page.text, page.start, page.end, page.end, m), width);
@@ -95,7 +96,7 @@ TEST(LineXTable, ALineBreakOrAnotherLineStartsAfresh) {
   LineXTable table;
   EXPECT_EQ(table.XAt(page.text, page.start, page.end, page.end, m), WalkedX(page.text, page.start, page.end, m));
   const Pos at = page.start + 1000;
-  page.text.insert(static_cast<std::size_t>(at), "\r\n");
+  page.text.Replace(at, 0, "\r\n");
   table.Edited(page.text, at, 0, 2, m);
   // The line now ends at the new break; its tail is a line of its own.
   EXPECT_EQ(table.XAt(page.text, page.start, at, at, m), WalkedX(page.text, page.start, at, m));

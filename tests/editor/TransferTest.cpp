@@ -27,7 +27,7 @@ TEST_F(TransferFixture, AHeadingReplacesTheSelectionWithTheCaretBetweenItsTags) 
   for (const auto& c : cases) {
     editor.AssignText(Text140());
     editor.SetSelection(c.anchor, c.caret);
-    const std::string before = editor.Text();
+    const std::string before(editor.Text());
     ScratchTransfer(target, {"<h2></h2>"}, 9, 4);
     const Pos removed = std::abs(c.caret - c.anchor);
     EXPECT_EQ(editor.Text(), before.substr(0, 120) + "<h2></h2>" + before.substr(120 + removed));

@@ -1,0 +1,71 @@
+// GapText: a document's bytes with a gap where the last edit was, so an edit
+// moves only the bytes between it and the one before, not every byte after
+// it: typing at the start of a big page costs what it costs in a small one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/Encoding.h"
+
+namespace tw {
+
+class GapText {
+ public:
+  GapText() = default;
+  explicit GapText(std::string_view text) { Assign(text); }
+
+  Pos Size() const { return size_; }
+  bool Empty() const { return size_ == 0; }
+  // Byte i, 0 <= i < Size().
+  char operator[](Pos i) const { return bytes_[static_cast<std::size_t>(i < gap_ ? i : i + GapLength())]; }
+  unsigned char At(Pos i) const { return static_cast<unsigned char>((*this)[i]); }
+
+  // The whole text in one piece. It moves the gap to the end, as far as it
+  // stands from there, so it is for work over the whole text (saving,
+  // searching), not for every key. The view lasts until the next edit or
+  // the next call that moves the gap.
+  std::string_view View() const;
+  // Bytes [from, to) in one piece (clipped to the text), moving the gap out
+  // of them when it lies inside: for short pieces around a position.
+  std::string_view Window(Pos from, Pos to) const;
+  std::string Copy(Pos from, Pos to) const;
+  bool Equals(Pos at, std::string_view s) const;
+  bool CrLfAt(Pos i) const { return i >= 0 && i + 1 < size_ && (*this)[i] == '\r' && (*this)[i + 1] == '\n'; }
+  // The first c in [from, to), or -1.
+  Pos Find(char c, Pos from, Pos to) const;
+  // The first CR LF starting in [from, to - 1), or -1.
+  Pos FindCrLf(Pos from, Pos to) const;
+
+  // The UTF-8 character walks of Encoding.h, on the bytes around `pos`.
+  DecodedChar DecodeUtf8At(Pos pos) const;
+  Pos NextCharStart(Pos pos, TextEncoding encoding) const;
+  Pos PrevCharStart(Pos pos, TextEncoding encoding) const;
+  Pos CharStartAtOrBefore(Pos pos, TextEncoding encoding) const;
+
+  // Replaces `length` bytes at `at` (both within the text) by `text`.
+  void Replace(Pos at, Pos length, std::string_view text);
+  void Assign(std::string_view text);
+
+ private:
+  Pos GapLength() const { return static_cast<Pos>(bytes_.size()) - size_; }
+  void MoveGap(Pos to) const;
+  // Bytes around pos copied out, with where pos falls in them.
+  struct Around {
+    char bytes[32];
+    Pos from = 0;  // byte index of bytes[0]
+    std::size_t length = 0;
+    std::string_view View() const { return {bytes, length}; }
+  };
+  Around CopyAround(Pos pos) const;
+
+  // Text before the gap, the gap, text after it. Moving the gap changes no
+  // byte of the text, so it is allowed on a const text.
+  mutable std::vector<char> bytes_;
+  mutable Pos gap_ = 0;
+  Pos size_ = 0;
+};
+
+}  // namespace tw
