@@ -147,6 +147,10 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   LineNo CaretLine() const { return CaretDisplayLine(buffer_, wrapEnd_); }
   LineNo LineAtY(double y) const;
   int VisibleLines() const;
+  // Pixels of text the viewport shows across, and a quarter of them: how far
+  // the view jumps sideways when the caret leaves it.
+  int TextRoom() const;
+  int SidewaysJump() const { return TextRoom() / 4; }
   int HScroll() const;
 
   void DragTo(QPoint viewportPos);

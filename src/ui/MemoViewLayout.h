@@ -19,5 +19,8 @@ inline bool IsControl(char16_t u) { return u < 0x20 || u == 0x7F || (u >= 0x80 &
 // A scroll bar that repaints only where its slider was and is when nothing
 // else about it changed, painted in `style` (which must outlive it).
 QScrollBar* NewQuietScrollBar(Qt::Orientation o, QStyle* style);
+// Sets a bar's range without the scroll area's relayout, unless the value
+// has to move with it.
+void SetRangeQuietly(QScrollBar& bar, int minimum, int maximum);
 
 }  // namespace tw::memoview

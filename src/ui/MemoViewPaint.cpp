@@ -74,6 +74,8 @@ int MemoView::VisibleLines() const {
   return std::max(1, static_cast<int>(viewport()->height() / lineHeight_));
 }
 
+int MemoView::TextRoom() const { return std::max(1, viewport()->width() - kLeftMargin - kRightMargin); }
+
 int MemoView::HScroll() const { return buffer_.LineWrap() ? 0 : horizontalScrollBar()->value(); }
 
 LineNo MemoView::FirstVisibleLine() const { return verticalScrollBar()->value(); }

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <algorithm>
@@ -232,20 +233,38 @@ void MemoView::UpdateWidths(const BufferEvent& e) {
     contentWidth_ = *std::max_element(widths_.begin(), widths_.end());
 }
 
+// The scroll area answers every range change by laying out its children
+// again, which raises both scroll bars and so repaints them whole: a key
+// that widens the longest line would repaint both bars. Both policies are
+// fixed, so that layout has nothing to do; the signal is kept back unless
+// the value must move with the range, which the view has to hear.
+void memoview::SetRangeQuietly(QScrollBar& bar, int minimum, int maximum) {
+  if (bar.value() < minimum || bar.value() > maximum) {
+    bar.setRange(minimum, maximum);
+    return;
+  }
+  const QSignalBlocker quiet(bar);
+  bar.setRange(minimum, maximum);
+}
+
 void MemoView::UpdateScrollBars() {
   const int visible = VisibleLines();
   auto* vbar = verticalScrollBar();
-  vbar->setRange(0, std::max(0, static_cast<int>(buffer_.DisplayLineCount()) - visible));
+  SetRangeQuietly(*vbar, 0, std::max(0, static_cast<int>(buffer_.DisplayLineCount()) - visible));
   vbar->setPageStep(visible);
   vbar->setSingleStep(1);
   auto* hbar = horizontalScrollBar();
   if (buffer_.LineWrap()) {
-    hbar->setRange(0, 0);
+    SetRangeQuietly(*hbar, 0, 0);
     return;
   }
   const int width = viewport()->width();
   const int needed = static_cast<int>(std::ceil(contentWidth_)) + kLeftMargin + kRightMargin;
-  hbar->setRange(0, std::max(0, needed - width));
+  // Past the end of the widest line the view goes a sideways jump further,
+  // so typing at that end jumps once in a while, as elsewhere, instead of
+  // scrolling by a character on every key.
+  const int over = needed - width;
+  SetRangeQuietly(*hbar, 0, over > 0 ? over + SidewaysJump() : 0);
   hbar->setPageStep(std::max(1, width));
   hbar->setSingleStep(scrollStep_);
 }
@@ -263,11 +282,11 @@ void MemoView::EnsureCaretVisible() {
   // edge does not scroll on every key.
   auto* hbar = horizontalScrollBar();
   const double x = XOfPosition(line, buffer_.Caret());
-  const int room = std::max(1, viewport()->width() - kLeftMargin - kRightMargin);
+  const int room = TextRoom();
   if (x < hbar->value())
-    hbar->setValue(std::max(0, static_cast<int>(x) - room / 4));
+    hbar->setValue(std::max(0, static_cast<int>(x) - SidewaysJump()));
   else if (x > hbar->value() + room)
-    hbar->setValue(static_cast<int>(std::ceil(x)) - room + room / 4);
+    hbar->setValue(static_cast<int>(std::ceil(x)) - room + SidewaysJump());
 }
 
 // The pixels that stay on screen are moved; only the lines that come into

@@ -377,5 +377,34 @@ TEST_F(MemoViewTest, aScrollPaintsOnlyTheLinesThatComeIntoView) {
   QApplication::setCursorFlashTime(flash);
 }
 
+// Typing that widens the widest line changes the sideways range on every
+// key: neither scroll bar may be repainted whole for it, and at the line's
+// end the view jumps ahead now and then instead of following every key.
+TEST_F(MemoViewTest, typingInTheWidestLineLeavesTheBarsAndJumpsSideways) {
+  Open(Lines(3) + std::string(300, 'w') + "\r\n" + Lines(3));
+  for (bool atEnd : {false, true}) {
+    const Pos at = atEnd ? buffer_->LineEnd(3) : buffer_->LineOffset(3).value() + 150;
+    buffer_->SetCaret(at);
+    QApplication::processEvents();
+    PaintedArea vertical(view_->verticalScrollBar());
+    PaintedArea horizontal(view_->horizontalScrollBar());
+    QSignalSpy scrolled(view_->horizontalScrollBar(), &QScrollBar::valueChanged);
+    const int rangeBefore = view_->horizontalScrollBar()->maximum();
+    for (int i = 0; i < 20; ++i) {
+      QTest::keyClick(view_, Qt::Key_X);
+      QApplication::processEvents();
+    }
+    EXPECT_GT(view_->horizontalScrollBar()->maximum(), rangeBefore);
+    EXPECT_TRUE(vertical.area.isEmpty()) << "at byte " << at;
+    // (A jump to the end of the range disables the bar's right arrow,
+    // which repaints it: only typing in the middle leaves it alone.)
+    if (!atEnd) {
+      EXPECT_NE(horizontal.area.boundingRect().size(), view_->horizontalScrollBar()->size());
+    }
+    EXPECT_LE(scrolled.count(), 2) << "at byte " << at;
+    EXPECT_TRUE(view_->viewport()->rect().contains(view_->CaretRect())) << "at byte " << at;
+  }
+}
+
 }  // namespace
 }  // namespace tw
