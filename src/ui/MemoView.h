@@ -166,8 +166,14 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   void RestartBlink();
   void UpdateInputMethod();
 
+  // The glyphs of every painted line, plain and selected, drawn as two runs
+  // once the lines are laid out: one call per paint instead of per line.
+  struct GlyphRuns {
+    QList<quint32> glyphs[2];
+    QList<QPointF> positions[2];
+  };
   void PaintLine(class QPainter& p, LineNo line, double y, const QColor& highlight,
-                 const QColor& highlightText) const;
+                 const QColor& highlightText, GlyphRuns& runs) const;
 
   EditBuffer& buffer_;
   Clipboard& clipboard_;

@@ -120,8 +120,19 @@ void MemoView::paintEvent(QPaintEvent* e) {
   const SelectionColours selection = SelectionColoursOn(backgroundColour_);
   const QColor highlight = selection.ground;
   const QColor highlightText = selection.text;
+  GlyphRuns runs;
   for (LineNo line = from; line < to; ++line)
-    PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText);
+    PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText, runs);
+  const QColor colours[2] = {textColour_, highlightText};
+  for (int s = 0; s < 2; ++s) {
+    if (runs.glyphs[s].isEmpty()) continue;
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(runs.glyphs[s]);
+    run.setPositions(runs.positions[s]);
+    p.setPen(colours[s]);
+    p.drawGlyphRun(QPointF(0, 0), run);
+  }
 
   const QRect caret = CaretRect();
   if (!preedit_.isEmpty()) {
@@ -140,7 +151,7 @@ void MemoView::paintEvent(QPaintEvent* e) {
 // Each byte goes at the x the advance table gives it, starting with the
 // first byte that reaches into the viewport and stopping at its right edge.
 void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highlight,
-                         const QColor& highlightText) const {
+                         const QColor& highlightText, GlyphRuns& runs) const {
   const GapText& t = buffer_.Content();
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = buffer_.LineEnd(line);
@@ -162,8 +173,6 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
     x += a;
   }
 
-  QList<quint32> glyphs[2];
-  QList<QPointF> positions[2];
   struct Box { QRectF rect; bool selected; };
   struct Single { QPointF at; QString text; bool selected; };
   std::vector<Box> boxes;
@@ -192,8 +201,8 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
     }
     switch (kind) {
       case GlyphKind::Glyph:
-        glyphs[sel].append(glyph);
-        positions[sel].append(QPointF(vx, baseline));
+        runs.glyphs[sel].append(glyph);
+        runs.positions[sel].append(QPointF(vx, baseline));
         break;
       case GlyphKind::Box:
         boxes.push_back({QRectF(vx + 1, baseline - boxHeight, std::max(1.0, a - 3), boxHeight), sel});
@@ -218,15 +227,6 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
   if (selLeft >= 0) p.fillRect(QRectF(selLeft, y, selRight - selLeft, lineHeight_), highlight);
 
   const QColor colours[2] = {textColour_, highlightText};
-  for (int s = 0; s < 2; ++s) {
-    if (glyphs[s].isEmpty()) continue;
-    QGlyphRun run;
-    run.setRawFont(raw_);
-    run.setGlyphIndexes(glyphs[s]);
-    run.setPositions(positions[s]);
-    p.setPen(colours[s]);
-    p.drawGlyphRun(QPointF(0, 0), run);
-  }
   if (!boxes.empty()) {
     p.setBrush(Qt::NoBrush);
     for (const Box& b : boxes) {
