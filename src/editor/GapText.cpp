@@ -151,10 +151,11 @@ void GapText::Replace(Pos at, Pos length, std::string_view text) {
     const Pos gap = GapFor(size_ + inserted);
     std::vector<char> grown(static_cast<std::size_t>(size_ + inserted + gap));
     const char* b = bytes_.data();
-    std::memcpy(grown.data(), b, static_cast<std::size_t>(at));
     const Pos tail = size_ - at;
-    std::memcpy(grown.data() + grown.size() - static_cast<std::size_t>(tail),
-                b + bytes_.size() - static_cast<std::size_t>(tail), static_cast<std::size_t>(tail));
+    if (at > 0) std::memcpy(grown.data(), b, static_cast<std::size_t>(at));
+    if (tail > 0)
+      std::memcpy(grown.data() + grown.size() - static_cast<std::size_t>(tail),
+                  b + bytes_.size() - static_cast<std::size_t>(tail), static_cast<std::size_t>(tail));
     bytes_.swap(grown);
   }
   if (inserted > 0) std::memcpy(bytes_.data() + at, text.data(), text.size());
