@@ -61,13 +61,6 @@ std::string GapText::Copy(Pos from, Pos to) const {
   return out;
 }
 
-bool GapText::Equals(Pos at, std::string_view s) const {
-  if (at < 0 || at + static_cast<Pos>(s.size()) > size_) return false;
-  for (std::size_t k = 0; k < s.size(); ++k)
-    if ((*this)[at + static_cast<Pos>(k)] != s[k]) return false;
-  return true;
-}
-
 Pos GapText::Find(char c, Pos from, Pos to) const {
   from = std::max<Pos>(from, 0);
   to = std::min(to, size_);

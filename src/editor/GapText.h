@@ -18,7 +18,6 @@ class GapText {
   explicit GapText(std::string_view text) { Assign(text); }
 
   Pos Size() const { return size_; }
-  bool Empty() const { return size_ == 0; }
   // Byte i, 0 <= i < Size().
   char operator[](Pos i) const { return bytes_[static_cast<std::size_t>(i < gap_ ? i : i + GapLength())]; }
   unsigned char At(Pos i) const { return static_cast<unsigned char>((*this)[i]); }
@@ -32,7 +31,6 @@ class GapText {
   // of them when it lies inside: for short pieces around a position.
   std::string_view Window(Pos from, Pos to) const;
   std::string Copy(Pos from, Pos to) const;
-  bool Equals(Pos at, std::string_view s) const;
   bool CrLfAt(Pos i) const { return i >= 0 && i + 1 < size_ && (*this)[i] == '\r' && (*this)[i + 1] == '\n'; }
   // The first c in [from, to), or -1.
   Pos Find(char c, Pos from, Pos to) const;
