@@ -92,10 +92,9 @@ void Program::CreateWindows() {
     return new BodyTextPrompt(ctx, main.Memos().bodyStage, head);
   });
   OnFirstUse(w.stylePrompt, [](const AppContext& ctx) { return new StyleBlockPrompt(ctx, nullptr); });
-  const AppContext ctx = main.Context();
   search_ = std::make_unique<EditorSearch>(main.Editor(), platform_);
-  w.find = Own(new FindDialog(ctx, *search_, w.mainWindow));
-  w.replace = Own(new ReplaceDialog(ctx, *search_, w.mainWindow));
+  OnFirstUse(w.find, [this, &main](const AppContext& ctx) { return new FindDialog(ctx, *search_, &main); });
+  OnFirstUse(w.replace, [this, &main](const AppContext& ctx) { return new ReplaceDialog(ctx, *search_, &main); });
 
   // The script snippets and the page template, which place their texts
   // through the position prompts.
