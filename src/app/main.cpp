@@ -10,6 +10,7 @@
 #include "ui/Contrast.h"
 #include "ui/FontConfigPreload.h"
 #include "ui/Readings.h"
+#include "ui/SessionBusPreconnect.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   tw::FontConfigPreload fontConfig;
   QApplication app(qtArgc, qtArgv);
   fontConfig.Wait();
+  tw::SessionBusPreconnect sessionBus;
   QApplication::setApplicationName(QStringLiteral("Tagwright"));
   QApplication::setApplicationDisplayName(QString());
   // Lets the desktop match windows to the installed menu entry and its icon.
