@@ -5,7 +5,7 @@ set -euo pipefail
 
 # Libraries, fonts and modules: what no command of scripts/tools.list brings.
 PACKAGES=(
-  qt6-base-dev libgl-dev libxkbcommon-dev libx11-dev
+  qt6-base-dev libgl-dev libxkbcommon-dev libx11-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libclang-rt-14-dev
   fonts-liberation

@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
+#include <utility>
 
 #include "app/DocumentRecovery.h"
 #include "app/MainWindow.h"
@@ -24,9 +26,36 @@
 #include "dialogs/SymbolPalette.h"
 #include "dialogs/TableDialog.h"
 #include "document/DocumentCommands.h"
+#include "ui/FormKit.h"
 #include "ui/QtPlatform.h"
 
 namespace tw {
+
+namespace {
+
+// Runs `then` from the event loop once `window` has been exposed, and so
+// painted and shown, the first time.
+class AfterFirstExpose : public QObject {
+ public:
+  AfterFirstExpose(QWindow* window, std::function<void()> then) : QObject(window), then_(std::move(then)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, watched, then_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
+
+}  // namespace
 
 std::vector<QWidget*> ProgramWindows::InCreationOrder() const {
   return {mainWindow, tableData, colourSelection, bodyProperties, frameBuilder, formElements, advancedImage,
@@ -92,10 +121,9 @@ void Program::CreateWindows() {
     return new BodyTextPrompt(ctx, main.Memos().bodyStage, head);
   });
   OnFirstUse(w.stylePrompt, [](const AppContext& ctx) { return new StyleBlockPrompt(ctx, nullptr); });
-  const AppContext ctx = main.Context();
   search_ = std::make_unique<EditorSearch>(main.Editor(), platform_);
-  w.find = Own(new FindDialog(ctx, *search_, w.mainWindow));
-  w.replace = Own(new ReplaceDialog(ctx, *search_, w.mainWindow));
+  OnFirstUse(w.find, [this, &main](const AppContext& ctx) { return new FindDialog(ctx, *search_, &main); });
+  OnFirstUse(w.replace, [this, &main](const AppContext& ctx) { return new ReplaceDialog(ctx, *search_, &main); });
 
   // The script snippets and the page template, which place their texts
   // through the position prompts.
@@ -136,6 +164,10 @@ void Program::ShowAdvancedImage() { windows_.advancedImage->ShowModeless(); }
 void Program::Start() {
   MainWindow& main = *windows_.mainWindow;
   main.show();
+  // The dialogs' button pictures are loaded while the user looks at the
+  // first frame, not when the first dialog that has them opens.
+  if (QWindow* window = main.windowHandle())
+    new AfterFirstExpose(window, [&main] { PreloadStandardIcons(*main.style()); });
   QTimer::singleShot(0, &main, [this, &main] {
     // A box leaves no window active when it closes; the keyboard goes back
     // to the editor, as after any command.

@@ -56,9 +56,9 @@ struct ProgramWindows {
   BuiltOnUse<HeadTextPrompt> headPrompt;               // Form9
   BuiltOnUse<BodyTextPrompt> bodyPrompt;               // Form14
   BuiltOnUse<StyleBlockPrompt> stylePrompt;            // Form15
-  // Made after the fourteen, over the main window; not among them.
-  FindDialog* find = nullptr;                          // FindDialog
-  ReplaceDialog* replace = nullptr;                    // ReplaceDialog
+  // Over the main window, made on first use too; not among the fourteen.
+  BuiltOnUse<FindDialog> find;                         // FindDialog
+  BuiltOnUse<ReplaceDialog> replace;                   // ReplaceDialog
 
   // The same windows, in the same order, as a list; makes those not yet made.
   std::vector<QWidget*> InCreationOrder() const;

@@ -91,6 +91,16 @@ QString IdOf(const QString& recordPath) {
   return name;
 }
 
+// The folder's files (symbolic links left out) whose names end in `suffix`,
+// in any case, as a "*suffix" name filter takes them, without the pattern
+// compiler such a filter starts at every start-up.
+QStringList NamesEndingIn(const QStringList& files, const char* suffix) {
+  QStringList names;
+  for (const QString& name : files)
+    if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) names << name;
+  return names;
+}
+
 qint64 ModifiedNs(const struct stat& st) {
   return static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
 }
@@ -181,7 +191,8 @@ std::vector<RecoveryOrphan> RecoveryStore::FindOrphans() const {
   std::vector<RecoveryOrphan> orphans;
   if (!EnsureFolder()) return orphans;
   const QDir dir(folder_);
-  for (const QString& name : dir.entryList({QStringLiteral("*.recovery")}, QDir::Files | QDir::NoSymLinks)) {
+  const QStringList files = dir.entryList(QDir::Files | QDir::NoSymLinks);
+  for (const QString& name : NamesEndingIn(files, kRecordSuffix)) {
     const QString path = dir.filePath(name);
     const QString id = IdOf(path);
     if (id == id_ || LockIsHeld(PathFor(id, kLockSuffix))) continue;
@@ -195,7 +206,7 @@ std::vector<RecoveryOrphan> RecoveryStore::FindOrphans() const {
 
   // Programs that ended with nothing to recover, or were killed, leave a
   // lock file; clear it while holding its lock, so a live one is never hit.
-  for (const QString& name : dir.entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::NoSymLinks)) {
+  for (const QString& name : NamesEndingIn(files, kLockSuffix)) {
     QString id = name;
     id.chop(static_cast<qsizetype>(sizeof kLockSuffix - 1));
     if (id == id_ || QFileInfo::exists(PathFor(id, kRecordSuffix))) continue;

@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QProgressBar>
 #include <QTimer>
 
+#include "statusline/ResourceGauge.h"
 #include "statusline/StatusLineAccessible.h"
 
 namespace tw {
@@ -24,14 +24,10 @@ QLabel* MakeArea(const QString& name, Qt::Alignment align, QWidget* parent) {
   return area;
 }
 
-QString GaugeStyle(GaugeLevel level) {
-  const char* colour = level == GaugeLevel::Red      ? "#ff0000"
-                       : level == GaugeLevel::Yellow ? "#ffff00"
-                                                     : "#00ff00";
-  return QStringLiteral("QProgressBar { border: none; background: palette(window); "
-                        "text-align: center; }"
-                        "QProgressBar::chunk { background: %1; }")
-      .arg(QLatin1String(colour));
+QColor GaugeColour(GaugeLevel level) {
+  return level == GaugeLevel::Red      ? QColor(255, 0, 0)
+         : level == GaugeLevel::Yellow ? QColor(255, 255, 0)
+                                       : QColor(0, 255, 0);
 }
 
 }  // namespace
@@ -49,7 +45,7 @@ StatusLine::StatusLine(Platform& platform, QWidget* parent) : QFrame(parent), pl
   dateTimePanel_ = MakeArea(QStringLiteral("DateTimePanel"), Qt::AlignHCenter, this);
   QuietClock(dateTimePanel_);
   resourcePanel_ = MakeArea(QStringLiteral("ResourcePanel"), Qt::AlignHCenter, this);
-  resourceGauge_ = new QProgressBar(resourcePanel_);
+  resourceGauge_ = new ResourceGauge(resourcePanel_);
   resourceGauge_->setObjectName(QStringLiteral("ResourceGauge"));
   resourceGauge_->setOrientation(Qt::Horizontal);
   resourceGauge_->setRange(0, 100);
@@ -57,7 +53,7 @@ StatusLine::StatusLine(Platform& platform, QWidget* parent) : QFrame(parent), pl
   resourceGauge_->setTextVisible(true);
   resourceGauge_->setFormat(QStringLiteral("%p%"));
   resourceGauge_->setAlignment(Qt::AlignCenter);
-  resourceGauge_->setStyleSheet(GaugeStyle(gaugeLevel_));
+  resourceGauge_->SetFillColour(GaugeColour(gaugeLevel_));
   capPanel_ = MakeArea(QStringLiteral("CapPanel"), Qt::AlignHCenter, this);
   numPanel_ = MakeArea(QStringLiteral("NumPanel"), Qt::AlignHCenter, this);
   insPanel_ = MakeArea(QStringLiteral("InsPanel"), Qt::AlignHCenter, this);
@@ -156,9 +152,8 @@ void StatusLine::LayoutAreas() {
 }
 
 void StatusLine::ShowGaugeLevel(GaugeLevel level) {
-  if (level == gaugeLevel_) return;  // restyling every second would repolish for nothing
   gaugeLevel_ = level;
-  resourceGauge_->setStyleSheet(GaugeStyle(level));
+  resourceGauge_->SetFillColour(GaugeColour(level));
 }
 
 int StatusLine::TextWidthOf(const QString& text) const {

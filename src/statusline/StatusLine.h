@@ -10,10 +10,11 @@
 #include "statusline/StatusTick.h"
 
 class QLabel;
-class QProgressBar;
 class QTimer;
 
 namespace tw {
+
+class ResourceGauge;
 
 class StatusLine : public QFrame {
   Q_OBJECT
@@ -62,7 +63,7 @@ class StatusLine : public QFrame {
   // Children, in the order they are created.
   QLabel* dateTimePanel_ = nullptr;
   QLabel* resourcePanel_ = nullptr;
-  QProgressBar* resourceGauge_ = nullptr;
+  ResourceGauge* resourceGauge_ = nullptr;
   QLabel* capPanel_ = nullptr;
   QLabel* numPanel_ = nullptr;
   QLabel* insPanel_ = nullptr;

@@ -285,6 +285,12 @@ bool FirstShowPreparation::Prepare(QWidget* form) {
   return true;
 }
 
+void PreloadStandardIcons(const QStyle& style) {
+  // The pictures FirstShowPreparation gives the forms' buttons.
+  for (QStyle::StandardPixmap icon : {QStyle::SP_DirOpenIcon, QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton})
+    (void)style.standardIcon(icon);
+}
+
 // ------------------------------------------------------------ commands
 
 void RunFormCommand(QWidget* form, Platform& platform, const std::function<void()>& handler,

@@ -143,6 +143,12 @@ class FirstShowPreparation {
   std::vector<std::pair<QAbstractButton*, QStyle::StandardPixmap>> icons_;
 };
 
+// Loads what the forms' standard button pictures come from: the icon theme
+// the first picture makes the toolkit read, and the pictures. Called once
+// the program has nothing else to do, it spares the first form that shows
+// them the wait (most of its first show).
+void PreloadStandardIcons(const QStyle& style);
+
 // ------------------------------------------------------------ commands
 
 // Where the keyboard goes when a command has run.

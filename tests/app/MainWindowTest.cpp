@@ -88,7 +88,7 @@ TEST(ProgramStart, MakesEachDialogWhenFirstUsed) {
     return nullptr;
   };
   for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form7", "Form8", "Form9", "Form10", "Form11",
-                           "Form13", "Form14", "Form15", "form16"})
+                           "Form13", "Form14", "Form15", "form16", "FindDialog", "ReplaceDialog"})
     EXPECT_EQ(named(name), nullptr) << name;
   program.Main().Item(QStringLiteral("Table2"))->trigger();
   QWidget* table = named("Form2");

@@ -82,6 +82,30 @@ TEST_F(SearchAndBrowser, FindNextGoesOnFromTheEditorAndShiftGoesBack) {
   EXPECT_EQ(find->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), "ABC");
 }
 
+// The windows are made when first opened; what they start with lives in the
+// search they share, so a window made late starts as it would have anyway.
+TEST_F(SearchAndBrowser, AWindowMadeAfterTheOtherSearchedStartsWithItsText) {
+  editor().AssignText("abc ABC abc");
+  ASSERT_FALSE(program->Windows().find.IsBuilt());
+  ASSERT_FALSE(program->Windows().replace.IsBuilt());
+  Trigger("Replace1");
+  ReplaceDialog* replace = program->Windows().replace;
+  EXPECT_FALSE(program->Windows().find.IsBuilt());
+  replace->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("ABC"));
+  QTest::mouseClick(replace->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+  EXPECT_EQ(Selection(), (std::pair<Pos, Pos>{0, 3}));
+  replace->hide();
+  editor().SetCaret(0);  // no selection: the field shows the text searched last
+
+  Trigger("Find1");
+  FindDialog* find = program->Windows().find;
+  ASSERT_NE(find, nullptr);
+  EXPECT_TRUE(find->isVisible());
+  EXPECT_EQ(find->parentWidget(), form());
+  EXPECT_EQ(find->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), "ABC");
+  find->hide();
+}
+
 TEST_F(SearchAndBrowser, ReplaceAllMarksTheDocumentChangedAndUndoTakesItAllBack) {
   editor().AssignText("abc ABC abc");
   ReplaceDialog* replace = program->Windows().replace;

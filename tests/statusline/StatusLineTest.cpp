@@ -200,6 +200,38 @@ TEST(StatusLine, GaugeColourShowsTheLevelAndUnknownReadingsLeaveIt) {
   EXPECT_EQ(b.Gauge()->text(), "100%");
 }
 
+// The gauge paints itself: it looks as a gauge of the same look drawn
+// through a style sheet does, pixel for pixel, at every level and size, and
+// it keeps the bar's font whatever level it shows.
+TEST(StatusLine, GaugeLooksAsAStyleSheetGaugeInTheBarsFont) {
+  struct Case {
+    int percent;
+    const char* colour;  // of the level
+    int width;           // pixels
+  } cases[] = {{0, "#00ff00", 100}, {1, "#ff0000", 100}, {19, "#ff0000", 37}, {20, "#ffff00", 100},
+               {34, "#ffff00", 61}, {35, "#00ff00", 100}, {67, "#00ff00", 83}, {100, "#00ff00", 100}};
+  FakePlatform p;
+  Bar b(p);
+  QProgressBar* gauge = b.Gauge();
+  for (const auto& c : cases) {
+    p.freeResources = c.percent;
+    b.bar->Tick();
+    ASSERT_EQ(gauge->value(), c.percent);
+    EXPECT_EQ(gauge->font(), b.bar->font()) << c.percent;
+    gauge->resize(c.width, gauge->height());
+    QProgressBar reference(gauge->parentWidget());
+    reference.setGeometry(gauge->geometry());
+    reference.setRange(0, 100);
+    reference.setValue(c.percent);
+    reference.setFormat(QStringLiteral("%p%"));
+    reference.setAlignment(Qt::AlignCenter);
+    reference.setStyleSheet(QStringLiteral("QProgressBar { border: none; background: palette(window); "
+                                           "text-align: center; } QProgressBar::chunk { background: %1; }")
+                                .arg(QLatin1String(c.colour)));
+    EXPECT_EQ(gauge->grab().toImage(), reference.grab().toImage()) << c.percent << "% at " << c.width << " px";
+  }
+}
+
 TEST(StatusLine, CaptionPutsOneBlankBeforeTheValue) {
   struct Case {
     QString value, shown;
