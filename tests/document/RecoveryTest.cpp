@@ -287,11 +287,19 @@ TEST_F(Recovery, programStartedFromTheEditorDoesNotKeepItAlive) {
   const int status = ExitStatusOfChild([&] {
     auto* store = new RecoveryStore;  // killed: no destructor runs
     if (!store->Save(kSample)) return 1;
+    // Between fork and exec the browser holds every descriptor the editor
+    // had; the question is what it holds once it runs, so the editor waits
+    // for the exec, which closes this pipe's far end.
+    int execed[2];
+    if (::pipe2(execed, O_CLOEXEC) != 0) return 1;
     const pid_t browser = ::fork();
     if (browser == 0) {
       ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
       ::_exit(127);
     }
+    ::close(execed[1]);
+    char none = 0;
+    if (::read(execed[0], &none, 1) != 0) return 1;
     return ::write(pidPipe[1], &browser, sizeof browser) == sizeof browser ? 0 : 1;
   });
   pid_t browser = -1;
