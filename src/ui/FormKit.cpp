@@ -19,6 +19,10 @@
 #include <QToolButton>
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "ui/Cp1252.h"
 #include "ui/DocumentText.h"
 #include "ui/TypedComboText.h"
@@ -289,6 +293,11 @@ void PreloadStandardIcons(const QStyle& style) {
   // The pictures FirstShowPreparation gives the forms' buttons.
   for (QStyle::StandardPixmap icon : {QStyle::SP_DirOpenIcon, QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton})
     (void)style.standardIcon(icon);
+#ifdef __GLIBC__
+  // Reading the theme's index takes a megabyte that is all freed again at
+  // once; the C library would otherwise keep it from the system.
+  malloc_trim(0);
+#endif
 }
 
 // ------------------------------------------------------------ commands
