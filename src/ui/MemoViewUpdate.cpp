@@ -260,11 +260,14 @@ void MemoView::UpdateScrollBars() {
   }
   const int width = viewport()->width();
   const int needed = static_cast<int>(std::ceil(contentWidth_)) + kLeftMargin + kRightMargin;
-  // Past the end of the widest line the view goes a sideways jump further,
-  // so typing at that end jumps once in a while, as elsewhere, instead of
-  // scrolling by a character on every key.
+  // Past the end of the widest line the view goes one to two sideways jumps
+  // further, so typing at that end jumps once in a while, as elsewhere,
+  // instead of scrolling by a character on every key. The range moves in
+  // whole jumps: a bar whose range changes repaints, and the widest line
+  // widens by a character on every key typed at its end.
   const int over = needed - width;
-  SetRangeQuietly(*hbar, 0, over > 0 ? over + SidewaysJump() : 0);
+  const int jump = std::max(1, SidewaysJump());
+  SetRangeQuietly(*hbar, 0, over > 0 ? (over / jump + 2) * jump : 0);
   hbar->setPageStep(std::max(1, width));
   hbar->setSingleStep(scrollStep_);
 }

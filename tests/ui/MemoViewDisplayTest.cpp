@@ -390,11 +390,17 @@ TEST_F(MemoViewTest, typingInTheWidestLineLeavesTheBarsAndJumpsSideways) {
     PaintedArea horizontal(view_->horizontalScrollBar());
     QSignalSpy scrolled(view_->horizontalScrollBar(), &QScrollBar::valueChanged);
     const int rangeBefore = view_->horizontalScrollBar()->maximum();
+    int rangeChanges = 0;
     for (int i = 0; i < 20; ++i) {
+      const int range = view_->horizontalScrollBar()->maximum();
       QTest::keyClick(view_, Qt::Key_X);
       QApplication::processEvents();
+      rangeChanges += view_->horizontalScrollBar()->maximum() != range;
     }
     EXPECT_GT(view_->horizontalScrollBar()->maximum(), rangeBefore);
+    // The range grows in sideways jumps, not by a character per key (a
+    // bar whose range changes repaints): 20 characters are about one jump.
+    EXPECT_LE(rangeChanges, 3) << "at byte " << at;
     EXPECT_TRUE(vertical.area.isEmpty()) << "at byte " << at;
     // (A jump to the end of the range disables the bar's right arrow,
     // which repaints it: only typing in the middle leaves it alone.)
