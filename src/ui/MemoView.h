@@ -212,6 +212,7 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   QPoint lastMouse_;                          // viewport coordinates
   QBasicTimer autoScroll_;
   QString preedit_;                           // input-method text not yet committed
+  GlyphRuns runs_;                            // kept between paints for their capacity
 
   // What the viewport showed after the last buffer event, so an edit can
   // repaint only what it changed.

@@ -120,7 +120,11 @@ void MemoView::paintEvent(QPaintEvent* e) {
   const SelectionColours selection = SelectionColoursOn(backgroundColour_);
   const QColor highlight = selection.ground;
   const QColor highlightText = selection.text;
-  GlyphRuns runs;
+  GlyphRuns& runs = runs_;
+  for (int s = 0; s < 2; ++s) {
+    runs.glyphs[s].clear();
+    runs.positions[s].clear();
+  }
   for (LineNo line = from; line < to; ++line)
     PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText, runs);
   const QColor colours[2] = {textColour_, highlightText};
