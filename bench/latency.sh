@@ -4,8 +4,10 @@
 # the same size, takes KEYS presses of one letter through XTEST at a steady
 # pace, and each press is timed from the key event to the first XDamage
 # report of a change in its window (bench/KeyLatency.cpp). Beside Tagwright:
-# FeatherPad, Geany and Bluefish, and a bare Xlib window that draws one
-# glyph per key (bench/GlyphFloor.cpp), the floor of this display stack.
+# FeatherPad, Geany and Bluefish, a bare Xlib window that draws one glyph
+# per key (bench/GlyphFloor.cpp), the floor of this display stack, and a
+# bare Qt widget that does the same (bench/QtFloor.cpp), the floor of the
+# toolkit's path on it.
 # The peers and the X headers are Debian packages the script installs for
 # itself when they are missing; none of this is part of the test command.
 #   bench/latency.sh [KEYS] [GAP_MS]
@@ -31,7 +33,7 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target tagwright >build-bench/latency-build.log 2>&1 ||
+cmake --build build-bench -j"$(nproc)" --target tagwright tw_qtfloor >build-bench/latency-build.log 2>&1 ||
   { cat build-bench/latency-build.log; exit 1; }
 bin="$root/build-bench/bench"
 mkdir -p "$bin"
@@ -84,6 +86,7 @@ run() {  # NAME TITLE COMMAND...
 }
 : >"$WORK/summary.txt"
 run floor LatencyFloor "$bin/tw_glyphfloor"
+run QtFloor QtFloor "$root/build-bench/bench/tw_qtfloor"
 run Tagwright Tagwright "$root/build-bench/src/tagwright" "$page"
 # The peers name their windows after the file.
 run FeatherPad page.htm featherpad --standalone "$page"
@@ -104,6 +107,10 @@ for name, r in rows.items():
     of_floor = r["median_ms"] / floor["median_ms"]
     ours_of = ours["median_ms"] / r["median_ms"]
     print(f"{name:<12}{r['median_ms']:9.2f}{r['p99_ms']:9.2f}{int(r['missed']):8d}{of_floor:16.2f}{ours_of:16.2f}")
+if "QtFloor" in rows:
+    qt = rows["QtFloor"]["median_ms"]
+    print(f"\nthe toolkit's own floor (a bare Qt widget, one glyph per key) is {qt / floor['median_ms']:.2f} x the display's;"
+          f" Tagwright's median is {ours['median_ms'] / qt:.2f} x it")
 print()
 print("targets")
 missed = False
