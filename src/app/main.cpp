@@ -8,9 +8,8 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "ui/Contrast.h"
-#include "ui/FontConfigPreload.h"
 #include "ui/Readings.h"
-#include "ui/SessionBusPreconnect.h"
+#include "ui/StartupThread.h"
 
 namespace {
 
@@ -44,10 +43,10 @@ int main(int argc, char** argv) {
   // The toolkit sees only the program's name: the command line is ours alone.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  tw::FontConfigPreload fontConfig;
+  tw::StartupThread fontConfig(tw::ReadFontConfiguration);
   QApplication app(qtArgc, qtArgv);
   fontConfig.Wait();
-  tw::SessionBusPreconnect sessionBus;
+  tw::StartupThread sessionBus(tw::ConnectSessionBus);
   QApplication::setApplicationName(QStringLiteral("Tagwright"));
   QApplication::setApplicationDisplayName(QString());
   // Lets the desktop match windows to the installed menu entry and its icon.

@@ -24,23 +24,9 @@ SMOKE=big-files
 . "$HERE/steps.sh"
 
 start_display
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.a11y.Bus.GetAddress >/dev/null
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 start_app "$APP"
 
-texts() { /usr/bin/python3 "$HERE/accessible-texts.py" Tagwright; }
-shows_text() {
-  for _ in $(seq 1 50); do texts 2>/dev/null | grep -qFx -- "$1" && return 0; sleep 0.2; done
-  return 1
-}
-# The error box is a window of its own, held over the main one.
-error_box() {
-  for id in $(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null); do
-    xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$id"; return 0; }
-  done
-  return 1
-}
 # open_dialog: File > Open, the name box emptied, the keyboard in it.
 open_dialog() {
   key alt+f o
@@ -133,8 +119,6 @@ shows_text $'label\t README' || wrong "typing README and Enter did not open READ
 printf '<p>README</p>\n' >"$WORK/readme-lf"
 editor_is "$WORK/readme-lf" "after opening README"
 
-key alt+f x
-for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end on File > Exit"
+exit_app
 [ "$failures" -eq 0 ] || fail "$failures step(s) went wrong"
 echo "big-files: passed"

@@ -18,61 +18,17 @@ require dbus-run-session gdbus xprop python3
 
 # shellcheck source=tests/smoke/xsession.sh
 . "$HERE/xsession.sh"
-fail() { echo "command-line: FAIL: $*" >&2; echo "texts shown:" >&2; texts >&2 || true; exit 1; }
+SMOKE=command-line
+# shellcheck source=tests/smoke/steps.sh
+. "$HERE/steps.sh"
 
 start_display
-# Started before the program, which looks for it once as it starts; the
-# toolkit then publishes its widgets there without a screen reader running.
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.a11y.Bus.GetAddress >/dev/null
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-texts() { /usr/bin/python3 "$HERE/accessible-texts.py" Tagwright; }
-# shows_text LINE: waits until "role<TAB>text" LINE is among the texts shown.
-shows_text() {
-  for _ in $(seq 1 50); do texts 2>/dev/null | grep -qFx -- "$1" && return 0; sleep 0.1; done
-  return 1
-}
-key() { for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }
-clipboard_is() {
-  sleep 0.3
-  xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
-  printf "$1" >"$WORK/want"
-  cmp -s "$WORK/got" "$WORK/want" || fail "$2: the editor holds $(od -c "$WORK/got" | head -3)"
-}
-
-# launch ARGS...: starts the program and waits for its main window.
-launch() {
-  "$APP" "$@" >"$WORK/app.log" 2>&1 &
-  APP_PID=$!
-  WIN=""
-  for _ in $(seq 1 100); do
-    WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
-    [ -n "$WIN" ] && break
-    sleep 0.1
-  done
-  [ -n "$WIN" ] || fail "no window titled Tagwright for: $*"
-}
-
-# The box is a window of its own, held over the main one.
-error_box() {
-  for id in $(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null); do
-    xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$id"; return 0; }
-  done
-  return 1
-}
-
-exit_app() {
-  key alt+f x
-  for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end on File > Exit"
-  wait "$APP_PID" || fail "the program exited with an error: $(cat "$WORK/app.log")"
-}
+start_accessibility_bus
 
 # A name relative to the folder the program starts in, with mixed line ends.
 cd "$WORK"
 printf 'line one\r\nline two\nend' >name.htm
-launch name.htm
+start_app "$APP" name.htm
 shows_text $'label\t name.htm' || fail "the status line does not show ' name.htm'"
 xdotool windowfocus --sync "$WIN"
 sleep 0.3
@@ -85,7 +41,7 @@ printf 'line one\r\nline two\r\nend' >want.htm
 cmp -s name.htm want.htm || fail "File > Save wrote $(od -c name.htm | head -3)"
 exit_app
 
-launch "$WORK/missing.htm"
+start_app "$APP" "$WORK/missing.htm"
 shows_text $'label\tCannot open file '"$WORK"$'/missing.htm.' || fail "no error box for the missing file"
 box="$(error_box)" || fail "the error box is not a window over the main one"
 xdotool windowfocus --sync "$box"

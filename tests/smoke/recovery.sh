@@ -18,31 +18,15 @@ require dbus-run-session gdbus xprop python3 xclip
 # shellcheck source=tests/smoke/xsession.sh
 . "$HERE/xsession.sh"
 SMOKE=recovery
-fail() {
-  echo "$SMOKE: FAIL: $*" >&2; echo "texts shown:" >&2; texts >&2 || true
-  [ -x "${XSCREEN:-}" ] && "$XSCREEN" shot "${TMPDIR:-/tmp}/tagwright-$SMOKE-$$.ppm" && echo "screen: ${TMPDIR:-/tmp}/tagwright-$SMOKE-$$.ppm" >&2
-  exit 1
-}
+# shellcheck source=tests/smoke/steps.sh
+. "$HERE/steps.sh"
 
 start_display
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.a11y.Bus.GetAddress >/dev/null
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
-texts() { timeout 20 /usr/bin/python3 "$HERE/accessible-texts.py" Tagwright; }
-# A busy machine makes the accessibility bus slow to answer; give it time.
-shows_text() {
-  for _ in $(seq 1 60); do texts 2>/dev/null | grep -qFx -- "$1" && return 0
-    sleep 0.2; done
-  return 1
-}
-key() { for k in "$@"; do xdotool key "$k"; sleep 0.25; done; }
 editor_holds() {
   key ctrl+Home shift+ctrl+End ctrl+c
-  sleep 0.3
-  xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
-  printf "$1" >"$WORK/want"
-  cmp -s "$WORK/got" "$WORK/want" || fail "$2: the editor holds $(od -c "$WORK/got" | head -3)"
+  clipboard_is "$1" "$2"
 }
 
 launch() {
@@ -81,13 +65,6 @@ answer() {  # answer KEY CONTEXT: gives the box the keyboard and presses KEY
   sleep 0.3
   key "$1"
   sleep 0.5
-}
-
-exit_app() {
-  key alt+f x
-  for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end on File > Exit"
-  wait "$APP_PID" || fail "the program exited with an error: $(cat "$WORK/app.log")"
 }
 
 kill_app() {

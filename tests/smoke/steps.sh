@@ -1,8 +1,10 @@
 # Sourced after xsession.sh by the scripts that drive the program step by
-# step: keys, windows found by caption, and the editor's text checked through
-# the X clipboard. The script sets SMOKE (its name in messages) first and
-# counts what went wrong in `failures`.
+# step: keys, windows found by caption, the editor's text checked through
+# the X clipboard, and the texts shown read from the accessibility bus. The
+# script sets SMOKE (its name in messages) first and counts what went wrong
+# in `failures`.
 failures=0
+ACCESSIBLE_TEXTS="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/accessible-texts.py"
 
 # A picture of the screen for a failed step, kept after the run.
 shot() {
@@ -10,7 +12,12 @@ shot() {
   [ -x "${XSCREEN:-}" ] && "$XSCREEN" shot "$picture" 2>/dev/null && echo "$SMOKE: screen: $picture" >&2
   return 0
 }
-fail() { echo "$SMOKE: FAIL: $*" >&2; shot; exit 1; }
+fail() {
+  echo "$SMOKE: FAIL: $*" >&2
+  if [ -n "${QT_LINUX_ACCESSIBILITY_ALWAYS_ON:-}" ]; then echo "texts shown:" >&2; texts >&2 || true; fi
+  shot
+  exit 1
+}
 wrong() { echo "$SMOKE: $*" >&2; shot; failures=$((failures + 1)); }
 
 # Keys one at a time: menus and dialogs need a moment between them.
@@ -77,4 +84,48 @@ message_box() {
   [ -n "$id" ] || fail "no message box after: $1"
   xdotool windowfocus --sync "$id"
   sleep 0.2
+}
+
+# The box that stands over the main window (an error box, say), if one shows
+# now; no wait.
+error_box() {
+  for id in $(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null); do
+    xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# clipboard_is BYTES WHAT: the clipboard holds exactly BYTES (printf
+# notation), or the run stops.
+clipboard_is() {
+  sleep 0.3
+  xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
+  printf "$1" >"$WORK/want"
+  cmp -s "$WORK/got" "$WORK/want" || fail "$2: the clipboard holds $(od -An -c -tx1 "$WORK/got" | head -6)"
+}
+
+exit_app() {
+  key alt+f x
+  for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end on File > Exit"
+  wait "$APP_PID" || fail "the program exited with an error: $(cat "$WORK/app.log")"
+}
+
+# For the scripts that read the program as a screen reader does (after
+# a11y-session.sh): the accessibility bus is started before the program,
+# which looks for it once as it starts; the toolkit then publishes its
+# widgets there without a screen reader running.
+start_accessibility_bus() {
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress >/dev/null
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# The texts the program shows, one "role<TAB>text" a line. A busy machine
+# makes the bus slow to answer, a stuck one never: the read is cut off.
+texts() { timeout 20 /usr/bin/python3 "$ACCESSIBLE_TEXTS" Tagwright; }
+# shows_text LINE: waits until LINE is among the texts shown.
+shows_text() {
+  for _ in $(seq 1 150); do texts 2>/dev/null | grep -qFx -- "$1" && return 0; sleep 0.1; done
+  return 1
 }

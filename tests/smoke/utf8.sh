@@ -12,26 +12,18 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 . "$HERE/../../scripts/require.sh"
 require dbus-run-session gdbus xprop python3 od cmp
 
-# A session bus of the run's own, so the accessibility bus is ours too.
-if [ -z "${TW_OWN_SESSION_BUS:-}" ]; then
-  TW_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
+# shellcheck source=tests/smoke/a11y-session.sh
+. "$HERE/a11y-session.sh" "$0" "$@"
 
 # shellcheck source=tests/smoke/xsession.sh
 . "$HERE/xsession.sh"
-fail() { echo "utf8: FAIL: $*" >&2; echo "texts shown:" >&2; texts >&2 || true; exit 1; }
+SMOKE=utf8
+# shellcheck source=tests/smoke/steps.sh
+. "$HERE/steps.sh"
 
 start_display
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.a11y.Bus.GetAddress >/dev/null
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
-texts() { /usr/bin/python3 "$HERE/accessible-texts.py" Tagwright; }
-shows_text() {
-  for _ in $(seq 1 150); do texts 2>/dev/null | grep -qFx -- "$1" && return 0; sleep 0.1; done
-  return 1
-}
-key() { for k in "$@"; do xdotool key "$k"; sleep 0.2; done; }
 # type_text TEXT: real key events, one character at a time.
 type_text() { xdotool type --delay 150 -- "$1"; sleep 0.3; }
 save() { key alt+f s; sleep 0.5; }
@@ -40,46 +32,16 @@ file_is() {
   printf "$2" >"$WORK/want"
   cmp -s "$1" "$WORK/want" || fail "$3: the file holds $(od -An -tx1 "$1" | head -3)"
 }
-clipboard_is() {
-  sleep 0.3
-  xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
-  printf "$1" >"$WORK/want"
-  cmp -s "$WORK/got" "$WORK/want" || fail "$2: the clipboard holds $(od -An -tx1 "$WORK/got" | head -3)"
-}
-
-launch() {
-  "$APP" "$@" >"$WORK/app.log" 2>&1 &
-  APP_PID=$!
-  WIN=""
-  for _ in $(seq 1 100); do
-    WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
-    [ -n "$WIN" ] && break
-    sleep 0.1
-  done
-  [ -n "$WIN" ] || fail "no window titled Tagwright for: $*"
-}
 # The status line and the box are read from the accessibility bus, as a
 # screen reader reads them; the files' bytes show the rest.
 focus_editor() { xdotool windowfocus --sync "$WIN"; sleep 0.8; }
-error_box() {
-  for id in $(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null); do
-    xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && { echo "$id"; return 0; }
-  done
-  return 1
-}
-exit_app() {
-  key alt+f x
-  for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end on File > Exit"
-  wait "$APP_PID" || fail "the program exited with an error: $(cat "$WORK/app.log")"
-}
 
 cd "$WORK"
 PAGE='<p>caf\xc3\xa9 \xe2\x80\x94 \xe2\x80\x9cx\xe2\x80\x9d</p>'  # <p>café — “x”</p>
 
 # UTF-16 is refused, and the new document stays as it was.
 printf '\xff\xfe<\x00p\x00>\x00' >wide.htm
-launch "$WORK/wide.htm"
+start_app "$APP" "$WORK/wide.htm"
 shows_text $'label\tCannot open '"$WORK"$'/wide.htm: UTF-16 text is not supported.' ||
   fail "no error box for the UTF-16 file"
 box="$(error_box)" || fail "the error box is not a window over the main one"
@@ -96,7 +58,7 @@ exit_app
 
 # A UTF-8 page: typed characters are stored as UTF-8.
 printf "$PAGE" >page.htm
-launch page.htm
+start_app "$APP" page.htm
 focus_editor
 key End
 type_text 'é€日'
@@ -111,7 +73,7 @@ exit_app
 
 # A byte-order mark stays in front, however the caret goes to the start.
 printf '\xef\xbb\xbf<p>x</p>' >bom.htm
-launch bom.htm
+start_app "$APP" bom.htm
 focus_editor
 key ctrl+End
 type_text 'é'
@@ -123,7 +85,7 @@ exit_app
 
 # Only ASCII, but declared UTF-8: typed é is C3 A9.
 printf '<meta charset="utf-8"><p>x</p>' >declared.htm
-launch declared.htm
+start_app "$APP" declared.htm
 focus_editor
 key End
 type_text 'é'
@@ -133,7 +95,7 @@ exit_app
 
 # A Windows-1252 page takes it as E9, as it always did.
 printf '<p>caf\xe9</p>' >latin.htm
-launch latin.htm
+start_app "$APP" latin.htm
 focus_editor
 key End
 type_text 'é'

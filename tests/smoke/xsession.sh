@@ -27,14 +27,14 @@ start_display() {
   exit 1
 }
 
-# start_app APP: runs it and waits for its "Tagwright" window, then focuses it.
+# start_app APP [ARG...]: runs it and waits for its "Tagwright" window, then focuses it.
 # When it shows none, its output is printed; a display it could not reach
 # is the session's fault, not the program's, and gets one more try.
 start_app() {
   local attempt
   [ -n "$XSCREEN" ] || XSCREEN="$(dirname "$(realpath "$1")")/../tests/tw_xscreen"
   for attempt in 1 2; do
-    "$1" >"$WORK/app.log" 2>&1 &
+    "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     WIN=""
     for _ in $(seq 1 200); do
@@ -44,7 +44,7 @@ start_app() {
       sleep 0.1
     done
     [ -n "$WIN" ] && break
-    echo "no window titled Tagwright; the program's output:" >&2
+    echo "no window titled Tagwright from: $*; the program's output:" >&2
     tail -n 30 "$WORK/app.log" >&2
     if [ "$attempt" = 1 ] && grep -qi "connect to display" "$WORK/app.log"; then
       kill "$XVFB_PID" 2>/dev/null || true
