@@ -4,6 +4,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QDBusConnection>
+#include <QFileInfo>
+#include <QtGlobal>
 #include <utility>
 
 namespace tw {
@@ -22,6 +24,14 @@ void ReadFontConfiguration() { FcInit(); }
 
 // Qt makes its bus connections on a thread of its own and shares each with
 // every later caller, whichever thread they are on.
-void ConnectSessionBus() { QDBusConnection::sessionBus(); }
+void ConnectSessionBus() {
+  if (SessionBusAddressKnown()) QDBusConnection::sessionBus();
+}
+
+bool SessionBusAddressKnown() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
 
 }  // namespace tw

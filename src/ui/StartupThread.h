@@ -35,7 +35,16 @@ void ReadFontConfiguration();
 // it is being made; finding the bus (or trying to start one, where there is
 // none) then stops the first frame for milliseconds. Run right after the
 // QApplication is made, this starts the same connection at once; the bridge
-// then finds it made, or waits only for the rest.
+// then finds it made, or waits only for the rest. Only where a bus is known
+// to be there (SessionBusAddressKnown): otherwise the library would try to
+// start one, forking from the toolkit's bus thread while this program's main
+// thread allocates, and a child forked then can stop on a lock the main
+// thread held (the sanitizers' allocator does); asked by the bridge, that
+// fork happens while the main thread waits for its answer.
 void ConnectSessionBus();
+
+// The session bus has an address: one in DBUS_SESSION_BUS_ADDRESS, or the
+// socket "bus" in XDG_RUNTIME_DIR, where the library looks next.
+bool SessionBusAddressKnown();
 
 }  // namespace tw
