@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIcon>
 #include <cstdio>
+#include <functional>
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
   tw::StartupThread fontConfig(tw::ReadFontConfiguration);
   QApplication app(qtArgc, qtArgv);
   fontConfig.Wait();
-  tw::StartupThread sessionBus(tw::ConnectSessionBus);
+  tw::StartupThread sessionBus(tw::SessionBusAddressKnown() ? std::function<void()>(tw::ConnectSessionBus)
+                                                             : nullptr);
   QApplication::setApplicationName(QStringLiteral("Tagwright"));
   QApplication::setApplicationDisplayName(QString());
   // Lets the desktop match windows to the installed menu entry and its icon.

@@ -15,21 +15,12 @@ void LineStarts::MoveGap(std::ptrdiff_t to) {
   gap_ = to;
 }
 
-std::ptrdiff_t LineStarts::UpperBound(Pos p) const {
+std::ptrdiff_t LineStarts::FirstAbove(Pos p, bool orEqual) const {
   std::ptrdiff_t lo = 0, hi = Size();
   while (lo < hi) {
     const std::ptrdiff_t mid = lo + (hi - lo) / 2;
-    if ((*this)[mid] <= p) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
-}
-
-std::ptrdiff_t LineStarts::LowerBound(Pos p) const {
-  std::ptrdiff_t lo = 0, hi = Size();
-  while (lo < hi) {
-    const std::ptrdiff_t mid = lo + (hi - lo) / 2;
-    if ((*this)[mid] < p) lo = mid + 1;
+    const Pos start = (*this)[mid];
+    if (start < p || (start == p && !orEqual)) lo = mid + 1;
     else hi = mid;
   }
   return lo;

@@ -22,8 +22,8 @@ class LineStarts {
   }
   Pos Back() const { return (*this)[Size() - 1]; }
   // The first index whose start is greater than p / at least p (Size() if none).
-  std::ptrdiff_t UpperBound(Pos p) const;
-  std::ptrdiff_t LowerBound(Pos p) const;
+  std::ptrdiff_t UpperBound(Pos p) const { return FirstAbove(p, false); }
+  std::ptrdiff_t LowerBound(Pos p) const { return FirstAbove(p, true); }
   bool Contains(Pos p) const;
 
   // Replaces starts [first, last) by `fresh` and moves every start from
@@ -34,6 +34,8 @@ class LineStarts {
 
  private:
   void MoveGap(std::ptrdiff_t to);
+  // The first index whose start is above p, or at it too when orEqual.
+  std::ptrdiff_t FirstAbove(Pos p, bool orEqual) const;
 
   std::vector<Pos> values_;        // before the gap as they are; after it, less shift_
   std::ptrdiff_t gap_ = 0;         // index of the first start after the gap

@@ -171,6 +171,12 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   struct GlyphRuns {
     QList<quint32> glyphs[2];
     QList<QPointF> positions[2];
+    void Clear() {  // keeps the capacity for the next paint
+      for (int s = 0; s < 2; ++s) {
+        glyphs[s].clear();
+        positions[s].clear();
+      }
+    }
   };
   void PaintLine(class QPainter& p, LineNo line, double y, const QColor& highlight,
                  const QColor& highlightText, GlyphRuns& runs) const;

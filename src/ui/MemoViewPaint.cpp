@@ -120,20 +120,16 @@ void MemoView::paintEvent(QPaintEvent* e) {
   const SelectionColours selection = SelectionColoursOn(backgroundColour_);
   const QColor highlight = selection.ground;
   const QColor highlightText = selection.text;
-  GlyphRuns& runs = runs_;
-  for (int s = 0; s < 2; ++s) {
-    runs.glyphs[s].clear();
-    runs.positions[s].clear();
-  }
+  runs_.Clear();
   for (LineNo line = from; line < to; ++line)
-    PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText, runs);
+    PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText, runs_);
   const QColor colours[2] = {textColour_, highlightText};
   for (int s = 0; s < 2; ++s) {
-    if (runs.glyphs[s].isEmpty()) continue;
+    if (runs_.glyphs[s].isEmpty()) continue;
     QGlyphRun run;
     run.setRawFont(raw_);
-    run.setGlyphIndexes(runs.glyphs[s]);
-    run.setPositions(runs.positions[s]);
+    run.setGlyphIndexes(runs_.glyphs[s]);
+    run.setPositions(runs_.positions[s]);
     p.setPen(colours[s]);
     p.drawGlyphRun(QPointF(0, 0), run);
   }

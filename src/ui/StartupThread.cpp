@@ -10,7 +10,9 @@
 
 namespace tw {
 
-StartupThread::StartupThread(std::function<void()> work) : thread_(std::move(work)) {}
+StartupThread::StartupThread(std::function<void()> work) {
+  if (work) thread_ = std::thread(std::move(work));
+}
 
 StartupThread::~StartupThread() { Wait(); }
 
@@ -24,9 +26,7 @@ void ReadFontConfiguration() { FcInit(); }
 
 // Qt makes its bus connections on a thread of its own and shares each with
 // every later caller, whichever thread they are on.
-void ConnectSessionBus() {
-  if (SessionBusAddressKnown()) QDBusConnection::sessionBus();
-}
+void ConnectSessionBus() { QDBusConnection::sessionBus(); }
 
 bool SessionBusAddressKnown() {
   if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;

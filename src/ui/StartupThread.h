@@ -7,9 +7,9 @@
 
 namespace tw {
 
-// Starts its work on a thread of its own at once; Wait() (or the destructor)
-// returns once the work is done, so the caller chooses where its result is
-// needed and no thread outlives its owner.
+// Starts its work on a thread of its own at once (no work, no thread);
+// Wait() (or the destructor) returns once the work is done, so the caller
+// chooses where its result is needed and no thread outlives its owner.
 class StartupThread {
  public:
   explicit StartupThread(std::function<void()> work);
@@ -35,8 +35,8 @@ void ReadFontConfiguration();
 // it is being made; finding the bus (or trying to start one, where there is
 // none) then stops the first frame for milliseconds. Run right after the
 // QApplication is made, this starts the same connection at once; the bridge
-// then finds it made, or waits only for the rest. Only where a bus is known
-// to be there (SessionBusAddressKnown): otherwise the library would try to
+// then finds it made, or waits only for the rest. To be run only where a bus
+// is known to be there (SessionBusAddressKnown): otherwise the library tries to
 // start one, forking from the toolkit's bus thread while this program's main
 // thread allocates, and a child forked then can stop on a lock the main
 // thread held (the sanitizers' allocator does); asked by the bridge, that
