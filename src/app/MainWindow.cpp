@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <memory>
 #include <type_traits>
-#include <vector>
 
 #include "app/MenuMap.h"
 #include "app/ProgramEnd.h"
@@ -43,7 +42,8 @@ constexpr int kMinOuterWidth = 500;
 
 }  // namespace
 
-MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
+MainWindow::MainWindow(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), panelStack_(this) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tagwright"));
   // The window font is 13-pixel "System"; Linux has no such face, so it
@@ -236,7 +236,7 @@ void MainWindow::CreatePanels() {
     using Kind = std::remove_pointer_t<decltype(panel.IfBuilt())>;
     panel = BuiltOnUse<Kind>([this, rank, make] {
       Kind* made = make(Context(), centralWidget());
-      PlaceInStack(made, rank);
+      panelStack_.Place(made, rank);
       return made;
     });
   };
@@ -246,36 +246,6 @@ void MainWindow::CreatePanels() {
   onFirstUse(panels_.spacer, 3, [](const PanelContext& c, QWidget* p) { return new SpacerPanel(c, p); });
   onFirstUse(panels_.audio, 4, [](const PanelContext& c, QWidget* p) { return new AudioPanel(c, p); });
   onFirstUse(panels_.quickTime, 5, [](const PanelContext& c, QWidget* p) { return new QuickTimePanel(c, p); });
-}
-
-void MainWindow::PlaceInStack(QGroupBox* made, std::size_t rank) {
-  panelStack_[rank] = made;
-  QGroupBox* above = nullptr;  // the lowest panel made so far that belongs above this one
-  for (std::size_t r = rank + 1; r < panelStack_.size() && !above; ++r) above = panelStack_[r];
-  // A new child is on top and last for Tab: in place unless one belongs above it.
-  if (!above) return;
-  made->stackUnder(above);
-  // For Tab, its controls go just before those of `above` (Qt moves only
-  // controls that take the focus, so only those are walked).
-  std::vector<QWidget*> chain;  // every control that takes the focus, in Tab order
-  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-    if (w->focusPolicy() != Qt::NoFocus) chain.push_back(w);
-  QWidget* before = nullptr;
-  std::vector<QWidget*> controls;
-  bool reachedAbove = false;
-  for (QWidget* w : chain) {
-    if (made->isAncestorOf(w))
-      controls.push_back(w);
-    else if (above->isAncestorOf(w))
-      reachedAbove = true;
-    else if (!reachedAbove)
-      before = w;
-  }
-  if (!before) return;
-  for (QWidget* w : controls) {
-    QWidget::setTabOrder(before, w);
-    before = w;
-  }
 }
 
 // ------------------------------------------------------- edit and view

@@ -5,13 +5,13 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QMainWindow>
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
 
 #include "app/BuiltOnUse.h"
 #include "app/CommandTable.h"
+#include "app/PanelStack.h"
 #include "commands/SnippetPanel.h"
 #include "document/HiddenMemos.h"
 #include "editor/EditBuffer.h"
@@ -115,9 +115,6 @@ class MainWindow : public QMainWindow {
   void CreateHiddenControls();
   void CreateMenus();
   void CreatePanels();
-  // Puts a panel made on first use where it would be had all been made at
-  // start-up: under those that come after it, in the stack and for Tab.
-  void PlaceInStack(QGroupBox* made, std::size_t rank);
   void UpdateUndoItem();
   void CreateEncodingItems();
   void ShowEncoding();  // the check on the document's encoding
@@ -134,7 +131,7 @@ class MainWindow : public QMainWindow {
   QHash<QString, QAction*> items_;
   QHash<QString, QMenu*> menus_;
   SnippetPanels panels_;
-  std::array<QGroupBox*, 6> panelStack_{};  // made panels, bottom of the stack first; null until made
+  PanelStack panelStack_;  // where each panel goes when it is made
   PanelValues panelValues_;
   FontChoice lastFont_;             // the font dialog's last choice
   QColor lastBackground_{Qt::black};  // the colour dialog's last choice
