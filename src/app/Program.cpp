@@ -13,6 +13,7 @@
 #include "app/DocumentRecovery.h"
 #include "app/MainWindow.h"
 #include "app/MenuMap.h"
+#include "commands/EditorSearch.h"
 #include "commands/TemplateCommands.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AdvancedImage.h"
