@@ -28,6 +28,7 @@
 #include "dialogs/TableDialog.h"
 #include "document/DocumentCommands.h"
 #include "ui/FormKit.h"
+#include "ui/InstantPress.h"
 #include "ui/QtPlatform.h"
 
 namespace tw {
@@ -100,6 +101,7 @@ void Program::CreateWindows() {
   ProgramWindows& w = windows_;
   w.mainWindow = mainWindow_.get();
   MainWindow& main = *w.mainWindow;
+  InstantPress::Install(&main);
   OnFirstUse(w.tableData, [&w](const AppContext& ctx) {
     auto* table = new TableDataDialog(ctx, nullptr);
     table->SetColumnWidthDialog([&w] { return w.columnWidth.Get(); });
