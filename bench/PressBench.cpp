@@ -26,7 +26,7 @@ struct PressWindow {
     QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
     InstantPress::Install(&dialog);
     dialog.show();
-    QTest::qWaitForWindowExposed(&dialog);
+    if (!QTest::qWaitForWindowExposed(&dialog)) qFatal("the press window did not show");
     QApplication::setActiveWindow(&dialog);
     field->setFocus();
   }
