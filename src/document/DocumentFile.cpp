@@ -123,6 +123,12 @@ QString WriteTarget(const QString& path) {
   return info.isSymLink() ? path : info.filePath();
 }
 
+// Followed through links, as the write follows them.
+bool ExistsButIsNotARegularFile(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 // Only a folder that refuses new files while the file itself takes writes
 // justifies writing in place; any other failure to start is reported.
 bool OnlyWritableInPlace(const QString& target) {
@@ -187,6 +193,7 @@ bool WriteFileInPlace(const QString& path, std::string_view bytes) {
 
 bool SaveFileWriter::WriteWholeFile(const QString& path, std::string_view bytes) {
   const QString target = WriteTarget(path);
+  if (ExistsButIsNotARegularFile(target)) return false;
   QSaveFile file(target);
   // Qt's own fallback truncates the old file before writing it; ours does not.
   file.setDirectWriteFallback(false);
@@ -214,8 +221,9 @@ qint64 SaveFileWriter::WriteBytes(QSaveFile& file, std::string_view bytes) {
 
 void SaveDocumentFile(FileWriter& writer, const QString& path, std::string_view text) {
   // The rename of an atomic save would replace a file whose own bits forbid
-  // writing it; writing it in place would fail, and so does this.
-  if (IsReadOnlyForUser(path) || !writer.WriteWholeFile(path, text))
+  // writing it, or a pipe, socket, device or folder with a regular file;
+  // writing it in place would fail or block, and so does this.
+  if (IsReadOnlyForUser(path) || ExistsButIsNotARegularFile(path) || !writer.WriteWholeFile(path, text))
     throw CommandError(QStringLiteral("Cannot create file %1").arg(path).toStdString());
 }
 
