@@ -111,17 +111,16 @@ LoadedDocument LoadDocumentFile(const QString& path) {
 
 QString FileNamePart(const QString& path) { return QFileInfo(path).fileName(); }
 
-namespace {
-
-// Where the bytes must go: the final target of a symbolic link, so the link
-// itself survives the rename. A dangling link names the file to create.
-QString WriteTarget(const QString& path) {
+// A dangling link names the file to create.
+QString SaveTarget(const QString& path) {
   QFileInfo info(path);
   if (!info.isSymLink()) return path;
   if (QString real = info.canonicalFilePath(); !real.isEmpty()) return real;
   for (int depth = 0; depth < 64 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
   return info.isSymLink() ? path : info.filePath();
 }
+
+namespace {
 
 // Followed through links, as the write follows them.
 bool ExistsButIsNotARegularFile(const QString& path) {
@@ -192,7 +191,7 @@ bool WriteFileInPlace(const QString& path, std::string_view bytes) {
 }
 
 bool SaveFileWriter::WriteWholeFile(const QString& path, std::string_view bytes) {
-  const QString target = WriteTarget(path);
+  const QString target = SaveTarget(path);
   if (ExistsButIsNotARegularFile(target)) return false;
   QSaveFile file(target);
   // Qt's own fallback truncates the old file before writing it; ours does not.

@@ -39,6 +39,10 @@ LoadedDocument LoadDocumentFile(const QString& path);
 // Linux a name may hold "\" and ":".
 QString FileNamePart(const QString& path);
 
+// The file a save to `path` writes: the final target of a symbolic link,
+// so the link itself is kept; `path` itself for anything else.
+QString SaveTarget(const QString& path);
+
 // Writes a whole file; the seam tests use to make writes fail.
 class FileWriter {
  public:

@@ -126,6 +126,8 @@ TEST_F(Recovery, recordComesBackByteForByte) {
       {"", std::string(kRecoveryWindows1252), ""},
       {"\r\n", std::string(kRecoveryUtf8), longName},
       {std::string(3 * 1024 * 1024, 'x') + "\r\n\xFF", std::string(kRecoveryWindows1252), ""},
+      {"with the file as last seen\r\n", std::string(kRecoveryUtf8), "/home/u/page.htm",
+       FileIdentity{~0ull, 1ull << 40, 123, -5, 999'999'999, 1'700'000'000, 7}},
   };
   for (const RecoveryRecord& record : cases) {
     SCOPED_TRACE(record.fileName.toStdString() + " / " + record.encoding);
