@@ -144,12 +144,16 @@ QString RandomPart() {
 }
 
 // A new file under a fresh name in `folder`, made new and never followed.
+// A name near the longest one a folder takes gets a short stem instead.
 int CreateFresh(const QString& folder, const QString& stem, mode_t mode, QString& made) {
+  QString start = stem;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    made = folder + QLatin1Char('/') + stem + RandomPart();
+    made = folder + QLatin1Char('/') + start + RandomPart();
     const int fd = ::open(QFile::encodeName(made).constData(),
                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd >= 0) return fd;
+    if (errno == ENAMETOOLONG && start != QStringLiteral(".tagwright-")) start = QStringLiteral(".tagwright-");
+    else if (errno != EEXIST) return -1;
   }
   return -1;
 }

@@ -141,6 +141,17 @@ TEST_F(KeepTheFile, modeBitsOwnerAclAndAttributesAreKept) {
   EXPECT_EQ(Entries(), QStringList{"doc.htm"});
 }
 
+// A name as long as the folder takes leaves no room for a longer temporary
+// name beside it; the save still goes through a new file.
+TEST_F(KeepTheFile, theLongestNameIsStillSaved) {
+  const QString path = mountPoint.filePath(QString(255, QLatin1Char('n')));
+  ASSERT_TRUE(WriteRaw(path, "old"));
+  SaveFileWriter writer(backups.path());
+  Save(writer, path, "new");
+  EXPECT_EQ(ReadRaw(path), "new");
+  EXPECT_EQ(Entries().size(), 2);
+}
+
 // Nothing can be renamed over a mount point; the file under it still
 // takes its new text in place.
 TEST_F(KeepTheFile, aBindMountedFileIsWrittenInPlace) {
