@@ -9,12 +9,51 @@ namespace tw {
 namespace {
 
 // Readable with `head`, so a user looking into the folder sees what it is.
-constexpr std::string_view kHeader = "Tagwright recovery file 1\n";
+constexpr std::string_view kHeader = "Tagwright recovery file 2\n";
+constexpr std::string_view kFirstHeader = "Tagwright recovery file 1\n";  // no identity field
 constexpr std::size_t kChecksumBytes = 32;  // SHA-256
 constexpr std::size_t kMaxEncodingBytes = 32;
 
+constexpr std::size_t kIdentityNumbers = 7;
+constexpr std::size_t kIdentityBytes = kIdentityNumbers * 8;
+
 void AppendLength(std::string& out, std::uint64_t value) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::uint64_t ReadNumber(std::string_view bytes) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  return value;
+}
+
+// Empty when there is no identity; else its numbers in their field order.
+std::string IdentityBytes(const std::optional<FileIdentity>& identity) {
+  std::string out;
+  if (!identity) return out;
+  const std::uint64_t numbers[kIdentityNumbers] = {
+      identity->device,
+      identity->inode,
+      static_cast<std::uint64_t>(identity->size),
+      static_cast<std::uint64_t>(identity->modifiedSeconds),
+      static_cast<std::uint64_t>(identity->modifiedNanoseconds),
+      static_cast<std::uint64_t>(identity->changedSeconds),
+      static_cast<std::uint64_t>(identity->changedNanoseconds),
+  };
+  for (std::uint64_t n : numbers) AppendLength(out, n);
+  return out;
+}
+
+std::optional<FileIdentity> IdentityFrom(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  auto n = [&](std::size_t i) { return ReadNumber(bytes.substr(i * 8, 8)); };
+  return FileIdentity{n(0),
+                      n(1),
+                      static_cast<qint64>(n(2)),
+                      static_cast<qint64>(n(3)),
+                      static_cast<qint64>(n(4)),
+                      static_cast<qint64>(n(5)),
+                      static_cast<qint64>(n(6))};
 }
 
 std::string Checksum(std::string_view bytes) {
@@ -57,19 +96,23 @@ std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
   const QByteArray name = record.fileName.toUtf8();
   std::string out(kHeader);
   out.reserve(kHeader.size() + 24 + record.encoding.size() + static_cast<std::size_t>(name.size()) +
-              record.text.size() + kChecksumBytes);
+              record.text.size() + 8 + kIdentityBytes + kChecksumBytes);
   AppendLength(out, record.encoding.size());
   out += record.encoding;
   AppendLength(out, static_cast<std::uint64_t>(name.size()));
   out.append(name.constData(), static_cast<std::size_t>(name.size()));
   AppendLength(out, record.text.size());
   out += record.text;
+  const std::string identity = IdentityBytes(record.identity);
+  AppendLength(out, identity.size());
+  out += identity;
   out += Checksum(out);
   return out;
 }
 
 std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
-  if (bytes.size() < kHeader.size() + kChecksumBytes || bytes.substr(0, kHeader.size()) != kHeader)
+  const bool first = bytes.substr(0, kFirstHeader.size()) == kFirstHeader;
+  if (bytes.size() < kHeader.size() + kChecksumBytes || (!first && bytes.substr(0, kHeader.size()) != kHeader))
     return std::nullopt;
   const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
   if (Checksum(body) != bytes.substr(body.size())) return std::nullopt;
@@ -78,10 +121,14 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
   const auto encoding = reader.Field(kMaxEncodingBytes);
   const auto name = encoding ? reader.Field(body.size()) : std::nullopt;
   const auto text = name ? reader.Field(body.size()) : std::nullopt;
-  if (!text || !reader.AtEnd() || !IsKnownRecoveryEncoding(*encoding)) return std::nullopt;
+  const auto identity = first ? std::optional<std::string_view>(std::string_view())
+                              : text ? reader.Field(kIdentityBytes) : std::nullopt;
+  if (!text || !identity || !reader.AtEnd() || !IsKnownRecoveryEncoding(*encoding)) return std::nullopt;
+  if (!identity->empty() && identity->size() != kIdentityBytes) return std::nullopt;
 
   const QByteArray nameBytes(name->data(), static_cast<qsizetype>(name->size()));
-  return RecoveryRecord{std::string(*text), std::string(*encoding), QString::fromUtf8(nameBytes)};
+  return RecoveryRecord{std::string(*text), std::string(*encoding), QString::fromUtf8(nameBytes),
+                        IdentityFrom(*identity)};
 }
 
 }  // namespace tw
