@@ -29,6 +29,7 @@
 #include "editor/CommandError.h"
 #include "platform/RunCommand.h"
 #include "statusline/StatusLine.h"
+#include "ui/FormKit.h"
 #include "ui/LowerCaseEdit.h"
 #include "ui/MemoView.h"
 
@@ -90,7 +91,7 @@ void MainWindow::CreateEditor() {
   editor_.SetLineWrap(true);
   QFont arial(QStringLiteral("Arial"));
   arial.setPixelSize(16);
-  editorView_ = new MemoView(editor_, platform_.SystemClipboard(), arial, central);
+  editorView_ = new MemoView(editor_, platform_, arial, central);
   editorView_->setObjectName(QStringLiteral("Memo1"));
   editorView_->setFrameShape(QFrame::NoFrame);
   editorView_->SetTextColour(Qt::white);
@@ -199,14 +200,8 @@ void MainWindow::Bind(const CommandBinding& binding) {
   QAction* a = Item(name);
   // A misspelt name would leave an item that does nothing, in every build.
   if (!a) qFatal("No menu item \"%s\" to bind", qPrintable(name));
-  connect(a, &QAction::triggered, this, [this, after = binding.after, h = binding.handler] {
-    RunCommand(h);
-    // A modal box or dialog the command ran leaves no window active when it
-    // closes (no window manager does it for us, at least); take it back.
-    const bool noneActive = !QApplication::activeWindow();
-    if (noneActive) activateWindow();
-    if (after == KeyboardAfter::Editor && (noneActive || isActiveWindow())) editorView_->setFocus();
-  });
+  // Run for the editor: BackToForm hands it the keyboard again.
+  ConnectCommand(editorView_, platform_, a, &QAction::triggered, binding.handler, binding.after);
 }
 
 void MainWindow::BindKey(const QString& name, const QKeySequence& keys, const std::function<void()>& handler) {
@@ -214,7 +209,7 @@ void MainWindow::BindKey(const QString& name, const QKeySequence& keys, const st
   a->setObjectName(name);
   a->setShortcut(keys);
   addAction(a);
-  connect(a, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+  ConnectCommand(this, platform_, a, &QAction::triggered, handler, FocusAfterCommand::AsLeft);
 }
 
 void MainWindow::RunCommand(const std::function<void()>& command) { tw::RunCommand(platform_, command); }
