@@ -214,8 +214,8 @@ void MainWindow::BindKey(const QString& name, const QKeySequence& keys, const st
 
 void MainWindow::RunCommand(const std::function<void()>& command) { tw::RunCommand(platform_, command); }
 
-AppContext MainWindow::Context() {
-  return AppContext{editor_, memos_.scratch, platform_, this, [this] { FocusEditor(); }, panelValues_,
+FormContext MainWindow::Context() {
+  return FormContext{editor_, memos_.scratch, platform_, this, [this] { FocusEditor(); }, panelValues_,
                     [this](const QString& filter) { return document_->RunOpenDialog(filter); }};
 }
 
@@ -239,12 +239,12 @@ void MainWindow::CreatePanels() {
       return made;
     });
   };
-  onFirstUse(panels_.list, 0, [](const PanelContext& c, QWidget* p) { return new ListPanel(c, p); });
-  onFirstUse(panels_.video, 1, [](const PanelContext& c, QWidget* p) { return new VideoPanel(c, p); });
-  onFirstUse(panels_.columns, 2, [](const PanelContext& c, QWidget* p) { return new ColumnsPanel(c, p); });
-  onFirstUse(panels_.spacer, 3, [](const PanelContext& c, QWidget* p) { return new SpacerPanel(c, p); });
-  onFirstUse(panels_.audio, 4, [](const PanelContext& c, QWidget* p) { return new AudioPanel(c, p); });
-  onFirstUse(panels_.quickTime, 5, [](const PanelContext& c, QWidget* p) { return new QuickTimePanel(c, p); });
+  onFirstUse(panels_.list, 0, [](const FormContext& c, QWidget* p) { return new ListPanel(c, p); });
+  onFirstUse(panels_.video, 1, [](const FormContext& c, QWidget* p) { return new VideoPanel(c, p); });
+  onFirstUse(panels_.columns, 2, [](const FormContext& c, QWidget* p) { return new ColumnsPanel(c, p); });
+  onFirstUse(panels_.spacer, 3, [](const FormContext& c, QWidget* p) { return new SpacerPanel(c, p); });
+  onFirstUse(panels_.audio, 4, [](const FormContext& c, QWidget* p) { return new AudioPanel(c, p); });
+  onFirstUse(panels_.quickTime, 5, [](const FormContext& c, QWidget* p) { return new QuickTimePanel(c, p); });
 }
 
 // ------------------------------------------------------- window events

@@ -95,7 +95,7 @@ class MainWindow : public QMainWindow {
   void EndProgram();
 
   // What dialogs are handed: the editor, the scratch memo, the way back here.
-  AppContext Context();
+  FormContext Context();
   void FocusEditor();
 
  protected:

@@ -50,8 +50,6 @@ struct FormContext {
 
   TransferTarget Transfer() const { return {editor, scratch, platform.SystemClipboard()}; }
 };
-using AppContext = FormContext;
-using PanelContext = FormContext;
 
 // ------------------------------------------------------------ controls
 
