@@ -162,7 +162,9 @@ TEST_F(Find, TabVisitsTheControlsInOrderAndEscapeOrCancelHandsTheKeyboardBack) {
   Open();
   Type("ABC");
   Key(Qt::Key_F, Qt::AltModifier);  // Find Next by its accelerator
-  QTRY_COMPARE(Selection(), (Selected{0, 3}));
+  // A QTest check would not fail a GoogleTest test: wait, then expect.
+  (void)QTest::qWaitFor([&] { return Selection() == Selected{0, 3}; }, 1000);
+  EXPECT_EQ(Selection(), (Selected{0, 3}));
   Click("Button2");
   EXPECT_FALSE(form.isVisible());
   EXPECT_GT(focusCalls, before);
@@ -202,7 +204,8 @@ TEST_F(Replace, ReplaceFindsFirstThenReplacesTheMatchAndFindsTheNext) {
   EXPECT_TRUE(editor.CanUndo());
 
   Key(Qt::Key_R, Qt::AltModifier);
-  QTRY_COMPARE(editor.Text(), std::string("x x abc"));
+  (void)QTest::qWaitFor([&] { return editor.Text() == "x x abc"; }, 1000);
+  EXPECT_EQ(editor.Text(), "x x abc");
   EXPECT_EQ(Selection(), (Selected{4, 7}));
   EXPECT_TRUE(platform.messages.empty());
 }
