@@ -102,31 +102,31 @@ void Program::CreateWindows() {
   w.mainWindow = mainWindow_.get();
   MainWindow& main = *w.mainWindow;
   InstantPress::Install(&main);
-  OnFirstUse(w.tableData, [&w](const AppContext& ctx) {
+  OnFirstUse(w.tableData, [&w](const FormContext& ctx) {
     auto* table = new TableDataDialog(ctx, nullptr);
     table->SetColumnWidthDialog([&w] { return w.columnWidth.Get(); });
     return table;
   });
-  OnFirstUse(w.colourSelection, [](const AppContext& ctx) { return new ColourSelectionDialog(ctx, nullptr); });
-  OnFirstUse(w.bodyProperties, [](const AppContext& ctx) { return new BodyPropertiesDialog(ctx, nullptr); });
-  OnFirstUse(w.frameBuilder, [](const AppContext& ctx) { return new FrameBuilderDialog(ctx, nullptr); });
-  OnFirstUse(w.formElements, [](const AppContext& ctx) { return new FormPropertiesDialog(ctx, nullptr); });
-  OnFirstUse(w.advancedImage, [](const AppContext& ctx) { return new AdvancedImageDialog(ctx, nullptr); });
-  OnFirstUse(w.ruleOptions, [](const AppContext& ctx) { return new RuleOptionsDialog(ctx, nullptr); });
+  OnFirstUse(w.colourSelection, [](const FormContext& ctx) { return new ColourSelectionDialog(ctx, nullptr); });
+  OnFirstUse(w.bodyProperties, [](const FormContext& ctx) { return new BodyPropertiesDialog(ctx, nullptr); });
+  OnFirstUse(w.frameBuilder, [](const FormContext& ctx) { return new FrameBuilderDialog(ctx, nullptr); });
+  OnFirstUse(w.formElements, [](const FormContext& ctx) { return new FormPropertiesDialog(ctx, nullptr); });
+  OnFirstUse(w.advancedImage, [](const FormContext& ctx) { return new AdvancedImageDialog(ctx, nullptr); });
+  OnFirstUse(w.ruleOptions, [](const FormContext& ctx) { return new RuleOptionsDialog(ctx, nullptr); });
   OnFirstUse(w.columnWidth,
-             [&w](const AppContext& ctx) { return new ColumnWidthDialog(ctx, *w.tableData, nullptr); });
-  OnFirstUse(w.about, [](const AppContext& ctx) { return new AboutBox(ctx, nullptr); });
-  OnFirstUse(w.symbols, [](const AppContext& ctx) { return new SymbolPalette(ctx, nullptr); });
+             [&w](const FormContext& ctx) { return new ColumnWidthDialog(ctx, *w.tableData, nullptr); });
+  OnFirstUse(w.about, [](const FormContext& ctx) { return new AboutBox(ctx, nullptr); });
+  OnFirstUse(w.symbols, [](const FormContext& ctx) { return new SymbolPalette(ctx, nullptr); });
   OnFirstUse(w.headPrompt,
-             [&main](const AppContext& ctx) { return new HeadTextPrompt(ctx, main.Memos().headStage); });
-  OnFirstUse(w.bodyPrompt, [&main, &w](const AppContext& ctx) {
+             [&main](const FormContext& ctx) { return new HeadTextPrompt(ctx, main.Memos().headStage); });
+  OnFirstUse(w.bodyPrompt, [&main, &w](const FormContext& ctx) {
     HeadTextPrompt& head = *w.headPrompt;
     return new BodyTextPrompt(ctx, main.Memos().bodyStage, head);
   });
-  OnFirstUse(w.stylePrompt, [](const AppContext& ctx) { return new StyleBlockPrompt(ctx, nullptr); });
+  OnFirstUse(w.stylePrompt, [](const FormContext& ctx) { return new StyleBlockPrompt(ctx, nullptr); });
   search_ = std::make_unique<EditorSearch>(main.Editor(), platform_);
-  OnFirstUse(w.find, [this, &main](const AppContext& ctx) { return new FindDialog(ctx, *search_, &main); });
-  OnFirstUse(w.replace, [this, &main](const AppContext& ctx) { return new ReplaceDialog(ctx, *search_, &main); });
+  OnFirstUse(w.find, [this, &main](const FormContext& ctx) { return new FindDialog(ctx, *search_, &main); });
+  OnFirstUse(w.replace, [this, &main](const FormContext& ctx) { return new ReplaceDialog(ctx, *search_, &main); });
 
   // The script snippets and the page template, which place their texts
   // through the position prompts.

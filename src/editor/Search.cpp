@@ -308,23 +308,4 @@ ReplaceAllResult ReplaceAll(std::string_view text, std::string_view needle, std:
   return result;
 }
 
-ReplaceStep ReplaceAndFindNext(std::string_view text, std::string_view needle, std::string_view replacement,
-                               TextRange selection, const SearchOptions& options) {
-  ReplaceStep step;
-  const TextRange sel = Clamped(selection, Size(text));
-  if (!IsMatch(text, needle, sel, options.rules)) {
-    step.text = text;
-    step.next = FindMatch(step.text, needle, sel, options);
-    return step;
-  }
-  step.replaced = true;
-  step.text.reserve(text.size() - static_cast<std::size_t>(sel.end - sel.start) + replacement.size());
-  step.text.append(text.substr(0, static_cast<std::size_t>(sel.start)));
-  step.text.append(replacement);
-  step.text.append(text.substr(static_cast<std::size_t>(sel.end)));
-  step.replacement = {sel.start, sel.start + Size(replacement)};
-  step.next = FindMatch(step.text, needle, step.replacement, options);
-  return step;
-}
-
 }  // namespace tw

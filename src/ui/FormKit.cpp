@@ -305,9 +305,11 @@ void PreloadStandardIcons(const QStyle& style) {
 void RunFormCommand(QWidget* form, Platform& platform, const std::function<void()>& handler,
                     FocusAfterCommand after) {
   RunCommand(platform, handler);
-  if (after != FocusAfterCommand::FormWindow) return;
+  if (after == FocusAfterCommand::AsLeft) return;
   QWidget* window = form->window();
-  if (!QApplication::activeWindow() && window->isVisible()) window->activateWindow();
+  const bool noneActive = !QApplication::activeWindow();
+  if (noneActive && window->isVisible()) window->activateWindow();
+  if (after == FocusAfterCommand::BackToForm && (noneActive || window->isActiveWindow())) form->setFocus();
 }
 
 // ------------------------------------------------------------ open dialog

@@ -23,6 +23,7 @@
 #include "platform/Platform.h"
 #include "platform/RunCommand.h"
 #include "snippets/PanelValues.h"
+#include "ui/FocusAfterCommand.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -49,8 +50,6 @@ struct FormContext {
 
   TransferTarget Transfer() const { return {editor, scratch, platform.SystemClipboard()}; }
 };
-using AppContext = FormContext;
-using PanelContext = FormContext;
 
 // ------------------------------------------------------------ controls
 
@@ -151,19 +150,8 @@ void PreloadStandardIcons(const QStyle& style);
 
 // ------------------------------------------------------------ commands
 
-// Where the keyboard goes when a command has run.
-enum class FocusAfterCommand {
-  // Wherever the command put it; a dialog's commands hand it to the main
-  // window themselves, asynchronously where a window manager activates.
-  AsLeft,
-  // Back to the form's window when no window is active: a modal box or
-  // dialog the command ran leaves none active when it closes where no
-  // window manager gives the activation back. For the panels, which live
-  // in the main window.
-  FormWindow,
-};
-
-// Runs `handler` through the error box wrapper.
+// Runs `handler` through the error box wrapper (RunCommand), then leaves the
+// keyboard as `after` says; `form` is the control or window it ran for.
 void RunFormCommand(QWidget* form, Platform& platform, const std::function<void()>& handler,
                     FocusAfterCommand after);
 

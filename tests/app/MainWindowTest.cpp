@@ -313,7 +313,7 @@ TEST_F(MainWindowTest, WindowIsNeverNarrowerThan500) {
 }
 
 TEST_F(MainWindowTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
-  form()->Bind({"Image1", KeyboardAfter::Editor, [] { throw CommandError("Unable to insert a line"); }});
+  form()->Bind({"Image1", FocusAfterCommand::BackToForm, [] { throw CommandError("Unable to insert a line"); }});
   Trigger("Image1");
   ASSERT_EQ(platform.messages.size(), 1u);
   const MessageSpec& box = platform.messages[0];
