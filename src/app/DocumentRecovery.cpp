@@ -43,7 +43,10 @@ TextEncoding RecordedEncoding(std::string_view name) {
 }
 
 DocumentRecovery::DocumentRecovery(MainWindow& main, Platform& platform, const QString& folder)
-    : main_(main), platform_(platform), store_(folder), keeper_(store_, [this] { return CurrentRecord(); }) {
+    : main_(main),
+      platform_(platform),
+      store_(folder),
+      keeper_(store_, main.Editor(), [this] { return CurrentFields(); }, platform) {
   EditBuffer& editor = main_.Editor();
   // Only a change that leaves something unsaved is kept; loading a file or a
   // new page clears the flag with it.
@@ -55,12 +58,18 @@ DocumentRecovery::DocumentRecovery(MainWindow& main, Platform& platform, const Q
 
 DocumentRecovery::~DocumentRecovery() { main_.Document().SetRecoveryHooks({}, {}); }
 
-RecoveryRecord DocumentRecovery::CurrentRecord() {
+RecoveryRecord DocumentRecovery::CurrentFields() {
   // After New the old name is still there but Save is off: the text is a new file.
   const bool named = main_.Item(QStringLiteral("Save1"))->isEnabled();
-  return RecoveryRecord{std::string(main_.Editor().Text()), DocumentEncodingName(main_),
-                        named ? main_.Document().CurrentFileName() : QString(),
+  return RecoveryRecord{{}, DocumentEncodingName(main_), named ? main_.Document().CurrentFileName() : QString(),
                         named ? main_.Document().CurrentIdentity() : std::nullopt};
+}
+
+RecoveryRecord DocumentRecovery::CurrentRecord() {
+  RecoveryRecord record = CurrentFields();
+  const EditBuffer& editor = main_.Editor();
+  record.text = editor.Content().Copy(0, editor.TextLength());
+  return record;
 }
 
 bool DocumentRecovery::Restore(const RecoveryRecord& record) {

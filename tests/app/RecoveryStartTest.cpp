@@ -255,7 +255,8 @@ TEST_F(RecoveryAtStart, unsavedTypingIsKeptWithinTwoSecondsAndGoneAfterANormalEn
         Trigger("Open1");
         break;
     }
-    EXPECT_TRUE(RecordFiles().empty());
+    // A write still going on is given up, not waited for: the file goes once it is done.
+    EXPECT_TRUE(WaitFor([&] { return RecordFiles().empty(); }));
     EndProgramAbruptly();
     StartProgram();
     EXPECT_TRUE(platform.messages.empty());
