@@ -2,8 +2,6 @@
 // dead program's text at start-up.
 #include "app/DocumentRecovery.h"
 
-#include <QAction>
-
 #include "app/MainWindow.h"
 #include "document/DocumentCommands.h"
 #include "platform/Platform.h"
@@ -48,10 +46,10 @@ DocumentRecovery::DocumentRecovery(MainWindow& main, Platform& platform, const Q
 DocumentRecovery::~DocumentRecovery() { main_.Document().SetRecoveryHooks({}, {}); }
 
 RecoveryRecord DocumentRecovery::CurrentRecord() {
-  // After New the old name is still there but Save is off: the text is a new file.
-  const bool named = main_.Item(QStringLiteral("Save1"))->isEnabled();
+  // After New the old name is still there but the text is a new file's.
+  const DocumentCommands& document = main_.Document();
   return RecoveryRecord{std::string(main_.Editor().Text()), DocumentEncodingName(main_),
-                        named ? main_.Document().CurrentFileName() : QString()};
+                        document.HasFile() ? document.CurrentFileName() : QString()};
 }
 
 bool DocumentRecovery::Restore(const RecoveryRecord& record) {

@@ -52,11 +52,7 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Open1", K::Editor, [&document] { document.Open(); }},
       {"Save1", K::Editor, [&document] { document.Save(); }},
       {"Saveas1", K::Editor, [&document] { document.SaveAs(); }},
-      {"ViewinBrowser1", K::Editor,
-       [&main, &document] {
-         ViewInBrowser(document, main.Editor(), [&main] { return main.Item(QStringLiteral("Save1"))->isEnabled(); },
-                       main.Desktop());
-       }},
+      {"ViewinBrowser1", K::Editor, [&main, &document] { ViewInBrowser(document, main.Editor(), main.Desktop()); }},
       // Ends at once: nothing is asked and nothing saved.
       {"Exit1", K::Editor, [&main] { main.EndProgram(); }},
       // Edit
