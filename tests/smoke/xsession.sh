@@ -1,10 +1,10 @@
-# Sourced by the scripts here: an Xvfb display of the script's own and the
-# real program started on it, found by its window title.
+# Sourced by steps.sh, the scripts' prelude: an Xvfb display of the
+# script's own and the real program started on it, found by its window title.
 # Sets WORK (a scratch folder, removed at exit), DISPLAY, APP_PID and WIN.
 
 # shellcheck source=scripts/require.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/require.sh"
-require Xvfb xdotool xclip xdpyinfo
+require Xvfb xdotool xclip xdpyinfo xprop
 # The screen reader of the scripts (pixels, pictures of failed steps), built
 # beside the program unless CTest names it.
 XSCREEN="${TW_XSCREEN:-}"
@@ -31,14 +31,17 @@ start_display() {
 # When it shows none, its output is printed; a display it could not reach
 # is the session's fault, not the program's, and gets one more try.
 start_app() {
-  local attempt
+  local attempt id
   [ -n "$XSCREEN" ] || XSCREEN="$(dirname "$(realpath "$1")")/../tests/tw_xscreen"
   for attempt in 1 2; do
     "$@" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
     WIN=""
     for _ in $(seq 1 200); do
-      WIN="$(xdotool search --name '^Tagwright$' 2>/dev/null | head -1 || true)"
+      # The main window, not a box titled the same that stands over it.
+      for id in $(xdotool search --name '^Tagwright$' 2>/dev/null); do
+        xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || { WIN="$id"; break; }
+      done
       [ -n "$WIN" ] && break
       kill -0 "$APP_PID" 2>/dev/null || break
       sleep 0.1
