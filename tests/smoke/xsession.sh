@@ -13,9 +13,11 @@ WORK="$(mktemp -d)"
 trap 'kill "${APP_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
 # start_display: an Xvfb on a display number that the server itself picks
-# as free, so runs side by side never collide.
+# as free, so runs side by side never collide. It does not reset when the
+# last client leaves: the scripts start the program many times over, and a
+# server in the middle of a reset refuses the next one.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
   DISPLAY_NUM="$(tr -d '[:space:]' <"$WORK/display")"
@@ -51,6 +53,7 @@ start_app() {
     tail -n 30 "$WORK/app.log" >&2
     if [ "$attempt" = 1 ] && grep -qi "connect to display" "$WORK/app.log"; then
       kill "$XVFB_PID" 2>/dev/null || true
+      wait "$XVFB_PID" 2>/dev/null || true
       start_display
       continue
     fi
