@@ -2,8 +2,6 @@
 // dead program's text at start-up.
 #include "app/DocumentRecovery.h"
 
-#include <QAction>
-
 #include "app/MainWindow.h"
 #include "document/DocumentCommands.h"
 #include "platform/Platform.h"
@@ -59,10 +57,11 @@ DocumentRecovery::DocumentRecovery(MainWindow& main, Platform& platform, const Q
 DocumentRecovery::~DocumentRecovery() { main_.Document().SetRecoveryHooks({}, {}); }
 
 RecoveryRecord DocumentRecovery::CurrentFields() {
-  // After New the old name is still there but Save is off: the text is a new file.
-  const bool named = main_.Item(QStringLiteral("Save1"))->isEnabled();
-  return RecoveryRecord{{}, DocumentEncodingName(main_), named ? main_.Document().CurrentFileName() : QString(),
-                        named ? main_.Document().CurrentIdentity() : std::nullopt};
+  // After New the old name is still there but the text is a new file's.
+  const DocumentCommands& document = main_.Document();
+  const bool named = document.HasFile();
+  return RecoveryRecord{{}, DocumentEncodingName(main_), named ? document.CurrentFileName() : QString(),
+                        named ? document.CurrentIdentity() : std::nullopt};
 }
 
 RecoveryRecord DocumentRecovery::CurrentRecord() {

@@ -264,8 +264,6 @@ void MainWindow::showEvent(QShowEvent* e) {
     const QSize frame = frameGeometry().size() - size();
     if (!frame.isEmpty()) resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
   }
-  // Whatever was done before the window first showed leaves the document clean.
-  editor_.SetModifiedFlag(false);
   editorView_->setFocus();
 }
 

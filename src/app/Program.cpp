@@ -133,8 +133,7 @@ void Program::CreateWindows() {
   templates_ = std::make_unique<TemplateCommands>(
       main.Editor(), main.Memos(),
       platform_.SystemClipboard(), main.Document(),
-      TemplateCommands::Hooks{[&main] { main.Item(QStringLiteral("Save1"))->setEnabled(false); },
-                              [&w] { w.headPrompt->ShowPrompt(); }, [&w] { w.bodyPrompt->ShowPrompt(); }});
+      TemplateCommands::Hooks{[&w] { w.headPrompt->ShowPrompt(); }, [&w] { w.bodyPrompt->ShowPrompt(); }});
   BindCommands();
   recovery_ = std::make_unique<DocumentRecovery>(main, platform_);
   main.SetNormalEndHook([this] { recovery_->ProgramEnded(); });
@@ -166,6 +165,9 @@ void Program::ShowAdvancedImage() { windows_.advancedImage->ShowModeless(); }
 
 void Program::Start() {
   MainWindow& main = *windows_.mainWindow;
+  // Whatever building the windows did to the editor, the start-up text is
+  // no unsaved change. Only here: showing the window again changes nothing.
+  main.Editor().SetModifiedFlag(false);
   main.show();
   // The dialogs' button pictures are loaded while the user looks at the
   // first frame, not when the first dialog that has them opens.

@@ -55,11 +55,7 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Open1", K::BackToForm, [&document] { document.Open(); }},
       {"Save1", K::BackToForm, [&document] { document.Save(); }},
       {"Saveas1", K::BackToForm, [&document] { document.SaveAs(); }},
-      {"ViewinBrowser1", K::BackToForm,
-       [&main, &document] {
-         ViewInBrowser(document, main.Editor(), [&main] { return main.Item(QStringLiteral("Save1"))->isEnabled(); },
-                       main.Desktop());
-       }},
+      {"ViewinBrowser1", K::BackToForm, [&main, &document] { ViewInBrowser(document, main.Editor(), main.Desktop()); }},
       // Ends at once: nothing is asked and nothing saved.
       {"Exit1", K::BackToForm, [&main] { main.EndProgram(); }},
       // Edit

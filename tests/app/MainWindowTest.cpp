@@ -35,6 +35,15 @@ class MainWindowTest : public test::ProgramFixture {
   }
 };
 
+TEST_F(MainWindowTest, ShowingTheWindowAgainKeepsUnsavedChanges) {
+  editor().TypeText("typed");
+  form()->hide();
+  form()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form()));
+  EXPECT_TRUE(editor().ModifiedFlag());
+  EXPECT_EQ(editor().Text(), "typed\r\n");
+}
+
 TEST_F(MainWindowTest, StartsWithOneLineBreakCleanFlagAndNewFileCaption) {
   EXPECT_EQ(form()->windowTitle(), "Tagwright");
   EXPECT_EQ(editor().Text(), "\r\n");
@@ -65,6 +74,9 @@ TEST(MainWindowStart, ShowingTheWindowClearsTheModifiedFlag) {
   program.Start();
   EXPECT_FALSE(program.Main().Editor().ModifiedFlag());
 }
+
+// Only start-up settles the flag: a window shown again (restored from the
+// taskbar, brought back by the session) must not drop unsaved changes.
 
 TEST_F(MainWindowTest, CreatesTheFourteenWindowsInTheirOrderAndShowsOnlyTheMain) {
   QStringList names;
