@@ -186,17 +186,30 @@ PageCheckResult CheckPage(std::string_view page, TextEncoding encoding, const Pa
   return result;
 }
 
-std::ptrdiff_t PageCheckPlace(std::string_view page, TextEncoding encoding, int line, int column) {
-  std::size_t at = 0;
-  if (encoding == TextEncoding::Utf8) at = static_cast<std::size_t>(Utf8BomLength(page));
-  for (int l = 1; l < line; ++l) {
-    while (at < page.size() && !IsBreakAt(page, at)) ++at;
-    if (at >= page.size()) return static_cast<std::ptrdiff_t>(page.size());
-    ++at;  // past the LF (of CR LF) or a lone CR
+std::vector<std::ptrdiff_t> PageCheckPlaces(std::string_view page, TextEncoding encoding,
+                                            const std::vector<PageCheckRow>& rows) {
+  std::vector<std::ptrdiff_t> places;
+  places.reserve(rows.size());
+  std::size_t lineStart = encoding == TextEncoding::Utf8 ? static_cast<std::size_t>(Utf8BomLength(page)) : 0;
+  int line = 1;
+  for (const PageCheckRow& row : rows) {
+    while (line < row.line && lineStart < page.size()) {
+      std::size_t at = lineStart;
+      while (at < page.size() && !IsBreakAt(page, at)) ++at;
+      lineStart = at < page.size() ? at + 1 : page.size();  // past the LF (of CR LF) or a lone CR
+      ++line;
+    }
+    std::size_t at = lineStart;
+    if (line < row.line) at = page.size();  // a line past the last
+    for (int c = 1; c < row.column && at < page.size() && page[at] != '\r' && page[at] != '\n'; ++c)
+      at = static_cast<std::size_t>(NextCharStart(page, static_cast<Pos>(at), encoding));
+    places.push_back(static_cast<std::ptrdiff_t>(at));
   }
-  for (int c = 1; c < column && at < page.size() && page[at] != '\r' && page[at] != '\n'; ++c)
-    at = static_cast<std::size_t>(NextCharStart(page, static_cast<Pos>(at), encoding));
-  return static_cast<std::ptrdiff_t>(at);
+  return places;
+}
+
+std::ptrdiff_t PageCheckPlace(std::string_view page, TextEncoding encoding, int line, int column) {
+  return PageCheckPlaces(page, encoding, {PageCheckRow{line, column, PageCheckKind::Warning, {}}}).front();
 }
 
 }  // namespace tw

@@ -55,5 +55,8 @@ std::string PageCheckSummary(const std::vector<PageCheckRow>& rows, const PageCh
 // the line's start plus `column` - 1 characters, never past the line's end
 // (nor the text's). A line past the last is the text's end.
 std::ptrdiff_t PageCheckPlace(std::string_view page, TextEncoding encoding, int line, int column);
+// The places of rows in page order, in one pass over the text.
+std::vector<std::ptrdiff_t> PageCheckPlaces(std::string_view page, TextEncoding encoding,
+                                            const std::vector<PageCheckRow>& rows);
 
 }  // namespace tw
