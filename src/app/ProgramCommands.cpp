@@ -10,6 +10,7 @@
 #include "commands/InputCommands.h"
 #include "commands/ListPanel.h"
 #include "commands/MediaCommands.h"
+#include "commands/PageCheckCommands.h"
 #include "commands/QuickTimePanel.h"
 #include "commands/SpacerPanel.h"
 #include "commands/TagCommands.h"
@@ -57,6 +58,8 @@ std::vector<CommandBinding> Program::CommandTable() {
          ViewInBrowser(document, main.Editor(), [&main] { return main.Item(QStringLiteral("Save1"))->isEnabled(); },
                        main.Desktop());
        }},
+      // The window takes the keyboard.
+      {"CheckPage1", K::Command, [this] { pageCheck_->CheckPage(); }},
       // Ends at once: nothing is asked and nothing saved.
       {"Exit1", K::Editor, [&main] { main.EndProgram(); }},
       // Edit
