@@ -32,7 +32,7 @@ TEST(PageCheckWorker, aSecondStartDropsTheFirstOutcome) {
                  summaries.push_back(o.result ? o.result->summary : o.failure);
                });
   EXPECT_TRUE(worker.Running());
-  QTRY_VERIFY_WITH_TIMEOUT(!worker.Running(), 20000);
+  ASSERT_TRUE(QTest::qWaitFor([&worker] { return !worker.Running(); }, 20000));
   QTest::qWait(50);  // an outcome of the first, were it sent, would be in by now
   EXPECT_EQ(summaries, std::vector<std::string>{"No errors or warnings"});
   EXPECT_EQ(deliveredOn, QThread::currentThreadId());
@@ -49,7 +49,7 @@ TEST(PageCheckWorker, bigPagesComeBackInTime) {
     QElapsedTimer clock;
     clock.start();
     worker.Start(PageOf(c.bytes), TextEncoding::Utf8, {}, [&](PageCheckOutcome o) { outcome = std::move(o); });
-    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 30000));
     const qint64 ms = clock.elapsed();
     std::cout << "[ measured ] " << (c.bytes >> 20) << " MiB checked in " << ms << " ms\n";
     EXPECT_LT(ms, c.limitMs);
