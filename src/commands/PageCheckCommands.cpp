@@ -16,10 +16,9 @@ PageCheckCommands::PageCheckCommands(const FormContext& ctx, const PageCheckOpti
   editorChanges_ = ctx_.editor.AddListener([this](const BufferEvent& e) {
     if (!e.textChanged) return;
     placesKnown_ = false;
-    if (result_ && !outOfDate_) {
-      outOfDate_ = true;
-      if (window_ && !worker_.Running()) window_->MarkOutOfDate();
-    }
+    if (outOfDate_) return;
+    outOfDate_ = true;
+    if (window_ && result_ && !worker_.Running()) window_->MarkOutOfDate();
   });
 }
 
