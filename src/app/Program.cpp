@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "app/MenuMap.h"
 #include "commands/EditorSearch.h"
+#include "commands/PageCheckCommands.h"
 #include "commands/TemplateCommands.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AdvancedImage.h"
@@ -134,6 +135,7 @@ void Program::CreateWindows() {
       main.Editor(), main.Memos(),
       platform_.SystemClipboard(), main.Document(),
       TemplateCommands::Hooks{[&w] { w.headPrompt->ShowPrompt(); }, [&w] { w.bodyPrompt->ShowPrompt(); }});
+  pageCheck_ = std::make_unique<PageCheckCommands>(main.Context());
   BindCommands();
   recovery_ = std::make_unique<DocumentRecovery>(main, platform_);
   main.SetNormalEndHook([this] { recovery_->ProgramEnded(); });
@@ -155,6 +157,10 @@ void Program::BindCommands() {
   for (const CommandBinding& binding : table) windows_.mainWindow->Bind(binding);
   windows_.mainWindow->BindKey(QStringLiteral("FindPrevious"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
                                [this] { FindAgain(true); });
+  windows_.mainWindow->BindKey(QStringLiteral("NextCheckMessage"), QKeySequence(Qt::Key_F8),
+                               [this] { pageCheck_->GoToNextMessage(); });
+  windows_.mainWindow->BindKey(QStringLiteral("PreviousCheckMessage"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
+                               [this] { pageCheck_->GoToPreviousMessage(); });
 }
 
 void Program::FindAgain(bool backwards) {

@@ -13,6 +13,7 @@
 #include "commands/InputCommands.h"
 #include "commands/ListPanel.h"
 #include "commands/MediaCommands.h"
+#include "commands/PageCheckCommands.h"
 #include "commands/QuickTimePanel.h"
 #include "commands/SpacerPanel.h"
 #include "commands/TagCommands.h"
@@ -56,6 +57,8 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Save1", K::BackToForm, [&document] { document.Save(); }},
       {"Saveas1", K::BackToForm, [&document] { document.SaveAs(); }},
       {"ViewinBrowser1", K::BackToForm, [&main, &document] { ViewInBrowser(document, main.Editor(), main.Desktop()); }},
+      // The window takes the keyboard.
+      {"CheckPage1", K::FormWindow, [this] { pageCheck_->CheckPage(); }},
       // Ends at once: nothing is asked and nothing saved.
       {"Exit1", K::BackToForm, [&main] { main.EndProgram(); }},
       // Edit

@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
   EXPECT_EQ(bar, QStringList({"&File", "&Edit", "Te&xt", "L&ayout", "Fo&rms", "&Insert", "&Link",
                               "&Style Sheets", "&Customise", "&About"}));
   EXPECT_EQ(Captions("FileMenu"),
-            QStringList({"&New", "&Open", "&Save", "S&ave as", "View in &Browser", "-", "E&xit"}));
+            QStringList({"&New", "&Open", "&Save", "S&ave as", "View in &Browser", "&Check Page", "-", "E&xit"}));
   EXPECT_EQ(Captions("New1"), QStringList({"&Standard", "&Frame Builder"}));
   EXPECT_EQ(Captions("EditMenu"),
             QStringList({"&Cut", "C&opy", "&Paste", "&Delete", "&Undo", "-", "&Word Wrap", "-", "&Find...",
