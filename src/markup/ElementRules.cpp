@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "markup/HtmlTokenizer.h"
 
@@ -133,10 +134,45 @@ const Entry* Find(std::string_view lower) {
   return it != kElements.end() && it->name == lower ? &*it : nullptr;
 }
 
+// Names of up to eight bytes as one number (the text holds no NUL), so a
+// tag's name is looked up with integer compares: the tag pairs look up
+// every tag of a page.
+constexpr std::size_t kPackable = 8;
+std::uint64_t PackedLowerName(std::string_view name) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    key |= std::uint64_t{static_cast<unsigned char>(AsciiLower(name[i]))} << (8 * i);
+  return key;
+}
+
+struct PackedEntry {
+  std::uint64_t key;
+  int id;
+};
+
+const std::vector<PackedEntry>& PackedElements() {
+  static const std::vector<PackedEntry> table = [] {
+    std::vector<PackedEntry> t;
+    for (std::size_t i = 0; i < kElements.size(); ++i)
+      if (kElements[i].name.size() <= kPackable) t.push_back({PackedLowerName(kElements[i].name), static_cast<int>(i)});
+    std::sort(t.begin(), t.end(), [](const PackedEntry& a, const PackedEntry& b) { return a.key < b.key; });
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
 ElementInfo ElementNamed(std::string_view name) {
   if (name.empty() || name.size() > kLongestName) return {};
+  if (name.size() <= kPackable) {
+    const std::vector<PackedEntry>& table = PackedElements();
+    const std::uint64_t key = PackedLowerName(name);
+    const auto it = std::lower_bound(table.begin(), table.end(), key,
+                                     [](const PackedEntry& e, std::uint64_t k) { return e.key < k; });
+    if (it == table.end() || it->key != key) return {};
+    return {it->id, kElements[static_cast<std::size_t>(it->id)].flags};
+  }
   char lower[kLongestName];
   for (std::size_t i = 0; i < name.size(); ++i) lower[i] = AsciiLower(name[i]);
   const Entry* e = Find(std::string_view(lower, name.size()));

@@ -56,12 +56,12 @@ std::ptrdiff_t ElementWalker::FindOpen(int id, std::uint32_t edges, std::initial
   return -1;
 }
 
-void ElementWalker::CloseFrom(std::ptrdiff_t at, const TagRecord* endTag) {
+void ElementWalker::CloseFrom(std::ptrdiff_t at, const TagRecord* endTag, const ElementInfo& endInfo) {
   while (static_cast<std::ptrdiff_t>(stack_.size()) > at) {
     Closed c;
     c.element = stack_.back();
     stack_.pop_back();
-    if (endTag && static_cast<std::ptrdiff_t>(stack_.size()) == at && Same(c.element, *endTag, ElementNamed(NameOf(*endTag)))) {
+    if (endTag && static_cast<std::ptrdiff_t>(stack_.size()) == at && Same(c.element, *endTag, endInfo)) {
       c.byEndTag = true;
       c.endTag = *endTag;
     }
@@ -155,7 +155,7 @@ void ElementWalker::EndTag(const TagRecord& tag, const ElementInfo& info) {
       if (e.info.flags & kSpecial) break;
     }
   }
-  if (at >= 0) CloseFrom(at, &tag);
+  if (at >= 0) CloseFrom(at, &tag, info);
 }
 
 void ElementWalker::Take(const TagRecord& tag) {

@@ -64,8 +64,8 @@ class ElementWalker {
   // than an element whose flags meet `edges` (or one of `edgeIds`); -1.
   std::ptrdiff_t FindOpen(int id, std::uint32_t edges, std::initializer_list<int> edgeIds = {}) const;
   // Closes every element from index `at` on, the one at `at` by `endTag`
-  // when given.
-  void CloseFrom(std::ptrdiff_t at, const TagRecord* endTag = nullptr);
+  // (named `endInfo`) when given.
+  void CloseFrom(std::ptrdiff_t at, const TagRecord* endTag = nullptr, const ElementInfo& endInfo = {});
   void StartTag(const TagRecord& tag, const ElementInfo& info);
   void EndTag(const TagRecord& tag, const ElementInfo& info);
 
