@@ -1,6 +1,7 @@
 // Program's command table: every menu item and what it runs, in one place.
 #include <QAction>
 #include <QApplication>
+#include <memory>
 
 #include "app/MainWindow.h"
 #include "app/Program.h"
@@ -9,6 +10,7 @@
 #include "commands/ColumnsPanel.h"
 #include "commands/InputCommands.h"
 #include "commands/ListPanel.h"
+#include "commands/MarkupCommands.h"
 #include "commands/MediaCommands.h"
 #include "commands/QuickTimePanel.h"
 #include "commands/SpacerPanel.h"
@@ -38,6 +40,11 @@ std::vector<CommandBinding> Program::CommandTable() {
   DocumentCommands& document = main.Document();
   const SnippetPanels& panels = main.Panels();
   TemplateCommands& templates = *templates_;
+  // Owned by its handlers. No settings store yet: the switch starts off.
+  const auto markup = std::make_shared<MarkupCommands>(main.Editor());
+  QAction* colours = main.Item(QStringLiteral("SyntaxColours1"));
+  colours->setCheckable(true);
+  colours->setChecked(markup->SyntaxColours());
   // Fixed tags and the one-field ones come from their own table.
   std::vector<CommandBinding> table;
   for (const TagCommand& row : TagCommandTable())
@@ -70,6 +77,9 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Find1", K::Command, [&w] { w.find->Open(); }},
       {"FindNext1", K::Command, [this] { FindAgain(false); }},
       {"Replace1", K::Command, [&w] { w.replace->Open(); }},
+      {"GotoMatchingTag1", K::Editor, [markup] { markup->GoToMatchingTag(); }},
+      {"SelectElement1", K::Editor, [markup] { markup->SelectElement(); }},
+      {"CloseTag1", K::Editor, [markup] { markup->CloseTag(); }},
       // Text
       {"Colour1", K::Editor, [&w] { w.colourSelection->ShowModeless(); }},
       {"FontFace1", K::Editor,
@@ -117,6 +127,7 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"PaddockColour1", K::Editor, [&main] { main.ChooseBackgroundColour(); }},
       {"Windows12521", K::Editor, [&main] { main.ChooseEncoding(TextEncoding::Windows1252); }},
       {"UTF81", K::Editor, [&main] { main.ChooseEncoding(TextEncoding::Utf8); }},
+      {"SyntaxColours1", K::Editor, [markup, colours] { markup->SetSyntaxColours(colours->isChecked()); }},
       // About
       {"Brindlecote1", K::Editor, [&w] { w.about->ShowModeless(); }},
   };
