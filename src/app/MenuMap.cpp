@@ -35,6 +35,10 @@ constexpr MenuEntry kMenu[] = {
     {"EditMenu", "Find1", "&Find...", K::Item, true, false, "Ctrl+F"},
     {"EditMenu", "FindNext1", "Find &Next", K::Item, true, false, "F3"},
     {"EditMenu", "Replace1", "&Replace...", K::Item, true, false, "Ctrl+H"},
+    {"EditMenu", "N41", "-", K::Separator},
+    {"EditMenu", "GotoMatchingTag1", "Go to &Matching Tag", K::Item, true, false, "Ctrl+M"},
+    {"EditMenu", "SelectElement1", "Select &Element", K::Item, true, false, "Ctrl+Shift+M"},
+    {"EditMenu", "CloseTag1", "C&lose Tag", K::Item, true, false, "Ctrl+Shift+."},
 
     {nullptr, "TextMenu", "Te&xt", K::Menu},
     {"TextMenu", "Headings1", "&Headings", K::Submenu},
@@ -141,6 +145,8 @@ constexpr MenuEntry kMenu[] = {
     // One radio group (MainWindow makes both checkable); the check follows the document.
     {"Encoding1", "Windows12521", "&Windows-1252", K::Item, true, true},
     {"Encoding1", "UTF81", "&UTF-8"},
+    // Checkable, off at the first start; MarkupCommands keeps the state.
+    {"CustomiseMenu", "SyntaxColours1", "Syntax &Colours", K::Item, true, false},
 
     {nullptr, "AboutMenu", "&About", K::Menu},
     {"AboutMenu", "Brindlecote1", "Brindlecote"},

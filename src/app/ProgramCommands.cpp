@@ -1,6 +1,7 @@
 // Program's command table: every menu item and what it runs, in one place.
 #include <QAction>
 #include <QApplication>
+#include <memory>
 
 #include "app/CustomiseCommands.h"
 #include "app/EditCommands.h"
@@ -12,6 +13,7 @@
 #include "commands/ColumnsPanel.h"
 #include "commands/InputCommands.h"
 #include "commands/ListPanel.h"
+#include "commands/MarkupCommands.h"
 #include "commands/MediaCommands.h"
 #include "commands/PageCheckCommands.h"
 #include "commands/QuickTimePanel.h"
@@ -42,6 +44,11 @@ std::vector<CommandBinding> Program::CommandTable() {
   DocumentCommands& document = main.Document();
   const SnippetPanels& panels = main.Panels();
   TemplateCommands& templates = *templates_;
+  // Owned by its handlers. No settings store yet: the switch starts off.
+  const auto markup = std::make_shared<MarkupCommands>(main.Editor());
+  QAction* colours = main.Item(QStringLiteral("SyntaxColours1"));
+  colours->setCheckable(true);
+  colours->setChecked(markup->SyntaxColours());
   // Fixed tags and the one-field ones come from their own table.
   std::vector<CommandBinding> table;
   for (const TagCommand& row : TagCommandTable())
@@ -72,6 +79,9 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Find1", K::FormWindow, [&w] { w.find->Open(); }},
       {"FindNext1", K::FormWindow, [this] { FindAgain(false); }},
       {"Replace1", K::FormWindow, [&w] { w.replace->Open(); }},
+      {"GotoMatchingTag1", K::BackToForm, [markup] { markup->GoToMatchingTag(); }},
+      {"SelectElement1", K::BackToForm, [markup] { markup->SelectElement(); }},
+      {"CloseTag1", K::BackToForm, [markup] { markup->CloseTag(); }},
       // Text
       {"Colour1", K::BackToForm, [&w] { w.colourSelection->ShowModeless(); }},
       {"FontFace1", K::BackToForm,
@@ -119,6 +129,7 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"PaddockColour1", K::BackToForm, [&main] { main.Customise().ChooseBackgroundColour(); }},
       {"Windows12521", K::BackToForm, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Windows1252); }},
       {"UTF81", K::BackToForm, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Utf8); }},
+      {"SyntaxColours1", K::BackToForm, [markup, colours] { markup->SetSyntaxColours(colours->isChecked()); }},
       // About
       {"Brindlecote1", K::BackToForm, [&w] { w.about->ShowModeless(); }},
   };

@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
   EXPECT_EQ(Captions("New1"), QStringList({"&Standard", "&Frame Builder"}));
   EXPECT_EQ(Captions("EditMenu"),
             QStringList({"&Cut", "C&opy", "&Paste", "&Delete", "&Undo", "-", "&Word Wrap", "-", "&Find...",
-                         "Find &Next", "&Replace..."}));
+                         "Find &Next", "&Replace...", "-", "Go to &Matching Tag", "Select &Element", "C&lose Tag"}));
   EXPECT_EQ(Captions("Size1"), QStringList({"+3", "+2", "+1", "-1", "-2"}));
   EXPECT_EQ(Captions("TextMenu"),
             QStringList({"&Headings", "&Size", "Colour", "&Font Face", "&List", "-", "&Bold", "&Strong",
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
   EXPECT_EQ(Captions("LinkMenu"), QStringList({"&Standard", "Anchor &HREF", "Anchor &Name", "Auto Redirect"}));
   EXPECT_EQ(Captions("StyleSheetsMenu"), QStringList({"In-line", "&Templates"}));
   EXPECT_EQ(Captions("Corporate1"), QStringList({"&Body", "&Paragraph", "&Span Style", "&Div Style"}));
-  EXPECT_EQ(Captions("CustomiseMenu"), QStringList({"&Font", "&Paddock Colour", "&Encoding"}));
+  EXPECT_EQ(Captions("CustomiseMenu"), QStringList({"&Font", "&Paddock Colour", "&Encoding", "Syntax &Colours"}));
   EXPECT_EQ(Captions("Encoding1"), QStringList({"&Windows-1252", "&UTF-8"}));
   EXPECT_EQ(Captions("Audio1"), QStringList({"&Embedded", "&Background (IE)"}));
   EXPECT_EQ(Captions("Javascript1"),
