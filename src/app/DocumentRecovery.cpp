@@ -51,11 +51,20 @@ RecoveryRecord DocumentRecovery::CurrentRecord() {
   // After New the old name is still there but Save is off: the text is a new file.
   const bool named = main_.Item(QStringLiteral("Save1"))->isEnabled();
   return RecoveryRecord{std::string(main_.Editor().Text()), DocumentEncodingName(main_),
-                        named ? main_.Document().CurrentFileName() : QString()};
+                        named ? main_.Document().CurrentFileName() : QString(),
+                        main_.Document().LineEnds() == LineEndStyle::Lf};
+}
+
+void DocumentRecovery::ProgramEnded() {
+  if (main_.Editor().ModifiedFlag())
+    keeper_.ProgramEndedKeepingText();
+  else
+    keeper_.ProgramEnded();
 }
 
 bool DocumentRecovery::Restore(const RecoveryRecord& record) {
-  return main_.Document().RestoreUnsavedText(record.text, record.fileName, RecordedEncoding(record.encoding));
+  return main_.Document().RestoreUnsavedText(record.text, record.fileName, RecordedEncoding(record.encoding),
+                                             record.lfLineEnds ? LineEndStyle::Lf : LineEndStyle::CrLf);
 }
 
 bool DocumentRecovery::OfferLeftText() {

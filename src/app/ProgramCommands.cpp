@@ -20,6 +20,7 @@
 #include "dialogs/ColourDialog.h"
 #include "dialogs/FormProperties.h"
 #include "dialogs/FrameBuilder.h"
+#include "dialogs/GotoLine.h"
 #include "dialogs/PositionPrompts.h"
 #include "dialogs/RuleOptions.h"
 #include "dialogs/SearchDialogs.h"
@@ -27,6 +28,7 @@
 #include "dialogs/TableDialog.h"
 #include "document/BrowserView.h"
 #include "document/DocumentCommands.h"
+#include "editor/CommandError.h"
 #include "ui/LowerCaseEdit.h"
 
 namespace tw {
@@ -49,6 +51,10 @@ std::vector<CommandBinding> Program::CommandTable() {
        [&document, &w] { document.StartNewPage([&w] { w.bodyProperties->ShowModeless(); }); }},
       {"FrameBuilder1", K::Editor,
        [&document, &w] { document.StartNewPage([&w] { w.frameBuilder->ShowModeless(); }); }},
+      {"NewWindow1", K::Editor,
+       [&main] {
+         if (!main.Desktop().StartAnotherProgram()) throw CommandError("Cannot start a new window");
+       }},
       {"Open1", K::Editor, [&document] { document.Open(); }},
       {"Save1", K::Editor, [&document] { document.Save(); }},
       {"Saveas1", K::Editor, [&document] { document.SaveAs(); }},
@@ -70,6 +76,7 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Find1", K::Command, [&w] { w.find->Open(); }},
       {"FindNext1", K::Command, [this] { FindAgain(false); }},
       {"Replace1", K::Command, [&w] { w.replace->Open(); }},
+      {"GotoLine1", K::Command, [&w] { w.gotoLine->Open(); }},
       // Text
       {"Colour1", K::Editor, [&w] { w.colourSelection->ShowModeless(); }},
       {"FontFace1", K::Editor,
@@ -117,6 +124,8 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"PaddockColour1", K::Editor, [&main] { main.ChooseBackgroundColour(); }},
       {"Windows12521", K::Editor, [&main] { main.ChooseEncoding(TextEncoding::Windows1252); }},
       {"UTF81", K::Editor, [&main] { main.ChooseEncoding(TextEncoding::Utf8); }},
+      {"CRLF1", K::Editor, [&document] { document.SetLineEnds(LineEndStyle::CrLf); }},
+      {"LF1", K::Editor, [&document] { document.SetLineEnds(LineEndStyle::Lf); }},
       // About
       {"Brindlecote1", K::Editor, [&w] { w.about->ShowModeless(); }},
   };

@@ -80,6 +80,7 @@ std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) {
   request.initialName = openDialogName_;
   auto name = platform_.OpenFileName(request);
   if (name) openDialogName_ = *name;  // the dialog remembers its choice, loaded or not
+  if (name && remember_.dialogChose) remember_.dialogChose(*name);
   return name;
 }
 
@@ -97,7 +98,9 @@ std::optional<QString> DocumentCommands::RunSaveDialog() {
   request.filter = kSaveFilter;
   request.initialName = openDialogName_;
   request.confirmOverwrite = true;
-  return platform_.SaveFileName(request);
+  auto name = platform_.SaveFileName(request);
+  if (name && remember_.dialogChose) remember_.dialogChose(*name);
+  return name;
 }
 
 PromptOutcome DocumentCommands::SaveChangesPrompt() {
@@ -110,6 +113,7 @@ PromptOutcome DocumentCommands::SaveChangesPrompt() {
       if (!MayOverwrite(*name)) return PromptOutcome::Cancelled;
       WriteTo(*name);
       currentFileName_ = *name;
+      if (remember_.fileUsed) remember_.fileUsed(*name);
       return PromptOutcome::Saved;
     }
     case MsgButton::No:
@@ -125,6 +129,7 @@ void DocumentCommands::SetCurrentFile(const QString& name) {
   setSaveEnabled_(true);
   editor_.SetModifiedFlag(false);
   setStatusCaption_(FileNamePart(name));
+  if (remember_.fileUsed) remember_.fileUsed(name);
 }
 
 void DocumentCommands::Open() {
@@ -145,13 +150,15 @@ void DocumentCommands::OpenDocumentFile(const QString& name) {
   currentFileCut_ = doc.cutAtNul;
   SetCurrentFile(name);
   TextReplaced();
+  lineEnds_ = doc.lineEnds;
   if (doc.cutAtNul) platform_.ShowMessage(CutAtNulBox());
 }
 
 bool DocumentCommands::RestoreUnsavedText(const std::string& text, const QString& fileName,
-                                          TextEncoding encoding) {
+                                          TextEncoding encoding, LineEndStyle lineEnds) {
   if (!editor_.AssignText(text, encoding)) return false;
   editor_.SetModifiedFlag(true);
+  lineEnds_ = lineEnds;
   currentFileName_ = fileName;
   if (!fileName.isEmpty()) openDialogName_ = fileName;
   // The file as it is now is what the recovered text replaces when saved.
@@ -168,7 +175,14 @@ void DocumentCommands::SetRecoveryHooks(std::function<void()> saved, std::functi
 }
 
 void DocumentCommands::TextReplaced() {
+  lineEnds_ = LineEndStyle::CrLf;  // a new page; Open sets the file's own afterwards
   if (replacedHook_) replacedHook_();
+}
+
+void DocumentCommands::SetLineEnds(LineEndStyle style) {
+  if (style == lineEnds_) return;
+  lineEnds_ = style;
+  editor_.SetModifiedFlag(true);  // the file no longer holds what Save would write
 }
 
 bool DocumentCommands::IsCurrentFile(const QString& name) const {
@@ -198,7 +212,10 @@ bool DocumentCommands::MayOverwrite(const QString& name) {
 }
 
 void DocumentCommands::WriteTo(const QString& name) {
-  SaveDocumentFile(writer_, name, editor_.Text());
+  if (lineEnds_ == LineEndStyle::CrLf)
+    SaveDocumentFile(writer_, name, editor_.Text());
+  else
+    SaveDocumentFile(writer_, name, TextWithLineEnds(editor_.Text(), lineEnds_));
   currentIdentity_ = TakeFileIdentity(name);
   currentFileCut_ = false;
 }

@@ -32,6 +32,13 @@ void RecoveryKeeper::ProgramEnded() {
   StopAndRemove();
 }
 
+bool RecoveryKeeper::ProgramEndedKeepingText() {
+  ended_ = true;
+  timer_.stop();
+  FinishWriting();
+  return store_.Save(currentRecord_());
+}
+
 void RecoveryKeeper::WriteDue() {
   if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     timer_.start(kBusyRetry);

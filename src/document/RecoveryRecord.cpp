@@ -9,7 +9,10 @@ namespace tw {
 namespace {
 
 // Readable with `head`, so a user looking into the folder sees what it is.
-constexpr std::string_view kHeader = "Tagwright recovery file 1\n";
+constexpr std::string_view kHeader = "Tagwright recovery file 2\n";
+constexpr std::string_view kHeaderBeforeLineEnds = "Tagwright recovery file 1\n";
+constexpr std::string_view kLfLineEnds = "lf";
+constexpr std::string_view kCrLfLineEnds = "crlf";
 constexpr std::size_t kChecksumBytes = 32;  // SHA-256
 constexpr std::size_t kMaxEncodingBytes = 32;
 
@@ -64,13 +67,18 @@ std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
   out.append(name.constData(), static_cast<std::size_t>(name.size()));
   AppendLength(out, record.text.size());
   out += record.text;
+  const std::string_view lineEnds = record.lfLineEnds ? kLfLineEnds : kCrLfLineEnds;
+  AppendLength(out, lineEnds.size());
+  out += lineEnds;
   out += Checksum(out);
   return out;
 }
 
 std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
-  if (bytes.size() < kHeader.size() + kChecksumBytes || bytes.substr(0, kHeader.size()) != kHeader)
-    return std::nullopt;
+  static_assert(kHeader.size() == kHeaderBeforeLineEnds.size());
+  if (bytes.size() < kHeader.size() + kChecksumBytes) return std::nullopt;
+  const bool withLineEnds = bytes.substr(0, kHeader.size()) == kHeader;
+  if (!withLineEnds && bytes.substr(0, kHeader.size()) != kHeaderBeforeLineEnds) return std::nullopt;
   const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
   if (Checksum(body) != bytes.substr(body.size())) return std::nullopt;
 
@@ -78,10 +86,14 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
   const auto encoding = reader.Field(kMaxEncodingBytes);
   const auto name = encoding ? reader.Field(body.size()) : std::nullopt;
   const auto text = name ? reader.Field(body.size()) : std::nullopt;
-  if (!text || !reader.AtEnd() || !IsKnownRecoveryEncoding(*encoding)) return std::nullopt;
+  std::optional<std::string_view> lineEnds = kCrLfLineEnds;
+  if (withLineEnds) lineEnds = text ? reader.Field(kCrLfLineEnds.size()) : std::nullopt;
+  if (!text || !lineEnds || !reader.AtEnd() || !IsKnownRecoveryEncoding(*encoding)) return std::nullopt;
+  if (*lineEnds != kLfLineEnds && *lineEnds != kCrLfLineEnds) return std::nullopt;
 
   const QByteArray nameBytes(name->data(), static_cast<qsizetype>(name->size()));
-  return RecoveryRecord{std::string(*text), std::string(*encoding), QString::fromUtf8(nameBytes)};
+  return RecoveryRecord{std::string(*text), std::string(*encoding), QString::fromUtf8(nameBytes),
+                        *lineEnds == kLfLineEnds};
 }
 
 }  // namespace tw

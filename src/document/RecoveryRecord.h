@@ -18,6 +18,7 @@ struct RecoveryRecord {
   std::string text;      // the document's bytes exactly as the editor holds them
   std::string encoding;  // kRecoveryWindows1252 or kRecoveryUtf8
   QString fileName;      // full path; empty for a document never saved
+  bool lfLineEnds = false;  // the document's file ends its lines with LF, not CR LF
 
   bool operator==(const RecoveryRecord&) const = default;
 };
@@ -28,8 +29,9 @@ inline constexpr std::size_t kMaxRecoveryFileBytes = 256u * 1024 * 1024;
 
 bool IsKnownRecoveryEncoding(std::string_view encoding);
 
-// A header line with the format version, the three fields with their
-// lengths, and a SHA-256 of everything before it.
+// A header line with the format version, the fields with their lengths,
+// and a SHA-256 of everything before it. Files of the version before, which
+// had no line-end field, still read (as CR LF).
 std::string EncodeRecoveryRecord(const RecoveryRecord& record);
 
 // Nothing unless the bytes are one whole, undamaged record of this version.
