@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "dialogs/EditorSearch.h"
+#include "commands/EditorSearch.h"
 #include "editor/EditBuffer.h"
 #include "support/FakePlatform.h"
 

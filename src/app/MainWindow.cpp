@@ -2,7 +2,6 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeySequence>
@@ -13,8 +12,10 @@
 #include <QVBoxLayout>
 #include <memory>
 #include <type_traits>
-#include <vector>
 
+#include "app/CustomiseCommands.h"
+#include "app/EditCommands.h"
+#include "app/EncodingCommands.h"
 #include "app/MenuMap.h"
 #include "app/ProgramEnd.h"
 #include "commands/AudioPanel.h"
@@ -43,7 +44,8 @@ constexpr int kMinOuterWidth = 500;
 
 }  // namespace
 
-MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
+MainWindow::MainWindow(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), panelStack_(this) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tagwright"));
   // The window font is 13-pixel "System"; Linux has no such face, so it
@@ -52,12 +54,11 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent
   QFont system(QStringLiteral("System"));
   system.setPixelSize(13);
   setFont(system);
-  lastFont_ = FontChoice{system, palette().color(QPalette::WindowText)};
   CreateEditor();
   CreateHiddenControls();
   FillTemplateMemos(memos_);
   CreateMenus();
-  CreateEncodingItems();
+  CreateMenuCommands(FontChoice{system, palette().color(QPalette::WindowText)});
   document_ = std::make_unique<DocumentCommands>(
       editor_, platform_,
       [this](const QString& caption) {
@@ -122,11 +123,6 @@ void MainWindow::CreateEditor() {
   setCentralWidget(central);
   setFocusProxy(editorView_);
 
-  editorChanges_ = editor_.AddListener([this](const BufferEvent& e) {
-    if (e.textChanged) UpdateUndoItem();
-    // Open, New and a switch all lay the text out afresh.
-    if (e.layoutChanged) ShowEncoding();
-  });
 }
 
 void MainWindow::CreateHiddenControls() {
@@ -188,6 +184,14 @@ QGroupBox* MainWindow::Panel(const QString& name) const {
   return nullptr;
 }
 
+void MainWindow::CreateMenuCommands(const FontChoice& startFont) {
+  edit_ = std::make_unique<EditCommands>(editor_, platform_, Item(QStringLiteral("Undo1")));
+  customise_ = std::make_unique<CustomiseCommands>(editor_, *editorView_, platform_,
+                                                   Item(QStringLiteral("WordWrap1")), startFont);
+  encoding_ = std::make_unique<EncodingCommands>(editor_, Item(QStringLiteral("Windows12521")),
+                                                 Item(QStringLiteral("UTF81")), this);
+}
+
 QAction* MainWindow::Item(const QString& name) const { return items_.value(name); }
 
 void MainWindow::Bind(const CommandBinding& binding) {
@@ -236,7 +240,7 @@ void MainWindow::CreatePanels() {
     using Kind = std::remove_pointer_t<decltype(panel.IfBuilt())>;
     panel = BuiltOnUse<Kind>([this, rank, make] {
       Kind* made = make(Context(), centralWidget());
-      PlaceInStack(made, rank);
+      panelStack_.Place(made, rank);
       return made;
     });
   };
@@ -247,99 +251,6 @@ void MainWindow::CreatePanels() {
   onFirstUse(panels_.audio, 4, [](const PanelContext& c, QWidget* p) { return new AudioPanel(c, p); });
   onFirstUse(panels_.quickTime, 5, [](const PanelContext& c, QWidget* p) { return new QuickTimePanel(c, p); });
 }
-
-void MainWindow::PlaceInStack(QGroupBox* made, std::size_t rank) {
-  panelStack_[rank] = made;
-  QGroupBox* above = nullptr;  // the lowest panel made so far that belongs above this one
-  for (std::size_t r = rank + 1; r < panelStack_.size() && !above; ++r) above = panelStack_[r];
-  // A new child is on top and last for Tab: in place unless one belongs above it.
-  if (!above) return;
-  made->stackUnder(above);
-  // For Tab, its controls go just before those of `above` (Qt moves only
-  // controls that take the focus, so only those are walked).
-  std::vector<QWidget*> chain;  // every control that takes the focus, in Tab order
-  for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-    if (w->focusPolicy() != Qt::NoFocus) chain.push_back(w);
-  QWidget* before = nullptr;
-  std::vector<QWidget*> controls;
-  bool reachedAbove = false;
-  for (QWidget* w : chain) {
-    if (made->isAncestorOf(w))
-      controls.push_back(w);
-    else if (above->isAncestorOf(w))
-      reachedAbove = true;
-    else if (!reachedAbove)
-      before = w;
-  }
-  if (!before) return;
-  for (QWidget* w : controls) {
-    QWidget::setTabOrder(before, w);
-    before = w;
-  }
-}
-
-// ------------------------------------------------------- edit and view
-
-void MainWindow::Cut() { editor_.CutSelection(platform_.SystemClipboard()); }
-
-void MainWindow::Copy() { editor_.CopySelection(platform_.SystemClipboard()); }
-
-void MainWindow::Paste() { editor_.PasteClipboard(platform_.SystemClipboard()); }
-
-void MainWindow::Delete() {
-  editor_.CutSelection(platform_.SystemClipboard());
-  platform_.SystemClipboard().Clear();
-}
-
-void MainWindow::Undo() { editor_.UndoLast(); }
-
-void MainWindow::ToggleWordWrap() {
-  QAction* item = Item(QStringLiteral("WordWrap1"));
-  // The item toggles its check mark itself when triggered; the buffer follows it.
-  editor_.SetLineWrap(item->isChecked());
-}
-
-void MainWindow::ChooseEditorFont() {
-  auto chosen = platform_.ChooseFont(lastFont_, FontLists::FaceStyleAndSize);
-  if (!chosen) return;
-  lastFont_ = *chosen;
-  editor_.SelectAllText();
-  editorView_->SetEditorFont(chosen->font);
-  editorView_->SetTextColour(chosen->colour);
-}
-
-void MainWindow::ChooseBackgroundColour() {
-  auto chosen = platform_.ChooseColour(lastBackground_);
-  if (!chosen) return;
-  lastBackground_ = *chosen;
-  editorView_->SetBackgroundColour(*chosen);
-}
-
-void MainWindow::CreateEncodingItems() {
-  auto* group = new QActionGroup(this);
-  group->setExclusive(true);
-  for (const char* name : {"Windows12521", "UTF81"}) {
-    QAction* item = Item(QString::fromLatin1(name));
-    item->setCheckable(true);
-    group->addAction(item);
-  }
-  ShowEncoding();
-}
-
-void MainWindow::ShowEncoding() {
-  // Before the menus exist the editor is laid out once already.
-  if (QAction* item = Item(editor_.Encoding() == TextEncoding::Utf8 ? QStringLiteral("UTF81")
-                                                                     : QStringLiteral("Windows12521")))
-    item->setChecked(true);
-}
-
-void MainWindow::ChooseEncoding(TextEncoding encoding) {
-  const bool switched = editor_.SetEncoding(encoding);
-  ShowEncoding();  // the item checked itself when triggered; a refusal takes that back
-  if (!switched) throw CommandError("The text is not valid UTF-8");
-}
-
-void MainWindow::UpdateUndoItem() { Item(QStringLiteral("Undo1"))->setEnabled(editor_.CanUndo()); }
 
 // ------------------------------------------------------- window events
 

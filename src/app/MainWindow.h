@@ -5,13 +5,13 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QMainWindow>
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
 
 #include "app/BuiltOnUse.h"
 #include "app/CommandTable.h"
+#include "app/PanelStack.h"
 #include "commands/SnippetPanel.h"
 #include "document/HiddenMemos.h"
 #include "editor/EditBuffer.h"
@@ -27,6 +27,9 @@ namespace tw {
 class AudioPanel;
 struct TemplateMemos;
 class ColumnsPanel;
+class CustomiseCommands;
+class EditCommands;
+class EncodingCommands;
 class DocumentCommands;
 class ListPanel;
 class MemoView;
@@ -69,8 +72,11 @@ class MainWindow : public QMainWindow {
   Platform& Desktop() { return platform_; }
   // The document's file state and the File commands.
   DocumentCommands& Document() { return *document_; }
-  // The font dialog's last choice, shared by Customise > Font and Text > Font Face.
-  FontChoice& LastFontChoice() { return lastFont_; }
+  // The Edit menu's clipboard and undo commands, Customise > Font and
+  // Background Colour with Edit > Word Wrap, and Customise > Encoding.
+  EditCommands& Edit() { return *edit_; }
+  CustomiseCommands& Customise() { return *customise_; }
+  EncodingCommands& Encoding() { return *encoding_; }
 
   // A menu item by its object name; null when the menu map has none.
   QAction* Item(const QString& name) const;
@@ -92,19 +98,6 @@ class MainWindow : public QMainWindow {
   AppContext Context();
   void FocusEditor();
 
-  // The Edit and Customise commands.
-  void Cut();
-  void Copy();
-  void Paste();
-  void Delete();  // as Cut, and the clipboard ends empty
-  void Undo();
-  void ToggleWordWrap();
-  void ChooseEditorFont();
-  void ChooseBackgroundColour();
-  // Customise > Encoding: reads the document's bytes in `encoding`; throws
-  // CommandError when they are not valid in it.
-  void ChooseEncoding(TextEncoding encoding);
-
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -114,18 +107,12 @@ class MainWindow : public QMainWindow {
   void CreateEditor();
   void CreateHiddenControls();
   void CreateMenus();
+  void CreateMenuCommands(const FontChoice& startFont);
   void CreatePanels();
-  // Puts a panel made on first use where it would be had all been made at
-  // start-up: under those that come after it, in the stack and for Tab.
-  void PlaceInStack(QGroupBox* made, std::size_t rank);
-  void UpdateUndoItem();
-  void CreateEncodingItems();
-  void ShowEncoding();  // the check on the document's encoding
   void KeepMinimumWidth();
 
   Platform& platform_;
   EditBuffer editor_{"\r\n"};
-  Subscription editorChanges_;  // the window's own listener to its editor
   HiddenMemos memos_;
   MemoView* editorView_ = nullptr;
   BuiltOnUse<LowerCaseEdit> lowerCaseField_;
@@ -134,10 +121,11 @@ class MainWindow : public QMainWindow {
   QHash<QString, QAction*> items_;
   QHash<QString, QMenu*> menus_;
   SnippetPanels panels_;
-  std::array<QGroupBox*, 6> panelStack_{};  // made panels, bottom of the stack first; null until made
+  PanelStack panelStack_;  // where each panel goes when it is made
   PanelValues panelValues_;
-  FontChoice lastFont_;             // the font dialog's last choice
-  QColor lastBackground_{Qt::black};  // the colour dialog's last choice
+  std::unique_ptr<EditCommands> edit_;
+  std::unique_ptr<CustomiseCommands> customise_;
+  std::unique_ptr<EncodingCommands> encoding_;
   bool shownOnce_ = false;
   std::function<void()> normalEnd_;
 };

@@ -15,6 +15,7 @@
 #include "app/RecentFilesMenu.h"
 #include "app/MainWindow.h"
 #include "app/MenuMap.h"
+#include "commands/EditorSearch.h"
 #include "commands/TemplateCommands.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AdvancedImage.h"

@@ -2,6 +2,9 @@
 #include <QAction>
 #include <QApplication>
 
+#include "app/CustomiseCommands.h"
+#include "app/EditCommands.h"
+#include "app/EncodingCommands.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/ProgramEnd.h"
@@ -66,12 +69,12 @@ std::vector<CommandBinding> Program::CommandTable() {
       // Ends at once: nothing is asked and nothing saved.
       {"Exit1", K::Editor, [&main] { main.EndProgram(); }},
       // Edit
-      {"Cut1", K::Editor, [&main] { main.Cut(); }},
-      {"Copy1", K::Editor, [&main] { main.Copy(); }},
-      {"Paste1", K::Editor, [&main] { main.Paste(); }},
-      {"Delete1", K::Editor, [&main] { main.Delete(); }},
-      {"Undo1", K::Editor, [&main] { main.Undo(); }},
-      {"WordWrap1", K::Editor, [&main] { main.ToggleWordWrap(); }},
+      {"Cut1", K::Editor, [&main] { main.Edit().Cut(); }},
+      {"Copy1", K::Editor, [&main] { main.Edit().Copy(); }},
+      {"Paste1", K::Editor, [&main] { main.Edit().Paste(); }},
+      {"Delete1", K::Editor, [&main] { main.Edit().Delete(); }},
+      {"Undo1", K::Editor, [&main] { main.Edit().Undo(); }},
+      {"WordWrap1", K::Editor, [&main] { main.Customise().ToggleWordWrap(); }},
       // The search windows keep the keyboard; Find Next from the editor leaves it there.
       {"Find1", K::Command, [&w] { w.find->Open(); }},
       {"FindNext1", K::Command, [this] { FindAgain(false); }},
@@ -80,7 +83,7 @@ std::vector<CommandBinding> Program::CommandTable() {
       // Text
       {"Colour1", K::Editor, [&w] { w.colourSelection->ShowModeless(); }},
       {"FontFace1", K::Editor,
-       [&main] { InsertFontFace(main.LastFontChoice(), main.Desktop(), main.Context().Transfer()); }},
+       [&main] { InsertFontFace(main.Customise().LastFontChoice(), main.Desktop(), main.Context().Transfer()); }},
       {"Unordered1", K::Command, [&panels] { panels.list->ShowUnorderedList(); }},
       {"Ordered1", K::Command, [&panels] { panels.list->ShowOrderedList(); }},
       {"Directory1", K::Command, [&panels] { panels.list->ShowDirectoryList(); }},
@@ -120,10 +123,10 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"body1", K::Editor, [&w] { w.stylePrompt->ShowPrompt(); }},
       {"AnnualReport1", K::Editor, [&templates] { templates.StartAnnualReport(); }},
       // Customise
-      {"Font1", K::Editor, [&main] { main.ChooseEditorFont(); }},
-      {"PaddockColour1", K::Editor, [&main] { main.ChooseBackgroundColour(); }},
-      {"Windows12521", K::Editor, [&main] { main.ChooseEncoding(TextEncoding::Windows1252); }},
-      {"UTF81", K::Editor, [&main] { main.ChooseEncoding(TextEncoding::Utf8); }},
+      {"Font1", K::Editor, [&main] { main.Customise().ChooseEditorFont(); }},
+      {"PaddockColour1", K::Editor, [&main] { main.Customise().ChooseBackgroundColour(); }},
+      {"Windows12521", K::Editor, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Windows1252); }},
+      {"UTF81", K::Editor, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Utf8); }},
       {"CRLF1", K::Editor, [&document] { document.SetLineEnds(LineEndStyle::CrLf); }},
       {"LF1", K::Editor, [&document] { document.SetLineEnds(LineEndStyle::Lf); }},
       // About

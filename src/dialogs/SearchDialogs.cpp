@@ -15,7 +15,7 @@ constexpr int kFieldWidth = 240;  // pixels
 }
 
 SearchDialog::SearchDialog(const QString& objectName, const QString& caption, const FormContext& ctx,
-                           EditorSearch& search, QWidget* parent)
+                           TextSearch& search, QWidget* parent)
     : DialogForm(objectName, caption, ctx, parent), search_(search), grid_(new QGridLayout(this)) {
   grid_->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -78,9 +78,9 @@ SearchRequest SearchDialog::Request() const {
   return SearchRequest{findField_->text(), matchCase_->isChecked(), wrapAround_->isChecked()};
 }
 
-void SearchDialog::FindNext() { search_.FindNext(Request()); }
+void SearchDialog::FindNext() { search_.FindNext(Request(), false); }
 
-FindDialog::FindDialog(const FormContext& ctx, EditorSearch& search, QWidget* parent)
+FindDialog::FindDialog(const FormContext& ctx, TextSearch& search, QWidget* parent)
     : SearchDialog(QStringLiteral("FindDialog"), QStringLiteral("Find"), ctx, search, parent) {
   findField_ = AddField("Label1", QStringLiteral("Fi&nd what:"), "Edit1");
   QHBoxLayout* buttons = AddOptionsAndButtonRow();
@@ -91,7 +91,7 @@ FindDialog::FindDialog(const FormContext& ctx, EditorSearch& search, QWidget* pa
   connect(cancelButton_, &QAbstractButton::clicked, this, &QWidget::hide);
 }
 
-ReplaceDialog::ReplaceDialog(const FormContext& ctx, EditorSearch& search, QWidget* parent)
+ReplaceDialog::ReplaceDialog(const FormContext& ctx, TextSearch& search, QWidget* parent)
     : SearchDialog(QStringLiteral("ReplaceDialog"), QStringLiteral("Replace"), ctx, search, parent) {
   findField_ = AddField("Label1", QStringLiteral("Fi&nd what:"), "Edit1");
   replaceField_ = AddField("Label2", QStringLiteral("Re&place with:"), "Edit2");

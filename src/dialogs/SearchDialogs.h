@@ -1,9 +1,9 @@
 // SearchDialogs: the Find and Replace windows, modeless over the main
-// window, both driving one EditorSearch.
+// window, both driving one search of the editor.
 #pragma once
 
-#include "dialogs/EditorSearch.h"
 #include "ui/DialogForm.h"
+#include "ui/TextSearch.h"
 
 class QCheckBox;
 class QGridLayout;
@@ -25,7 +25,7 @@ class SearchDialog : public DialogForm {
   void FindNext();
 
  protected:
-  SearchDialog(const QString& objectName, const QString& caption, const FormContext& ctx, EditorSearch& search,
+  SearchDialog(const QString& objectName, const QString& caption, const FormContext& ctx, TextSearch& search,
                QWidget* parent);
   // Adds a labelled field as the next row of the grid.
   QLineEdit* AddField(const char* labelName, const QString& caption, const char* fieldName);
@@ -34,7 +34,7 @@ class SearchDialog : public DialogForm {
   QPushButton* AddButton(QHBoxLayout* row, const char* name, const QString& caption);
   // Runs `handler` on every click, through the error box; the keyboard stays here.
   void WhenPressed(QPushButton* button, std::function<void()> handler);
-  EditorSearch& Search() { return search_; }
+  TextSearch& Search() { return search_; }
   void showEvent(QShowEvent* e) override;
 
   QLineEdit* findField_ = nullptr;
@@ -44,7 +44,7 @@ class SearchDialog : public DialogForm {
   QPushButton* cancelButton_ = nullptr;
 
  private:
-  EditorSearch& search_;
+  TextSearch& search_;
   QGridLayout* grid_;
   int rows_ = 0;
 };
@@ -54,7 +54,7 @@ class SearchDialog : public DialogForm {
 class FindDialog : public SearchDialog {
   Q_OBJECT
  public:
-  FindDialog(const FormContext& ctx, EditorSearch& search, QWidget* parent = nullptr);
+  FindDialog(const FormContext& ctx, TextSearch& search, QWidget* parent = nullptr);
 };
 
 // Object name ReplaceDialog; Edit1, Edit2 (Replace with), CheckBox1,
@@ -63,7 +63,7 @@ class FindDialog : public SearchDialog {
 class ReplaceDialog : public SearchDialog {
   Q_OBJECT
  public:
-  ReplaceDialog(const FormContext& ctx, EditorSearch& search, QWidget* parent = nullptr);
+  ReplaceDialog(const FormContext& ctx, TextSearch& search, QWidget* parent = nullptr);
 
   void ReplaceOne();
   void ReplaceEvery();

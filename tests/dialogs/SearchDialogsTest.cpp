@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "commands/EditorSearch.h"
 #include "dialogs/SearchDialogs.h"
 #include "editor/CommandError.h"
 #include "support/DialogHost.h"

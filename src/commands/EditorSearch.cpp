@@ -1,6 +1,6 @@
 // EditorSearch: the editor's Find Next, Replace and Replace All, and the
 // boxes that report them.
-#include "dialogs/EditorSearch.h"
+#include "commands/EditorSearch.h"
 
 #include <algorithm>
 
