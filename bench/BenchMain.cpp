@@ -9,6 +9,7 @@
 namespace tw::bench {
 void RegisterCurveBenchmarks();
 void RegisterSearchBenchmarks();
+void RegisterStatusBenchmarks();
 void MeasureStartupGeometry();
 }  // namespace tw::bench
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   tw::bench::MeasureStartupGeometry();
   tw::bench::RegisterCurveBenchmarks();
   tw::bench::RegisterSearchBenchmarks();
+  tw::bench::RegisterStatusBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

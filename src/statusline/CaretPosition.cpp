@@ -45,8 +45,30 @@ QString LineAndColumnText(const LineAndColumn& at) {
 
 void CaretPositionTracker::Changed(const BufferEvent& e) {
   // Bytes before the edit are as they were, and so is the count up to them;
-  // an edit before the last count, or the text laid out afresh, starts over.
-  if (e.layoutChanged || (e.textChanged && (e.at < counted_ || e.at < lineStart_))) known_ = false;
+  // an edit before the last count keeps the checkpoints before it, and an
+  // edit before the line, or the text laid out afresh, starts over.
+  if (e.layoutChanged || (e.textChanged && e.at < lineStart_)) {
+    known_ = false;
+    checkpoints_.clear();
+    return;
+  }
+  if (!e.textChanged) return;
+  if (e.at < counted_) known_ = false;
+  while (!checkpoints_.empty() && checkpoints_.back().first > e.at) checkpoints_.pop_back();
+}
+
+Pos CaretPositionTracker::ColumnFromCheckpoints(Pos end) {
+  auto after = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), end,
+                                [](Pos p, const std::pair<Pos, Pos>& c) { return p < c.first; });
+  auto [at, column] = *(after - 1);  // the first checkpoint is at the line's first column, at or before `end`
+  if (after != checkpoints_.end()) return column + CharactersBetween(buffer_, at, end);
+  // Past the last checkpoint: new ones on the way to `end`.
+  while (end - at > kCheckpointBytes) {
+    column += CharactersBetween(buffer_, at, at + kCheckpointBytes);
+    at += kCheckpointBytes;
+    checkpoints_.emplace_back(at, column);
+  }
+  return column + CharactersBetween(buffer_, at, end);
 }
 
 LineAndColumn CaretPositionTracker::Current() {
@@ -54,13 +76,21 @@ LineAndColumn CaretPositionTracker::Current() {
   const Pos caret = std::clamp<Pos>(buffer_.Caret(), 0, buffer_.TextLength());
   const LineNo line = lines.HardLineOf(caret);
   const Pos start = lines.HardLineStart(line);
-  const Pos end = std::max(FirstColumnByte(buffer_, start), CountedEnd(buffer_.Content(), start, caret));
-  if (!known_ || start != lineStart_ || buffer_.Encoding() != TextEncoding::Utf8) {
-    last_ = CaretLineAndColumn(buffer_, caret);
-  } else if (end >= counted_) {
-    last_ = LineAndColumn{line + 1, last_.column + CharactersBetween(buffer_, counted_, end)};
+  const Pos first = FirstColumnByte(buffer_, start);
+  const Pos end = std::max(first, CountedEnd(buffer_.Content(), start, caret));
+  if (buffer_.Encoding() != TextEncoding::Utf8) {
+    last_ = CaretLineAndColumn(buffer_, caret);  // a byte is a column: nothing to count
   } else {
-    last_ = LineAndColumn{line + 1, last_.column - CharactersBetween(buffer_, end, counted_)};
+    if (start != lineStart_ || checkpoints_.empty() || checkpoints_.front().first != first) {
+      known_ = false;
+      checkpoints_.assign(1, {first, 1});
+    }
+    if (known_ && end >= counted_ && end - counted_ <= kCheckpointBytes)
+      last_ = LineAndColumn{line + 1, last_.column + CharactersBetween(buffer_, counted_, end)};
+    else if (known_ && end < counted_ && counted_ - end <= kCheckpointBytes)
+      last_ = LineAndColumn{line + 1, last_.column - CharactersBetween(buffer_, end, counted_)};
+    else
+      last_ = LineAndColumn{line + 1, ColumnFromCheckpoints(end)};
   }
   known_ = true;
   lineStart_ = start;

@@ -2,6 +2,7 @@
 // can stand, and the tracker that keeps it cheap agreeing with a full count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -43,20 +44,31 @@ TEST(CaretPosition, hardLinesAndCharactersFromOne) {
 // Typing, deleting, moving and replacing in random order: the tracker, which
 // counts only what the caret passed, says what a full count says.
 TEST(CaretPosition, trackerAgreesWithAFullCountThroughEditsAndMoves) {
+  std::string longLine;  // lines past several checkpoints
+  while (longLine.size() < 5 * CaretPositionTracker::kCheckpointBytes) longLine += "na\xC3\xAFve \xE2\x86\x92 ";
+  const std::string texts[] = {"\xEF\xBB\xBF" "ab\xC3\xA9\r\ncd\r\n",
+                               "\xEF\xBB\xBF" + longLine + "\r\n" + longLine + "\r\nend"};
+  for (const std::string& text : texts)
   for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
     EditBuffer buffer;
-    ASSERT_TRUE(buffer.AssignText("\xEF\xBB\xBF" "ab\xC3\xA9\r\ncd\r\n", encoding));
+    ASSERT_TRUE(buffer.AssignText(text, encoding));
     CaretPositionTracker tracker(buffer);
     Subscription sub = buffer.AddListener([&](const BufferEvent& e) { tracker.Changed(e); });
     std::mt19937 random(7);
     const char* pieces[] = {"x", "\xC3\xA9", "\r\n", "\xE2\x86\x92", "yz"};
     for (int step = 0; step < 2000; ++step) {
-      switch (random() % 5) {
+      switch (random() % 7) {
         case 0: buffer.TypeText(pieces[random() % 5]); break;
         case 1: buffer.DeleteBackward(); break;
         case 2: buffer.DeleteForward(); break;
         case 3: buffer.SetCaret(static_cast<Pos>(random() % static_cast<unsigned>(buffer.TextLength() + 1))); break;
         case 4: buffer.SetCaret(buffer.Content().NextCharStart(buffer.Caret(), encoding)); break;
+        case 5: buffer.SetCaret(buffer.Content().PrevCharStart(buffer.Caret(), encoding)); break;
+        case 6: {  // somewhere near: within a checkpoint or two
+          const Pos to = buffer.Caret() + static_cast<Pos>(random() % 20000) - 10000;
+          buffer.SetCaret(buffer.Content().CharStartAtOrBefore(std::clamp<Pos>(to, 0, buffer.TextLength()), encoding));
+          break;
+        }
       }
       ASSERT_EQ(tracker.Current(), CaretLineAndColumn(buffer, buffer.Caret())) << "step " << step;
     }
