@@ -10,6 +10,7 @@ namespace tw::bench {
 void RegisterCurveBenchmarks();
 void RegisterSearchBenchmarks();
 void RegisterStatusBenchmarks();
+void RegisterPressBenchmarks();
 void MeasureStartupGeometry();
 }  // namespace tw::bench
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   tw::bench::RegisterCurveBenchmarks();
   tw::bench::RegisterSearchBenchmarks();
   tw::bench::RegisterStatusBenchmarks();
+  tw::bench::RegisterPressBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -20,6 +20,7 @@ SCROLL_OF_REPAINT = 0.3  # one line scrolled, of a full repaint (ours)
 FLAT_64K = 1.5           # typing at 64K, of typing at 1K (ours)
 FLAT_16M = 2.0           # typing at 16M, of typing at 1K (ours)
 FLAT_LINE = 2.0          # typing in the long line, of typing in the same words as one short line (ours)
+PRESS_OVER_MOUSE_US = 2000  # a button by its Alt+letter, at most this much slower than by the mouse
 
 
 def medians(report):
@@ -36,9 +37,23 @@ def medians(report):
     return out
 
 
+def presses(report):
+    out = {}
+    for b in report["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        name = b.get("run_name", b["name"]).removesuffix("/real_time")
+        if name.startswith("Press/") and not b.get("error_occurred"):
+            scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b.get("time_unit", "us")]
+            out[name.split("/")[1]] = b["real_time"] * scale
+    return out
+
+
 def main(path):
     with open(path) as f:
-        m = medians(json.load(f))
+        report = json.load(f)
+    m = medians(report)
+    pressed = presses(report)
     missed = []
 
     def check(ok, text):
@@ -89,6 +104,11 @@ def main(path):
             if small and long:
                 check(long / small <= FLAT_LINE, f"{op} {w}: the long line within {FLAT_LINE} x a short "
                                                  f"line: {long:.1f} / {small:.1f} us = {long / small:.2f}")
+    if "AltLetter" in pressed and "MouseClick" in pressed:
+        key, mouse = pressed["AltLetter"], pressed["MouseClick"]
+        check(key - mouse <= PRESS_OVER_MOUSE_US,
+              f"a button by Alt+letter within {PRESS_OVER_MOUSE_US / 1000:.0f} ms of the mouse click: "
+              f"{key:.0f} us against {mouse:.0f} us")
     print()
     print(f"ours, medians in microseconds")
     print(f"{'operation':<22}" + "".join(f"{d:>9}" for d in DOCS))

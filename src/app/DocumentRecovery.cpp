@@ -24,6 +24,14 @@ MessageSpec DamagedNote(const QString& folder) {
       QStringLiteral("Information"), MsgIcon::Warning, {MsgButton::Ok}, MsgButton::Ok, MsgButton::Ok};
 }
 
+// As an Open says when it cut the text; a restore says it for line ends too.
+MessageSpec NormalisedNote() {
+  return MessageSpec{QStringLiteral("The recovered text held a NUL character or line ends other than CR LF; "
+                                    "it was loaded as Open loads a file."),
+                     QStringLiteral("Information"), MsgIcon::Information, {MsgButton::Ok}, MsgButton::Ok,
+                     MsgButton::Ok};
+}
+
 }  // namespace
 
 std::string DocumentEncodingName(MainWindow& main) {
@@ -50,9 +58,11 @@ DocumentRecovery::~DocumentRecovery() { main_.Document().SetRecoveryHooks({}, {}
 RecoveryRecord DocumentRecovery::CurrentRecord() {
   // After New the old name is still there but Save is off: the text is a new file.
   const bool named = main_.Item(QStringLiteral("Save1"))->isEnabled();
-  return RecoveryRecord{std::string(main_.Editor().Text()), DocumentEncodingName(main_),
+  RecoveryRecord record{std::string(main_.Editor().Text()), DocumentEncodingName(main_),
                         named ? main_.Document().CurrentFileName() : QString(),
-                        main_.Document().LineEnds() == LineEndStyle::Lf};
+                        named ? main_.Document().CurrentIdentity() : std::nullopt};
+  record.lfLineEnds = main_.Document().LineEnds() == LineEndStyle::Lf;
+  return record;
 }
 
 void DocumentRecovery::ProgramEnded() {
@@ -64,13 +74,14 @@ void DocumentRecovery::ProgramEnded() {
 
 bool DocumentRecovery::Restore(const RecoveryRecord& record) {
   return main_.Document().RestoreUnsavedText(record.text, record.fileName, RecordedEncoding(record.encoding),
+                                             record.identity,
                                              record.lfLineEnds ? LineEndStyle::Lf : LineEndStyle::CrLf);
 }
 
 bool DocumentRecovery::OfferLeftText() {
   bool shown = false;
   for (const RecoveryOrphan& orphan : store_.FindOrphans()) {
-    const RecoveryLoad load = store_.Load(orphan);
+    RecoveryLoad load = store_.Load(orphan);
     if (load.status == RecoveryLoadStatus::Gone) continue;  // another program took it
     if (load.status == RecoveryLoadStatus::Damaged) {
       store_.SetAside(orphan);
@@ -79,11 +90,16 @@ bool DocumentRecovery::OfferLeftText() {
       continue;
     }
     switch (platform_.ShowMessage(RecoverQuestion(load.record.fileName))) {
-      case MsgButton::Yes:
+      case MsgButton::Yes: {
+        const bool normalised = NormaliseRecoveredText(load.record);
         // Kept as this program's own at once, so the old copy can go without
         // a moment in which the text is nowhere on disk.
-        if (Restore(load.record) && store_.Save(CurrentRecord())) store_.Delete(orphan);
+        if (Restore(load.record)) {
+          if (store_.Save(CurrentRecord())) store_.Delete(orphan);
+          if (normalised) platform_.ShowMessage(NormalisedNote());
+        }
         break;
+      }
       case MsgButton::No:
         store_.Delete(orphan);
         break;

@@ -32,6 +32,7 @@
 #include "document/DocumentCommands.h"
 #include "document/Settings.h"
 #include "ui/FormKit.h"
+#include "ui/InstantPress.h"
 #include "ui/QtPlatform.h"
 
 namespace tw {
@@ -105,6 +106,7 @@ void Program::CreateWindows() {
   ProgramWindows& w = windows_;
   w.mainWindow = mainWindow_.get();
   MainWindow& main = *w.mainWindow;
+  InstantPress::Install(&main);
   OnFirstUse(w.tableData, [&w](const AppContext& ctx) {
     auto* table = new TableDataDialog(ctx, nullptr);
     table->SetColumnWidthDialog([&w] { return w.columnWidth.Get(); });

@@ -155,14 +155,15 @@ void DocumentCommands::OpenDocumentFile(const QString& name) {
 }
 
 bool DocumentCommands::RestoreUnsavedText(const std::string& text, const QString& fileName,
-                                          TextEncoding encoding, LineEndStyle lineEnds) {
+                                          TextEncoding encoding, const std::optional<FileIdentity>& identity,
+                                          LineEndStyle lineEnds) {
   if (!editor_.AssignText(text, encoding)) return false;
   editor_.SetModifiedFlag(true);
   lineEnds_ = lineEnds;
   currentFileName_ = fileName;
   if (!fileName.isEmpty()) openDialogName_ = fileName;
-  // The file as it is now is what the recovered text replaces when saved.
-  currentIdentity_ = fileName.isEmpty() ? std::nullopt : TakeFileIdentity(fileName);
+  // The file as the text last saw it; else as it is now.
+  currentIdentity_ = fileName.isEmpty() ? std::nullopt : identity ? identity : TakeFileIdentity(fileName);
   currentFileCut_ = !fileName.isEmpty() && FileIsCutWhenRead(fileName);
   setSaveEnabled_(!fileName.isEmpty());
   setStatusCaption_(fileName.isEmpty() ? kNewFileCaption : FileNamePart(fileName));
@@ -203,7 +204,8 @@ bool DocumentCommands::MayOverwrite(const QString& name) {
       case DiskChange::Deleted:
         return true;  // nothing of anyone's is lost by writing it again
       case DiskChange::ChangedOrReplaced:
-        return platform_.ShowMessage(ChangedOnDiskBox(name)) == MsgButton::Yes;
+        // Named as the file Yes writes, which is a link's target.
+        return platform_.ShowMessage(ChangedOnDiskBox(SaveTarget(name))) == MsgButton::Yes;
       case DiskChange::Unchanged:
         break;
     }

@@ -45,9 +45,13 @@ class DocumentCommands {
 
   // Puts back text kept from a program that did not end normally: a modified
   // document under its file name (empty: a new file), which Save writes
-  // there. False when the editor cannot take the text; nothing changes then.
+  // there. `identity` is the file as it was when that program last loaded
+  // or saved it, so Save asks when another program changed it since; when
+  // unknown, the file as it is now. False when the editor cannot take the
+  // text; nothing changes then.
   bool RestoreUnsavedText(const std::string& text, const QString& fileName,
                           TextEncoding encoding = TextEncoding::Windows1252,
+                          const std::optional<FileIdentity>& identity = std::nullopt,
                           LineEndStyle lineEnds = LineEndStyle::CrLf);
 
   // The line ends Save and Save as write: as the file opened had them; CR LF
@@ -88,6 +92,9 @@ class DocumentCommands {
   std::optional<QString> RunImageOpenDialog(const QString& filter);
 
   const QString& CurrentFileName() const { return currentFileName_; }
+  // The current file as it was when last loaded or saved; kept with the
+  // recovered text.
+  const std::optional<FileIdentity>& CurrentIdentity() const { return currentIdentity_; }
   const QString& OpenDialogName() const { return openDialogName_; }
   void SetOpenDialogName(const QString& name) { openDialogName_ = name; }
 

@@ -3,16 +3,20 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "document/FileIdentity.h"
+#include "document/RecoveryStore.h"
 #include "editor/CommandError.h"
 
 namespace tw {
@@ -112,16 +116,47 @@ LoadedDocument LoadDocumentFile(const QString& path) {
 
 QString FileNamePart(const QString& path) { return QFileInfo(path).fileName(); }
 
-namespace {
-
-// Where the bytes must go: the final target of a symbolic link, so the link
-// itself survives the rename. A dangling link names the file to create.
-QString WriteTarget(const QString& path) {
+// A dangling link names the file to create.
+QString SaveTarget(const QString& path) {
   QFileInfo info(path);
   if (!info.isSymLink()) return path;
   if (QString real = info.canonicalFilePath(); !real.isEmpty()) return real;
   for (int depth = 0; depth < 64 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
   return info.isSymLink() ? path : info.filePath();
+}
+
+namespace {
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Followed through links, as the write follows them.
+bool ExistsButIsNotARegularFile(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+QString RandomPart() {
+  return QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+// A new file under a fresh name in `folder`, made new and never followed.
+// A name near the longest one a folder takes gets a short stem instead.
+int CreateFresh(const QString& folder, const QString& stem, mode_t mode, QString& made) {
+  QString start = stem;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    made = folder + QLatin1Char('/') + start + RandomPart();
+    const int fd = ::open(QFile::encodeName(made).constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    if (errno == ENAMETOOLONG && start != QStringLiteral(".tagwright-")) start = QStringLiteral(".tagwright-");
+    else if (errno != EEXIST) return -1;
+  }
+  return -1;
 }
 
 // Only a folder that refuses new files while the file itself takes writes
@@ -134,11 +169,100 @@ bool OnlyWritableInPlace(const QString& target) {
          ::access(name.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) != 0;
 }
 
-// Writes all of `bytes` at `offset`, retrying short writes.
-bool WriteAllAt(int fd, std::string_view bytes, off_t offset) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+bool ReadAllAt(int fd, std::string& out) {
+  out.clear();
+  char chunk[65536];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(fd, chunk, sizeof chunk, at);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out.append(chunk, static_cast<std::size_t>(n));
+    at += n;
+  }
+}
+
+// A rename makes the new file durable only once the folder is synced too.
+void SyncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Each missing folder on the way is made owner-only, as the recovery folder is.
+bool MakeOwnerOnlyFolders(const QString& folder) {
+  if (!QDir::isAbsolutePath(folder)) return false;
+  QString path;
+  for (const QString& part : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    path += QLatin1Char('/') + part;
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+QStringList AttributeNames(ssize_t (*list)(const char*, char*, size_t), const QByteArray& path, bool& ok) {
+  QStringList names;
+  ok = false;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t size = list(path.constData(), nullptr, 0);
+    if (size < 0) {
+      ok = errno == ENOTSUP;  // nothing to keep where there are none
+      return names;
+    }
+    std::string buffer(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = list(path.constData(), buffer.data(), buffer.size());
+    if (got < 0 && errno == ERANGE) continue;  // grew meanwhile
+    if (got < 0) return names;
+    for (const char* name = buffer.data(); name < buffer.data() + got; name += std::strlen(name) + 1)
+      names << QString::fromLatin1(name);
+    ok = true;
+    return names;
+  }
+  return names;
+}
+
+// Gives the new file every extended attribute of the old one (the ACL is
+// one of them) and no other; false when one could not be given.
+bool CopyAttributes(const QByteArray& from, int toFd, const QByteArray& to) {
+  bool ok = false;
+  const QStringList wanted = AttributeNames(&::llistxattr, from, ok);
+  if (!ok) return false;
+  const QStringList present = AttributeNames(&::llistxattr, to, ok);
+  if (!ok) return false;
+  for (const QString& name : present) {
+    // One inherited from the folder's default ACL that the old file lacked.
+    if (!wanted.contains(name) && ::fremovexattr(toFd, name.toLatin1().constData()) != 0) return false;
+  }
+  for (const QString& name : wanted) {
+    const QByteArray key = name.toLatin1();
+    const ssize_t size = ::lgetxattr(from.constData(), key.constData(), nullptr, 0);
+    if (size < 0) return false;
+    std::string value(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = ::lgetxattr(from.constData(), key.constData(), value.data(), value.size());
+    if (got < 0 || ::fsetxattr(toFd, key.constData(), value.data(), static_cast<std::size_t>(got), 0) != 0)
+      return false;
+  }
+  return true;
+}
+
+// Gives the new file what the old one had: owner and group first (a change
+// of owner clears set-ID bits), then its attributes and ACL, then every mode
+// bit. False when any of it could not be given; the rename would then lose
+// it, and the file is written in place instead.
+bool GiveWhatTheOldFileHad(const QByteArray& oldName, const struct stat& old, int fd, const QByteArray& newName) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+    return false;
+  return CopyAttributes(oldName, fd, newName) && ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+}  // namespace
+
+bool SaveFileWriter::WriteAll(int fd, std::string_view bytes, qint64 offset) {
+  while (!bytes.empty()) {
+    const qint64 n = WriteBytes(fd, bytes, offset);
     if (n <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(n));
     offset += n;
@@ -146,77 +270,150 @@ bool WriteAllAt(int fd, std::string_view bytes, off_t offset) {
   return true;
 }
 
-// A rename makes the new file durable only once the folder is synced too.
-void SyncFolderOf(const QString& target) {
-  const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+qint64 SaveFileWriter::WriteBytes(int fd, std::string_view bytes, qint64 offset) {
+  for (;;) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    return n;
+  }
 }
 
-}  // namespace
-
-bool WriteFileInPlace(const QString& path, std::string_view bytes) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  const off_t oldSize = st.st_size;
-  const off_t newSize = static_cast<off_t>(bytes.size());
+bool SaveFileWriter::OverwriteOpenFile(int fd, std::string_view bytes, qint64 oldSize) {
+  const auto newSize = static_cast<qint64>(bytes.size());
   // Claim the space first and write the part past the old end next: a full
   // disk then fails before a single old byte is overwritten, and the old
   // length is put back.
   if (newSize > oldSize) {
-    if (::fallocate(fd, 0, 0, newSize) != 0 && errno != EOPNOTSUPP) return false;
-    if (!WriteAllAt(fd, bytes.substr(static_cast<std::size_t>(oldSize)), oldSize) ||
-        ::fsync(fd) != 0) {
-      if (::ftruncate(fd, oldSize) == 0) ::fsync(fd);
+    if (::fallocate(fd, 0, 0, static_cast<off_t>(newSize)) != 0 && errno != EOPNOTSUPP) return false;
+    if (!WriteAll(fd, bytes.substr(static_cast<std::size_t>(oldSize)), oldSize) || ::fsync(fd) != 0) {
+      if (::ftruncate(fd, static_cast<off_t>(oldSize)) == 0) ::fsync(fd);
       return false;
     }
   }
-  const std::size_t overlap = static_cast<std::size_t>(std::min(oldSize, newSize));
-  if (!WriteAllAt(fd, bytes.substr(0, overlap), 0)) return false;
-  if (newSize < oldSize && ::ftruncate(fd, newSize) != 0) return false;
+  const auto overlap = static_cast<std::size_t>(std::min(oldSize, newSize));
+  if (!WriteAll(fd, bytes.substr(0, overlap), 0)) return false;
+  if (newSize < oldSize && ::ftruncate(fd, static_cast<off_t>(newSize)) != 0) return false;
   return ::fsync(fd) == 0;
 }
 
-bool SaveFileWriter::WriteWholeFile(const QString& path, std::string_view bytes) {
-  const QString target = WriteTarget(path);
-  QSaveFile file(target);
-  // Qt's own fallback truncates the old file before writing it; ours does not.
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return OnlyWritableInPlace(target) && WriteFileInPlace(target, bytes);
+bool WriteFileInPlace(const QString& path, std::string_view bytes) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  FdCloser closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  SaveFileWriter writer;
+  return writer.OverwriteOpenFile(fd, bytes, st.st_size);
+}
+
+bool SaveFileWriter::WriteInPlaceBehindACopy(const QString& target, std::string_view bytes) {
+  const int fd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  FdCloser closer{fd};
+  struct stat st {};
+  std::string old;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadAllAt(fd, old)) return false;
+
+  // The whole old text is on disk elsewhere before a byte of it changes:
+  // beside the file, or where this program keeps what it must not lose
+  // when that folder takes no new file.
+  const QFileInfo info(target);
+  QString copyName;
+  int copyFd = CreateFresh(info.absolutePath(), QLatin1Char('.') + info.fileName() + QStringLiteral(".old-"), 0600,
+                           copyName);
+  if (copyFd < 0 || !WriteAll(copyFd, old, 0) || ::fsync(copyFd) != 0) {
+    if (copyFd >= 0) {
+      ::close(copyFd);
+      ::unlink(QFile::encodeName(copyName).constData());
+    }
+    const QString keep = BackupFolder();
+    copyFd = -1;
+    if (MakeOwnerOnlyFolders(keep)) {
+      copyFd = CreateFresh(keep, info.fileName() + QStringLiteral(".old-"), 0600, copyName);
+      if (copyFd >= 0 && (!WriteAll(copyFd, old, 0) || ::fsync(copyFd) != 0)) {
+        ::close(copyFd);
+        ::unlink(QFile::encodeName(copyName).constData());
+        copyFd = -1;
+      }
+    }
+    if (copyFd < 0) return false;  // nothing was touched
   }
-  // commit() reports success even when its final flush failed, and then
-  // renames a short file over the old one: flush and sync by hand first, and
-  // give up without renaming on the first sign of trouble.
-  const bool written = WriteBytes(file, bytes) == static_cast<qint64>(bytes.size()) &&
-                       file.flush() && file.error() == QFileDevice::NoError &&
-                       ::fsync(file.handle()) == 0;
+  FdCloser copyCloser{copyFd};
+  SyncFolder(QFileInfo(copyName).absolutePath());
+
+  if (OverwriteOpenFile(fd, bytes, st.st_size)) {
+    ::unlink(QFile::encodeName(copyName).constData());
+    return true;
+  }
+  // Put the old bytes back; only when that fails too is the copy kept, and
+  // the user told where.
+  const bool putBack = WriteAll(fd, old, 0) && ::ftruncate(fd, st.st_size) == 0 && ::fsync(fd) == 0;
+  if (!putBack) {
+    throw CommandError(QStringLiteral("Cannot create file %1; its old text is kept in %2")
+                           .arg(target, copyName)
+                           .toStdString());
+  }
+  ::unlink(QFile::encodeName(copyName).constData());
+  return false;
+}
+
+bool SaveFileWriter::WriteWholeFile(const QString& path, std::string_view bytes) {
+  const QString target = SaveTarget(path);
+  const QByteArray targetName = QFile::encodeName(target);
+  struct stat old {};
+  const bool exists = ::lstat(targetName.constData(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return false;
+  // A rename would leave the other names of the file with the old text.
+  if (exists && old.st_nlink > 1) return WriteInPlaceBehindACopy(target, bytes);
+
+  const QFileInfo info(target);
+  QString temporary;
+  // A new file gets what the umask allows; an existing one its own bits later.
+  const int fd = CreateFresh(info.absolutePath(), QLatin1Char('.') + info.fileName() + QStringLiteral(".new-"),
+                             exists ? 0600 : 0666, temporary);
+  if (fd < 0) return OnlyWritableInPlace(target) && WriteInPlaceBehindACopy(target, bytes);
+  const QByteArray temporaryName = QFile::encodeName(temporary);
+  bool keeps = true;
+  bool written = false;
+  {
+    FdCloser closer{fd};
+    written = WriteAll(fd, bytes, 0) && ::fsync(fd) == 0;
+    if (written && exists) keeps = GiveWhatTheOldFileHad(targetName, old, fd, temporaryName);
+    written = written && ::fsync(fd) == 0;
+    if (::close(fd) != 0) written = false;
+    closer.fd = -1;
+  }
   if (!written) {
-    file.cancelWriting();
+    ::unlink(temporaryName.constData());
     return false;
   }
-  if (!file.commit() || file.error() != QFileDevice::NoError) return false;
-  SyncFolderOf(target);
+  if (!keeps) {
+    ::unlink(temporaryName.constData());
+    return WriteInPlaceBehindACopy(target, bytes);
+  }
+  if (::rename(temporaryName.constData(), targetName.constData()) != 0) {
+    ::unlink(temporaryName.constData());
+    // A bind mount, or anything else that refuses the rename but leaves the
+    // old file where it was: that file still takes writes.
+    struct stat still {};
+    if (exists && ::lstat(targetName.constData(), &still) == 0 && still.st_dev == old.st_dev &&
+        still.st_ino == old.st_ino)
+      return WriteInPlaceBehindACopy(target, bytes);
+    return false;
+  }
+  SyncFolder(info.absolutePath());
   return true;
 }
 
-qint64 SaveFileWriter::WriteBytes(QSaveFile& file, std::string_view bytes) {
-  return file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
+QString SaveFileWriter::BackupFolder() const { return backupFolder_; }
+
+QString SaveFileWriter::DefaultBackupFolder() { return RecoveryStore::DefaultFolder(); }
 
 void SaveDocumentFile(FileWriter& writer, const QString& path, std::string_view text) {
   // The rename of an atomic save would replace a file whose own bits forbid
-  // writing it; writing it in place would fail, and so does this.
-  if (IsReadOnlyForUser(path) || !writer.WriteWholeFile(path, text))
+  // writing it, or a pipe, socket, device or folder with a regular file;
+  // writing it in place would fail or block, and so does this.
+  if (IsReadOnlyForUser(path) || ExistsButIsNotARegularFile(path) || !writer.WriteWholeFile(path, text))
     throw CommandError(QStringLiteral("Cannot create file %1").arg(path).toStdString());
 }
 

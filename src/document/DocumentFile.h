@@ -7,12 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "editor/EditBuffer.h"
 #include "document/LineEnds.h"
 #include "editor/EncodingDetection.h"
-
-class QSaveFile;
 
 namespace tw {
 
@@ -41,6 +40,10 @@ LoadedDocument LoadDocumentFile(const QString& path);
 // Linux a name may hold "\" and ":".
 QString FileNamePart(const QString& path);
 
+// The file a save to `path` writes: the final target of a symbolic link,
+// so the link itself is kept; `path` itself for anything else.
+QString SaveTarget(const QString& path);
+
 // Writes a whole file; the seam tests use to make writes fail.
 class FileWriter {
  public:
@@ -50,24 +53,45 @@ class FileWriter {
   virtual bool WriteWholeFile(const QString& path, std::string_view bytes) = 0;
 };
 
-// Overwrites an existing regular file in place, for a folder that takes no
-// new files. The space is claimed and the part past the old end written
-// before any old byte is touched, so a full disk leaves the old file as it
-// was; a crash or an I/O error while the old bytes are overwritten does not.
+// Overwrites an existing regular file in place. The space is claimed and
+// the part past the old end written before any old byte is touched, so a
+// full disk leaves the old file as it was; a crash or an I/O error while
+// the old bytes are overwritten does not (the writer below keeps a copy).
 bool WriteFileInPlace(const QString& path, std::string_view bytes);
 
-// The real writer: a temporary file beside the target, flushed, checked and
-// synced, then renamed over it, so a failed write never leaves a short file
-// and a reported save is on the disk. A symbolic link is followed and kept,
-// permission bits of an existing file are kept, and a file in a folder that
-// takes no new files is written in place (WriteFileInPlace).
+// The real writer: a new file beside the target, written, synced and given
+// everything the old file had that this user may give (owner and group,
+// every mode bit, extended attributes and ACL), then renamed over it, so a
+// failed write never leaves a short file and a reported save is on the
+// disk. A symbolic link is followed and kept. Where a rename cannot keep
+// the file (other hard links, an owner or attribute this user cannot give,
+// a folder that takes no new file, a bind mount), the file is overwritten
+// in place behind a complete copy of its old bytes, which are put back on
+// any failure; should that fail too, CommandError says where the copy is.
 class SaveFileWriter : public FileWriter {
  public:
+  // `backupFolder`: where the old bytes are copied when the file's own
+  // folder takes no new file.
+  explicit SaveFileWriter(QString backupFolder = DefaultBackupFolder()) : backupFolder_(std::move(backupFolder)) {}
   bool WriteWholeFile(const QString& path, std::string_view bytes) override;
 
+  // Overwrites the open regular file of `oldSize` bytes with `bytes`, as
+  // WriteFileInPlace does.
+  bool OverwriteOpenFile(int fd, std::string_view bytes, qint64 oldSize);
+
+  // The recovery folder, which is the user's own.
+  static QString DefaultBackupFolder();
+
  protected:
-  // One write of the bytes; returns how many were written, or -1.
-  virtual qint64 WriteBytes(QSaveFile& file, std::string_view bytes);
+  // One write at `offset`; returns how many bytes were written, or -1.
+  virtual qint64 WriteBytes(int fd, std::string_view bytes, qint64 offset);
+
+ private:
+  bool WriteAll(int fd, std::string_view bytes, qint64 offset);
+  bool WriteInPlaceBehindACopy(const QString& target, std::string_view bytes);
+  QString BackupFolder() const;
+
+  QString backupFolder_;
 };
 
 // Writes through the writer; throws CommandError "Cannot create file <path>"

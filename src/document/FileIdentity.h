@@ -15,6 +15,10 @@ struct FileIdentity {
   qint64 size = 0;              // bytes
   qint64 modifiedSeconds = 0;   // since the epoch
   qint64 modifiedNanoseconds = 0;
+  // Status change time: moves with every write and cannot be set back by
+  // another program, as the modification time can.
+  qint64 changedSeconds = 0;
+  qint64 changedNanoseconds = 0;
 
   bool operator==(const FileIdentity&) const = default;
 };

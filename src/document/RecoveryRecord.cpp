@@ -9,15 +9,54 @@ namespace tw {
 namespace {
 
 // Readable with `head`, so a user looking into the folder sees what it is.
-constexpr std::string_view kHeader = "Tagwright recovery file 2\n";
-constexpr std::string_view kHeaderBeforeLineEnds = "Tagwright recovery file 1\n";
+constexpr std::string_view kHeader = "Tagwright recovery file 3\n";
+constexpr std::string_view kFirstHeader = "Tagwright recovery file 1\n";   // no identity field
+constexpr std::string_view kSecondHeader = "Tagwright recovery file 2\n";  // no line-end field
 constexpr std::string_view kLfLineEnds = "lf";
 constexpr std::string_view kCrLfLineEnds = "crlf";
 constexpr std::size_t kChecksumBytes = 32;  // SHA-256
 constexpr std::size_t kMaxEncodingBytes = 32;
 
+constexpr std::size_t kIdentityNumbers = 7;
+constexpr std::size_t kIdentityBytes = kIdentityNumbers * 8;
+
 void AppendLength(std::string& out, std::uint64_t value) {
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::uint64_t ReadNumber(std::string_view bytes) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < 8; ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  return value;
+}
+
+// Empty when there is no identity; else its numbers in their field order.
+std::string IdentityBytes(const std::optional<FileIdentity>& identity) {
+  std::string out;
+  if (!identity) return out;
+  const std::uint64_t numbers[kIdentityNumbers] = {
+      identity->device,
+      identity->inode,
+      static_cast<std::uint64_t>(identity->size),
+      static_cast<std::uint64_t>(identity->modifiedSeconds),
+      static_cast<std::uint64_t>(identity->modifiedNanoseconds),
+      static_cast<std::uint64_t>(identity->changedSeconds),
+      static_cast<std::uint64_t>(identity->changedNanoseconds),
+  };
+  for (std::uint64_t n : numbers) AppendLength(out, n);
+  return out;
+}
+
+std::optional<FileIdentity> IdentityFrom(std::string_view bytes) {
+  if (bytes.empty()) return std::nullopt;
+  auto n = [&](std::size_t i) { return ReadNumber(bytes.substr(i * 8, 8)); };
+  return FileIdentity{n(0),
+                      n(1),
+                      static_cast<qint64>(n(2)),
+                      static_cast<qint64>(n(3)),
+                      static_cast<qint64>(n(4)),
+                      static_cast<qint64>(n(5)),
+                      static_cast<qint64>(n(6))};
 }
 
 std::string Checksum(std::string_view bytes) {
@@ -60,13 +99,16 @@ std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
   const QByteArray name = record.fileName.toUtf8();
   std::string out(kHeader);
   out.reserve(kHeader.size() + 24 + record.encoding.size() + static_cast<std::size_t>(name.size()) +
-              record.text.size() + kChecksumBytes);
+              record.text.size() + 8 + kIdentityBytes + 8 + kCrLfLineEnds.size() + kChecksumBytes);
   AppendLength(out, record.encoding.size());
   out += record.encoding;
   AppendLength(out, static_cast<std::uint64_t>(name.size()));
   out.append(name.constData(), static_cast<std::size_t>(name.size()));
   AppendLength(out, record.text.size());
   out += record.text;
+  const std::string identity = IdentityBytes(record.identity);
+  AppendLength(out, identity.size());
+  out += identity;
   const std::string_view lineEnds = record.lfLineEnds ? kLfLineEnds : kCrLfLineEnds;
   AppendLength(out, lineEnds.size());
   out += lineEnds;
@@ -75,10 +117,11 @@ std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
 }
 
 std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
-  static_assert(kHeader.size() == kHeaderBeforeLineEnds.size());
-  if (bytes.size() < kHeader.size() + kChecksumBytes) return std::nullopt;
-  const bool withLineEnds = bytes.substr(0, kHeader.size()) == kHeader;
-  if (!withLineEnds && bytes.substr(0, kHeader.size()) != kHeaderBeforeLineEnds) return std::nullopt;
+  const bool first = bytes.substr(0, kFirstHeader.size()) == kFirstHeader;
+  const bool second = bytes.substr(0, kSecondHeader.size()) == kSecondHeader;
+  if (bytes.size() < kHeader.size() + kChecksumBytes ||
+      (!first && !second && bytes.substr(0, kHeader.size()) != kHeader))
+    return std::nullopt;
   const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
   if (Checksum(body) != bytes.substr(body.size())) return std::nullopt;
 
@@ -86,14 +129,21 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
   const auto encoding = reader.Field(kMaxEncodingBytes);
   const auto name = encoding ? reader.Field(body.size()) : std::nullopt;
   const auto text = name ? reader.Field(body.size()) : std::nullopt;
-  std::optional<std::string_view> lineEnds = kCrLfLineEnds;
-  if (withLineEnds) lineEnds = text ? reader.Field(kCrLfLineEnds.size()) : std::nullopt;
-  if (!text || !lineEnds || !reader.AtEnd() || !IsKnownRecoveryEncoding(*encoding)) return std::nullopt;
+  const auto identity = first ? std::optional<std::string_view>(std::string_view())
+                              : text ? reader.Field(kIdentityBytes) : std::nullopt;
+  const auto lineEnds = first || second ? std::optional<std::string_view>(kCrLfLineEnds)
+                        : identity        ? reader.Field(kCrLfLineEnds.size())
+                                          : std::nullopt;
+  if (!text || !identity || !lineEnds || !reader.AtEnd() || !IsKnownRecoveryEncoding(*encoding))
+    return std::nullopt;
+  if (!identity->empty() && identity->size() != kIdentityBytes) return std::nullopt;
   if (*lineEnds != kLfLineEnds && *lineEnds != kCrLfLineEnds) return std::nullopt;
 
   const QByteArray nameBytes(name->data(), static_cast<qsizetype>(name->size()));
-  return RecoveryRecord{std::string(*text), std::string(*encoding), QString::fromUtf8(nameBytes),
-                        *lineEnds == kLfLineEnds};
+  RecoveryRecord record{std::string(*text), std::string(*encoding), QString::fromUtf8(nameBytes),
+                        IdentityFrom(*identity)};
+  record.lfLineEnds = *lineEnds == kLfLineEnds;
+  return record;
 }
 
 }  // namespace tw

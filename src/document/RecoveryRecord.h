@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QString>
+
+#include "document/FileIdentity.h"
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tw {
 
@@ -15,9 +18,17 @@ inline constexpr std::string_view kRecoveryWindows1252 = "windows-1252";
 inline constexpr std::string_view kRecoveryUtf8 = "utf-8";
 
 struct RecoveryRecord {
+  RecoveryRecord() = default;
+  RecoveryRecord(std::string text, std::string encoding, QString fileName,
+                 std::optional<FileIdentity> identity = std::nullopt)
+      : text(std::move(text)), encoding(std::move(encoding)), fileName(std::move(fileName)), identity(identity) {}
+
   std::string text;      // the document's bytes exactly as the editor holds them
   std::string encoding;  // kRecoveryWindows1252 or kRecoveryUtf8
   QString fileName;      // full path; empty for a document never saved
+  // The named file as it was when the text was last loaded from or saved to
+  // it, so a Save after the restore still sees another program's change.
+  std::optional<FileIdentity> identity;
   bool lfLineEnds = false;  // the document's file ends its lines with LF, not CR LF
 
   bool operator==(const RecoveryRecord&) const = default;
@@ -29,9 +40,10 @@ inline constexpr std::size_t kMaxRecoveryFileBytes = 256u * 1024 * 1024;
 
 bool IsKnownRecoveryEncoding(std::string_view encoding);
 
-// A header line with the format version, the fields with their lengths,
-// and a SHA-256 of everything before it. Files of the version before, which
-// had no line-end field, still read (as CR LF).
+// A header line with the format version, the four fields with their
+// lengths (the identity empty or six 64-bit numbers), and a SHA-256 of
+// everything before it, then the line-end style. Records of the earlier
+// versions, without the identity or the line ends (CR LF), are still read.
 std::string EncodeRecoveryRecord(const RecoveryRecord& record);
 
 // Nothing unless the bytes are one whole, undamaged record of this version.

@@ -2,12 +2,15 @@
 // which programs still run.
 #include "document/RecoveryStore.h"
 
+#include "document/DocumentFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,7 +21,9 @@ namespace tw {
 namespace {
 
 constexpr char kRecordSuffix[] = ".recovery";
-constexpr char kTemporarySuffix[] = ".recovery.tmp";
+// The next record is written under "<id>.<random>.tmp", a name nobody can
+// prepare a file at in advance.
+constexpr char kTemporarySuffix[] = ".tmp";
 constexpr char kLockSuffix[] = ".lock";
 // A lock file is made under this name and renamed once locked, so no other
 // program ever sees it unlocked and takes it for a dead program's.
@@ -79,7 +84,7 @@ bool MakeFolders(const QString& folder) {
 // means it is gone; any doubt counts as running, so nobody's live text is
 // ever offered to another program.
 bool LockIsHeld(const QString& lockPath) {
-  const int fd = ::open(Native(lockPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int fd = ::open(Native(lockPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return errno != ENOENT;
   FdCloser closer{fd};
   return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
@@ -99,6 +104,18 @@ QStringList NamesEndingIn(const QStringList& files, const char* suffix) {
   for (const QString& name : files)
     if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) names << name;
   return names;
+}
+
+// The length of the text an Open would make of `text`: cut at the first
+// NUL, every lone CR or LF grown into CR LF.
+std::size_t NormalisedSize(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  std::size_t size = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')) ++size;
+    else if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) ++size;
+  }
+  return size;
 }
 
 qint64 ModifiedNs(const struct stat& st) {
@@ -131,6 +148,20 @@ QString RecoveryStore::PathFor(const QString& id, const char* suffix) const {
 
 QString RecoveryStore::RecordPath() const { return PathFor(id_, kRecordSuffix); }
 
+QString RecoveryStore::TemporaryPath() const {
+  return PathFor(QStringLiteral("%1.%2").arg(id_).arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                                                                   QLatin1Char('0')),
+                 kTemporarySuffix);
+}
+
+void RecoveryStore::RemoveTemporaries(const QString& id) const {
+  const QString prefix = id + QLatin1Char('.');
+  const QStringList files = QDir(folder_).entryList(QDir::Files | QDir::System | QDir::Hidden);
+  for (const QString& name : files)
+    if (name.startsWith(prefix) && name.endsWith(QLatin1String(kTemporarySuffix)))
+      ::unlink(Native(folder_ + QLatin1Char('/') + name).constData());
+}
+
 bool RecoveryStore::EnsureFolder() const {
   if (!QDir::isAbsolutePath(folder_) || !MakeFolders(folder_)) return false;
   const int fd = ::open(Native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -143,7 +174,18 @@ bool RecoveryStore::EnsureFolder() const {
 }
 
 bool RecoveryStore::EnsureOwnLock() {
-  if (lockFd_ >= 0) return true;
+  if (lockFd_ >= 0) {
+    // Only the lock file in the folder tells others this program runs: when
+    // it was removed (the folder with it) or replaced, take it again before
+    // a record appears that would look like a dead program's.
+    struct stat held {};
+    struct stat there {};
+    if (::fstat(lockFd_, &held) == 0 && ::lstat(Native(PathFor(id_, kLockSuffix)).constData(), &there) == 0 &&
+        held.st_dev == there.st_dev && held.st_ino == there.st_ino)
+      return true;
+    ::close(lockFd_);
+    lockFd_ = -1;
+  }
   const QByteArray staging = Native(PathFor(id_, kLockingSuffix));
   // Close-on-exec: a browser started from the editor must not keep the lock
   // alive after the editor died.
@@ -164,12 +206,22 @@ bool RecoveryStore::Save(const RecoveryRecord& record) {
   const std::string bytes = EncodeRecoveryRecord(record);
   std::lock_guard guard(mutex_);
   if (!EnsureFolder() || !EnsureOwnLock()) return false;
-  const QByteArray temporary = Native(PathFor(id_, kTemporarySuffix));
-  const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // A fresh name each time, made new and never followed: whatever someone
+  // put in the folder (a link to another file, a pipe) is not written to or
+  // waited on.
+  QByteArray temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+    temporary = Native(TemporaryPath());
+    fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                0600);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
   if (fd < 0) return false;
-  // The mode given to open() only applies to a new file; a left-over one
-  // keeps its own, so set it outright.
-  const bool written = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  struct stat st {};
+  const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+  // The mode given to open() is narrowed by the umask only; set it outright.
+  const bool written = ours && ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(temporary.constData(), Native(RecordPath()).constData()) != 0) {
     ::unlink(temporary.constData());
@@ -181,7 +233,7 @@ bool RecoveryStore::Save(const RecoveryRecord& record) {
 
 void RecoveryStore::Remove() {
   std::lock_guard guard(mutex_);
-  ::unlink(Native(PathFor(id_, kTemporarySuffix)).constData());
+  RemoveTemporaries(id_);
   if (::unlink(Native(RecordPath()).constData()) == 0) SyncFolder(folder_);
 }
 
@@ -211,18 +263,18 @@ std::vector<RecoveryOrphan> RecoveryStore::FindOrphans() const {
     id.chop(static_cast<qsizetype>(sizeof kLockSuffix - 1));
     if (id == id_ || QFileInfo::exists(PathFor(id, kRecordSuffix))) continue;
     const QByteArray lockPath = Native(dir.filePath(name));
-    const int fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
     FdCloser closer{fd};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
-    ::unlink(Native(PathFor(id, kTemporarySuffix)).constData());
+    RemoveTemporaries(id);
     ::unlink(lockPath.constData());
   }
   return orphans;
 }
 
 RecoveryLoad RecoveryStore::Load(const RecoveryOrphan& orphan) const {
-  const int fd = ::open(Native(orphan.path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int fd = ::open(Native(orphan.path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return {errno == ENOENT ? RecoveryLoadStatus::Gone : RecoveryLoadStatus::Damaged, {}};
   FdCloser closer{fd};
   std::string bytes;
@@ -231,14 +283,26 @@ RecoveryLoad RecoveryStore::Load(const RecoveryOrphan& orphan) const {
     return {RecoveryLoadStatus::Damaged, {}};
   auto record = DecodeRecoveryRecord(bytes);
   if (!record) return {RecoveryLoadStatus::Damaged, {}};
+  // A text the editor could not take, as an Open would give it to the
+  // editor, is set aside like any other record it cannot use, rather than
+  // offered at every start.
+  if (NormalisedSize(record->text) > static_cast<std::size_t>(kEditCapacity))
+    return {RecoveryLoadStatus::Damaged, {}};
   return {RecoveryLoadStatus::Loaded, std::move(*record)};
+}
+
+bool NormaliseRecoveredText(RecoveryRecord& record) {
+  std::optional<LoadedDocument> doc = DecodeDocumentBytes(record.text, std::numeric_limits<Pos>::max());
+  if (!doc || doc->text == record.text) return false;
+  record.text = std::move(doc->text);
+  return true;
 }
 
 bool RecoveryStore::SetAside(const RecoveryOrphan& orphan) const {
   const QString id = IdOf(orphan.path);
   if (::rename(Native(orphan.path).constData(), Native(PathFor(id, kDamagedSuffix)).constData()) != 0)
     return false;
-  ::unlink(Native(PathFor(id, kTemporarySuffix)).constData());
+  RemoveTemporaries(id);
   ::unlink(Native(PathFor(id, kLockSuffix)).constData());
   SyncFolder(folder_);
   return true;
@@ -247,7 +311,7 @@ bool RecoveryStore::SetAside(const RecoveryOrphan& orphan) const {
 bool RecoveryStore::Delete(const RecoveryOrphan& orphan) const {
   const QString id = IdOf(orphan.path);
   const bool deleted = ::unlink(Native(orphan.path).constData()) == 0 || errno == ENOENT;
-  ::unlink(Native(PathFor(id, kTemporarySuffix)).constData());
+  RemoveTemporaries(id);
   ::unlink(Native(PathFor(id, kLockSuffix)).constData());
   SyncFolder(folder_);
   return deleted;

@@ -19,18 +19,23 @@ struct RecoveryOrphan {
 
 enum class RecoveryLoadStatus {
   Loaded,
-  Damaged,  // unreadable, cut short or altered: set it aside, never use part of it
+  Damaged,  // unreadable, cut short, altered or too big: set it aside, never use part of it
   Gone,     // removed since it was found (another program took it)
 };
 
 struct RecoveryLoad {
   RecoveryLoadStatus status = RecoveryLoadStatus::Gone;
-  RecoveryRecord record;  // only when Loaded
+  RecoveryRecord record;  // only when Loaded, byte for byte as it was written
 };
+
+// Makes a loaded record's text what an Open would have made of it (cut at
+// the first NUL, every line end CR LF), as the editor must hold it; true
+// when that changed anything, which the user is then told.
+bool NormaliseRecoveredText(RecoveryRecord& record);
 
 // Files in the folder, for one program identified as "<pid>-<random>":
 //   <id>.recovery      the record, replaced whole by each Save
-//   <id>.recovery.tmp  the next record while it is written
+//   <id>.<random>.tmp  the next record while it is written
 //   <id>.lock          locked (flock) for as long as the program runs
 //   <id>.damaged       a record that failed its check, kept but never offered
 // The lock, not the pid, tells a live program from a dead one: pids are reused.
@@ -48,8 +53,9 @@ class RecoveryStore {
   RecoveryStore& operator=(const RecoveryStore&) = delete;
 
   // Replaces this program's record atomically (temporary file, fsync,
-  // rename, folder fsync), mode 0600 in a folder of mode 0700. False when it
-  // could not be written; the previous record is then left as it was.
+  // rename, folder fsync), mode 0600 in a folder of mode 0700, taking the
+  // lock again when its file is gone. False when it could not be written;
+  // the previous record is then left as it was.
   // Safe to call from a worker thread.
   bool Save(const RecoveryRecord& record);
   // Removes this program's record; nothing is offered for it afterwards.
@@ -73,6 +79,8 @@ class RecoveryStore {
   bool EnsureFolder() const;
   bool EnsureOwnLock();
   QString PathFor(const QString& id, const char* suffix) const;
+  QString TemporaryPath() const;  // a new random name each call
+  void RemoveTemporaries(const QString& id) const;
 
   QString folder_;
   QString id_;

@@ -28,8 +28,9 @@ class SwitchableWriter : public SaveFileWriter {
   bool shortWrites = false;
 
  protected:
-  qint64 WriteBytes(QSaveFile& file, std::string_view bytes) override {
-    return SaveFileWriter::WriteBytes(file, shortWrites ? bytes.substr(0, bytes.size() / 2) : bytes);
+  qint64 WriteBytes(int fd, std::string_view bytes, qint64 offset) override {
+    if (shortWrites && bytes.size() < 2) return -1;
+    return SaveFileWriter::WriteBytes(fd, shortWrites ? bytes.substr(0, bytes.size() / 2) : bytes, offset);
   }
 };
 

@@ -54,8 +54,9 @@ std::string AllNonNulBytes() {
 // Writes only half of the bytes, as a full disk would.
 class ShortWriter : public SaveFileWriter {
  protected:
-  qint64 WriteBytes(QSaveFile& file, std::string_view bytes) override {
-    return SaveFileWriter::WriteBytes(file, bytes.substr(0, bytes.size() / 2));
+  qint64 WriteBytes(int fd, std::string_view bytes, qint64 offset) override {
+    const qint64 n = SaveFileWriter::WriteBytes(fd, bytes.substr(0, bytes.size() / 2), offset);
+    return n > 0 ? n : -1;  // then the disk is full
   }
 };
 

@@ -116,7 +116,8 @@ TEST_F(LineEndsOfADocument, crLfMixedAndNewPagesStayCrLf) {
 
 TEST_F(LineEndsOfADocument, aRestoredTextGetsItsStyleBack) {
   WriteRaw("lf.htm", "a\n");
-  ASSERT_TRUE(docs.RestoreUnsavedText("a\r\nb\r\n", Path("lf.htm"), TextEncoding::Windows1252, LineEndStyle::Lf));
+  ASSERT_TRUE(docs.RestoreUnsavedText("a\r\nb\r\n", Path("lf.htm"), TextEncoding::Windows1252, std::nullopt,
+                                      LineEndStyle::Lf));
   EXPECT_EQ(docs.LineEnds(), LineEndStyle::Lf);
   docs.Save();
   EXPECT_EQ(ReadRaw("lf.htm"), "a\nb\n");
@@ -124,7 +125,8 @@ TEST_F(LineEndsOfADocument, aRestoredTextGetsItsStyleBack) {
 
 TEST(RecoveryRecordLineEnds, theStyleComesBackAndAnOlderFileReadsAsCrLf) {
   for (bool lf : {false, true}) {
-    const RecoveryRecord record{"a\r\n", std::string(kRecoveryUtf8), "/home/u/a.htm", lf};
+    RecoveryRecord record{"a\r\n", std::string(kRecoveryUtf8), "/home/u/a.htm"};
+    record.lfLineEnds = lf;
     const auto back = DecodeRecoveryRecord(EncodeRecoveryRecord(record));
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, record);
@@ -141,7 +143,7 @@ TEST(RecoveryRecordLineEnds, theStyleComesBackAndAnOlderFileReadsAsCrLf) {
   old += QCryptographicHash::hash(QByteArray::fromStdString(old), QCryptographicHash::Sha256).toStdString();
   const auto back = DecodeRecoveryRecord(old);
   ASSERT_TRUE(back);
-  EXPECT_EQ(*back, (RecoveryRecord{"old\r\n", std::string(kRecoveryWindows1252), "/home/u/old.htm", false}));
+  EXPECT_EQ(*back, (RecoveryRecord{"old\r\n", std::string(kRecoveryWindows1252), "/home/u/old.htm"}));
 }
 
 }  // namespace

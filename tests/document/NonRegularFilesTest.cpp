@@ -15,11 +15,13 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "app/Program.h"
 #include "app/MainWindow.h"
+#include "document/DocumentCommands.h"
 #include "document/DocumentFile.h"
 #include "editor/CommandError.h"
 #include "statusline/StatusLine.h"
@@ -101,6 +103,44 @@ TEST_F(SpecialFiles, aNamedPipeChosenInOpenShowsTheErrorBoxAndKeepsTheDocument) 
   EXPECT_TRUE(form.Editor().ModifiedFlag());
   EXPECT_FALSE(form.Item(QStringLiteral("Save1"))->isEnabled());
   EXPECT_EQ(form.Status()->Caption(), "  new file");
+}
+
+// What the save dialog's "already exists" question lets through must still
+// not be replaced by a regular file: a pipe, socket, folder or device stays.
+TEST_F(SpecialFiles, savingOntoWhatIsNotARegularFileIsRefusedAndLeavesIt) {
+  QStringList targets{Path("pipe.htm"), Path("socket.htm"), Path("folder.htm")};
+  // A device of its own, where this user may make one (root in CI).
+  if (::mknod(Bytes(Path("device.htm")).constData(), S_IFCHR | 0600, ::makedev(1, 3)) == 0)
+    targets << Path("device.htm");
+  // Through a symbolic link too: the link's target is what would be written.
+  ASSERT_EQ(::symlink("pipe.htm", Bytes(Path("link-to-pipe.htm")).constData()), 0);
+  targets << Path("link-to-pipe.htm");
+  for (const QString& path : targets) {
+    SCOPED_TRACE(path.toStdString());
+    struct stat before {};
+    ASSERT_EQ(::stat(Bytes(path).constData(), &before), 0);
+
+    test::FakePlatform platform;
+    EditBuffer editor("typed\r\n");
+    DocumentCommands docs(editor, platform, [](const QString&) {}, [](bool) {});
+    platform.saveAnswers.push_back(path);
+    std::string error = "<no error>";
+    try {
+      docs.SaveAs();
+    } catch (const CommandError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, ("Cannot create file " + path).toStdString());
+    struct stat after {};
+    ASSERT_EQ(::stat(Bytes(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+  }
+  // Nothing written beside them either.
+  QStringList expected{"folder.htm", "link-to-pipe.htm", "pipe.htm", "socket.htm"};
+  if (targets.contains(Path("device.htm"))) expected << "device.htm";
+  expected.sort();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden), expected);
 }
 
 }  // namespace

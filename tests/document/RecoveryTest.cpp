@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <string>
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include "document/FileIdentity.h"
 #include "document/RecoveryKeeper.h"
 #include "document/RecoveryStore.h"
+#include "editor/EditBuffer.h"
 
 namespace tw {
 namespace {
@@ -124,6 +126,8 @@ TEST_F(Recovery, recordComesBackByteForByte) {
       {"", std::string(kRecoveryWindows1252), ""},
       {"\r\n", std::string(kRecoveryUtf8), longName},
       {std::string(3 * 1024 * 1024, 'x') + "\r\n\xFF", std::string(kRecoveryWindows1252), ""},
+      {"with the file as last seen\r\n", std::string(kRecoveryUtf8), "/home/u/page.htm",
+       FileIdentity{~0ull, 1ull << 40, 123, -5, 999'999'999, 1'700'000'000, 7}},
   };
   for (const RecoveryRecord& record : cases) {
     SCOPED_TRACE(record.fileName.toStdString() + " / " + record.encoding);
@@ -350,6 +354,88 @@ TEST_F(Recovery, killedProgramsLockWithoutRecordIsCleared) {
   RecoveryStore next;
   EXPECT_TRUE(next.FindOrphans().empty());
   EXPECT_TRUE(Entries().isEmpty()) << Entries().join(' ').toStdString();
+}
+
+// Something put where the next record used to be written: a hard link to
+// another file is not written through, a pipe is not waited on.
+TEST_F(Recovery, fileWaitingAtTheTemporaryNameIsNeitherFollowedNorWaitedOn) {
+  const QString victim = home.filePath("victim.txt");
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "pipe" : "hard link");
+    WriteRaw(victim, "someone else's");
+    RecoveryStore store;
+    ASSERT_EQ(::mkdir(QFile::encodeName(home.filePath("state")).constData(), 0700) == 0 || errno == EEXIST, true);
+    ASSERT_EQ(::mkdir(QFile::encodeName(Folder()).constData(), 0700) == 0 || errno == EEXIST, true);
+    const QByteArray planted = QFile::encodeName(store.RecordPath() + QStringLiteral(".tmp"));
+    if (pipe) ASSERT_EQ(::mkfifo(planted.constData(), 0600), 0) << std::strerror(errno);
+    else ASSERT_EQ(::link(QFile::encodeName(victim).constData(), planted.constData()), 0) << std::strerror(errno);
+
+    auto saving = std::async(std::launch::async, [&] { return store.Save(kSample); });
+    if (saving.wait_for(3s) != std::future_status::ready) {
+      const int reader = ::open(planted.constData(), O_RDONLY | O_NONBLOCK);  // lets the blocked write end
+      saving.wait();
+      if (reader >= 0) ::close(reader);
+      ADD_FAILURE() << "the write waited on the pipe";
+    }
+    EXPECT_TRUE(saving.get());
+    EXPECT_EQ(ReadRaw(victim), "someone else's");
+    EXPECT_EQ(DecodeRecoveryRecord(ReadRaw(store.RecordPath())), kSample);
+    store.Remove();
+    ::unlink(planted.constData());
+  }
+}
+
+// The folder removed while the program runs: the record written next must
+// still show a live program, or another one would offer the text as left.
+TEST_F(Recovery, recordWrittenAfterTheFolderWentIsStillLocked) {
+  RecoveryStore live;
+  ASSERT_TRUE(live.Save(kSample));
+  ASSERT_TRUE(QDir(Folder()).removeRecursively());
+  ASSERT_TRUE(live.Save(kSample));
+  RecoveryStore next;
+  EXPECT_TRUE(next.FindOrphans().empty());
+  EXPECT_TRUE(live.HasRecord()) << "nobody took it away";
+}
+
+TEST_F(Recovery, textTheEditorCannotTakeIsDamagedNotOfferedAgain) {
+  RecoveryRecord tooBig = kSample;
+  tooBig.text.assign(static_cast<std::size_t>(kEditCapacity) + 1, 'x');
+  RecoveryRecord expandsTooFar = kSample;  // every lone LF becomes CR LF
+  expandsTooFar.text.assign(static_cast<std::size_t>(kEditCapacity) / 2 + 1, '\n');
+  for (const RecoveryRecord& record : {tooBig, expandsTooFar}) {
+    LeaveOrphan(record);
+    RecoveryStore next;
+    const auto orphans = next.FindOrphans();
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_EQ(next.Load(orphans[0]).status, RecoveryLoadStatus::Damaged);
+    ASSERT_TRUE(next.SetAside(orphans[0]));
+    EXPECT_TRUE(next.FindOrphans().empty());
+  }
+}
+
+TEST_F(Recovery, restoredTextIsWhatAnOpenWouldGiveAndSaysWhenThatChangedIt) {
+  const struct {
+    std::string text;
+    std::string loaded;
+    bool normalised;
+  } cases[] = {
+      {"<p>\r\n</p>\r\n", "<p>\r\n</p>\r\n", false},
+      {"a\nb\rc\r\n", "a\r\nb\r\nc\r\n", true},
+      {std::string("kept\r\n\0lost", 11), "kept\r\n", true},
+  };
+  for (const auto& c : cases) {
+    RecoveryRecord record = kSample;
+    record.text = c.text;
+    LeaveOrphan(record);
+    RecoveryStore next;
+    const auto orphans = next.FindOrphans();
+    ASSERT_EQ(orphans.size(), 1u);
+    RecoveryLoad load = next.Load(orphans[0]);
+    ASSERT_EQ(load.status, RecoveryLoadStatus::Loaded);
+    EXPECT_EQ(NormaliseRecoveredText(load.record), c.normalised);
+    EXPECT_EQ(load.record.text, c.loaded);
+    next.Delete(orphans[0]);
+  }
 }
 
 class Keeper : public Recovery {

@@ -26,7 +26,7 @@ namespace {
 using namespace std::string_literals;
 
 enum class Command { Save, SaveAsSameName, PromptYesSameName };
-enum class OtherProgram { Rewrites, TouchesOnly, RenamesOver, Deletes };
+enum class OtherProgram { Rewrites, TouchesOnly, RewritesAndPutsTheTimeBack, RenamesOver, Deletes };
 
 class SaveOverFile : public ::testing::Test {
  protected:
@@ -118,7 +118,8 @@ TEST_F(SaveOverFile, anotherProgramsChangeIsOverwrittenOnlyWhenTheUserSaysYes) {
   const std::string changedQuestion = (page + " was changed by another program. Overwrite it?").toStdString();
   for (Command command : {Command::Save, Command::SaveAsSameName, Command::PromptYesSameName}) {
     for (OtherProgram other :
-         {OtherProgram::Rewrites, OtherProgram::TouchesOnly, OtherProgram::RenamesOver, OtherProgram::Deletes}) {
+         {OtherProgram::Rewrites, OtherProgram::TouchesOnly, OtherProgram::RewritesAndPutsTheTimeBack,
+          OtherProgram::RenamesOver, OtherProgram::Deletes}) {
       for (MsgButton answer : {MsgButton::Yes, MsgButton::No}) {
         SCOPED_TRACE(testing::Message() << "command " << int(command) << ", other program " << int(other)
                                         << ", answer " << (answer == MsgButton::Yes ? "Yes" : "No"));
@@ -135,6 +136,18 @@ TEST_F(SaveOverFile, anotherProgramsChangeIsOverwrittenOnlyWhenTheUserSaysYes) {
             const timespec times[2] = {{0, UTIME_OMIT}, {1'000'000'000, 5}};
             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(page).constData(), times, 0), 0);
             theirs = "opened\r\n";
+            break;
+          }
+          case OtherProgram::RewritesAndPutsTheTimeBack: {
+            // Same size, and the modification time set back as it was:
+            // only the change time, which nobody can set, tells.
+            struct stat before {};
+            ASSERT_EQ(::stat(QFile::encodeName(page).constData(), &before), 0);
+            ::usleep(20'000);  // past the clock's tick, so the change time moves
+            WriteRaw(page, "OPENED\r\n");
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(page).constData(), times, 0), 0);
+            theirs = "OPENED\r\n";
             break;
           }
           case OtherProgram::RenamesOver:
@@ -206,6 +219,20 @@ TEST_F(SaveOverFile, linkToTheFileCountsAsTheSameFile) {
   Run(Command::SaveAsSameName, dir.filePath("link.htm"));
   ASSERT_EQ(Questions().size(), 1u);
   EXPECT_EQ(ReadRaw(page), "theirs\r\n");
+}
+
+TEST_F(SaveOverFile, changedQuestionNamesTheFileThatYesWrites) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+  const QString target = dir.filePath("real/page.htm");
+  WriteRaw(target, "x");
+  ASSERT_TRUE(QFile::link("real/page.htm", dir.filePath("link.htm")));
+  OpenAndEdit(dir.filePath("link.htm"), "opened\r\n");
+  WriteRaw(target, "theirs\r\n");
+  platform.messageAnswers.assign({MsgButton::No});
+  docs->Save();
+  ASSERT_EQ(Questions().size(), 1u);
+  EXPECT_EQ(Questions()[0], target + " was changed by another program. Overwrite it?");
+  EXPECT_EQ(ReadRaw(target), "theirs\r\n");
 }
 
 TEST_F(SaveOverFile, fileWithoutWritePermissionIsRefusedAndUntouched) {
