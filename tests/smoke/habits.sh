@@ -3,7 +3,7 @@
 # offered at the next start and Yes gives it back; Ctrl+S saves (through the
 # save dialog while there is no file), Ctrl+O opens, Ctrl+Q ends; a file
 # with LF line ends keeps them; Ctrl+G goes to a line; File > Reopen lists
-# the files after a restart. The boxes are read from the accessibility bus,
+# the files after a restart; File > New Window starts a second program. The boxes are read from the accessibility bus,
 # as a screen reader reads them.
 set -euo pipefail
 
@@ -162,6 +162,27 @@ key alt+f r 2
 sleep 0.5
 key ctrl+Home shift+End ctrl+c
 clipboard_is 'one and' "File > Reopen > 2 after the restart"
+# File > New Window: a second Tagwright window, of a program of its own,
+# which Ctrl+Q ends without touching this one.
+key alt+f w
+other=""
+for _ in $(seq 1 100); do
+  other="$(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null | grep -vx "$WIN" | head -1 || true)"
+  [ -n "$other" ] && break
+  sleep 0.1
+done
+[ -n "$other" ] || fail "no second Tagwright window after File > New Window"
+other_pid="$(xdotool getwindowpid "$other" 2>/dev/null || true)"
+[ -n "$other_pid" ] && [ "$other_pid" != "$APP_PID" ] || fail "the second window is not a program of its own"
+sleep 0.5
+xdotool windowfocus --sync "$other"
+sleep 0.3
+key ctrl+q
+for _ in $(seq 1 50); do kill -0 "$other_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$other_pid" 2>/dev/null && { kill "$other_pid"; fail "the second program still runs after its Ctrl+Q"; }
+kill -0 "$APP_PID" 2>/dev/null || fail "ending the second program ended the first"
+xdotool windowfocus --sync "$WIN"
+sleep 0.3
 key ctrl+q
 ends_soon "the last Ctrl+Q"
 
