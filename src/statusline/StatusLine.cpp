@@ -132,22 +132,29 @@ void StatusLine::SetModified(bool modified) {
 void StatusLine::ShowInArea(QLabel* area, int& width, const QString& text) {
   if (area->text() == text) return;
   area->setText(text);
-  const int needed = TextWidthOf(QStringLiteral("  ") + text + QStringLiteral("  "));
+  const int needed = DocumentAreaWidth(text);
   if (needed <= width) return;
   width = needed;
   LayoutAreas();
 }
 
+// A blank's room either side of the text, inside the bevel: the file name
+// area, which takes what the others leave, keeps room at the window's
+// smallest width.
+int StatusLine::DocumentAreaWidth(const QString& text) const {
+  return TextWidthOf(QLatin1Char(' ') + text + QLatin1Char(' ')) + 2 * lineWidth();
+}
+
 // Room for the widest text each area shows: both encodings, both line-end
-// styles, and a position in a page of some ten thousand lines.
+// styles; the position grows with the widest one it has shown.
 void StatusLine::MeasureDocumentAreas() {
   auto widest = [this](std::initializer_list<QString> texts) {
     int w = 0;
-    for (const QString& t : texts) w = std::max(w, TextWidthOf(QStringLiteral("  ") + t + QStringLiteral("  ")));
+    for (const QString& t : texts) w = std::max(w, DocumentAreaWidth(t));
     return w;
   };
-  positionWidth_ = widest({QStringLiteral("Ln 99999, Col 999"), positionPanel_->text()});
-  longestPosition_ = std::max<qsizetype>(QStringLiteral("Ln 99999, Col 999").size(), positionPanel_->text().size());
+  positionWidth_ = widest({positionPanel_->text()});
+  longestPosition_ = positionPanel_->text().size();
   encodingWidth_ = widest({QStringLiteral("Windows-1252"), QStringLiteral("UTF-8"), encodingPanel_->text()});
   lineEndsWidth_ = widest({QStringLiteral("CR LF"), QStringLiteral("LF"), lineEndsPanel_->text()});
   modifiedWidth_ = widest({QStringLiteral("Modified")});

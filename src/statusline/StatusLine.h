@@ -66,6 +66,7 @@ class StatusLine : public QFrame {
  private:
   void LayoutAreas();
   void MeasureDocumentAreas();
+  int DocumentAreaWidth(const QString& text) const;
   // Shows `text` in `area`, widening it (and laying the line out) when it
   // needs more room than it has.
   void ShowInArea(QLabel* area, int& width, const QString& text);
