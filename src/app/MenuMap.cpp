@@ -23,6 +23,7 @@ constexpr MenuEntry kMenu[] = {
     {"FileMenu", "Save1", "&Save", K::Item, kDisabled, false, "Ctrl+S"},
     {"FileMenu", "Saveas1", "S&ave as", K::Item, true, false, "Ctrl+Shift+S"},
     {"FileMenu", "ViewinBrowser1", "View in &Browser", K::Item, true, false, "F12"},
+    {"FileMenu", "CheckPage1", "&Check Page", K::Item, true, false, "F7"},
     {"FileMenu", "N1", "-", K::Separator},
     {"FileMenu", "Exit1", "E&xit", K::Item, true, false, "Ctrl+Q"},
 

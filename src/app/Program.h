@@ -41,6 +41,7 @@ class DocumentStatus;
 class GotoLineDialog;
 class RecentFilesMenu;
 class Settings;
+class PageCheckCommands;
 
 // Every window of the program, in their fixed order; the comments give their
 // object names. Start-up makes the main window; each other one is made the
@@ -127,6 +128,7 @@ class Program {
   // Both refer to the main window (and the list to the settings): they go first.
   std::unique_ptr<DocumentStatus> documentStatus_;
   std::unique_ptr<RecentFilesMenu> recentFiles_;
+  std::unique_ptr<PageCheckCommands> pageCheck_;  // File > Check Page; refers to the main window
 };
 
 }  // namespace tw

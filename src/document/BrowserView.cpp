@@ -9,14 +9,13 @@
 
 namespace tw {
 
-void ViewInBrowser(DocumentCommands& document, const EditBuffer& editor, const std::function<bool()>& hasFile,
-                   Platform& platform) {
+void ViewInBrowser(DocumentCommands& document, const EditBuffer& editor, Platform& platform) {
   // A failed save throws before anything opens.
-  if (!hasFile())
-    document.SaveAs();
-  else if (editor.ModifiedFlag())
-    document.Save();
-  if (!hasFile()) return;  // the save dialog was cancelled
+  if (!document.HasFile()) {
+    if (!document.SaveAs()) return;
+  } else if (editor.ModifiedFlag()) {
+    if (!document.Save()) return;
+  }
   const QString path = QFileInfo(document.CurrentFileName()).absoluteFilePath();
   if (!platform.OpenInBrowser(QUrl::fromLocalFile(path)))
     throw CommandError(QStringLiteral("Cannot open a web browser for %1").arg(QDir::toNativeSeparators(path)).toStdString());

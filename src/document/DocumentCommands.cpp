@@ -60,7 +60,9 @@ DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform, FileW
       platform_(platform),
       writer_(writer),
       setStatusCaption_(std::move(setStatusCaption)),
-      setSaveEnabled_(std::move(setSaveEnabled)) {}
+      setSaveEnabled_(std::move(setSaveEnabled)),
+      openDialog_(platform, QStringLiteral("htm")),
+      imageDialog_(platform) {}
 
 DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform,
                                    CaptionHook setStatusCaption, EnableHook setSaveEnabled)
@@ -69,34 +71,27 @@ DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform,
       ownWriter_(std::make_unique<SaveFileWriter>()),
       writer_(*ownWriter_),
       setStatusCaption_(std::move(setStatusCaption)),
-      setSaveEnabled_(std::move(setSaveEnabled)) {}
+      setSaveEnabled_(std::move(setSaveEnabled)),
+      openDialog_(platform, QStringLiteral("htm")),
+      imageDialog_(platform) {}
 
 DocumentCommands::~DocumentCommands() = default;
 
+// Each dialog remembers its choice, loaded or not.
 std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) {
-  FileDialogSpec request;
-  request.filter = filter;
-  request.defaultExtension = QStringLiteral("htm");
-  request.initialName = openDialogName_;
-  auto name = platform_.OpenFileName(request);
-  if (name) openDialogName_ = *name;  // the dialog remembers its choice, loaded or not
+  auto name = openDialog_.Run(filter);
   if (name && remember_.dialogChose) remember_.dialogChose(*name);
   return name;
 }
 
 std::optional<QString> DocumentCommands::RunImageOpenDialog(const QString& filter) {
-  FileDialogSpec request;
-  request.filter = filter;
-  request.initialName = imageDialogName_;
-  auto name = platform_.OpenFileName(request);
-  if (name) imageDialogName_ = *name;
-  return name;
+  return imageDialog_.Run(filter);
 }
 
 std::optional<QString> DocumentCommands::RunSaveDialog() {
   FileDialogSpec request;
   request.filter = kSaveFilter;
-  request.initialName = openDialogName_;
+  request.initialName = OpenDialogName();
   request.confirmOverwrite = true;
   auto name = platform_.SaveFileName(request);
   if (name && remember_.dialogChose) remember_.dialogChose(*name);
@@ -126,7 +121,7 @@ PromptOutcome DocumentCommands::SaveChangesPrompt() {
 // After a successful Open, Save or Save as: the editor's text is that file.
 void DocumentCommands::SetCurrentFile(const QString& name) {
   currentFileName_ = name;
-  setSaveEnabled_(true);
+  SetHasFile(true);
   editor_.SetModifiedFlag(false);
   setStatusCaption_(FileNamePart(name));
   if (remember_.fileUsed) remember_.fileUsed(name);
@@ -154,6 +149,11 @@ void DocumentCommands::OpenDocumentFile(const QString& name) {
   if (doc.cutAtNul) platform_.ShowMessage(CutAtNulBox());
 }
 
+void DocumentCommands::SetHasFile(bool on) {
+  hasFile_ = on;
+  setSaveEnabled_(on);
+}
+
 bool DocumentCommands::RestoreUnsavedText(const std::string& text, const QString& fileName,
                                           TextEncoding encoding, const std::optional<FileIdentity>& identity,
                                           LineEndStyle lineEnds) {
@@ -161,11 +161,11 @@ bool DocumentCommands::RestoreUnsavedText(const std::string& text, const QString
   editor_.SetModifiedFlag(true);
   lineEnds_ = lineEnds;
   currentFileName_ = fileName;
-  if (!fileName.isEmpty()) openDialogName_ = fileName;
+  if (!fileName.isEmpty()) SetOpenDialogName(fileName);
   // The file as the text last saw it; else as it is now.
   currentIdentity_ = fileName.isEmpty() ? std::nullopt : identity ? identity : TakeFileIdentity(fileName);
   currentFileCut_ = !fileName.isEmpty() && FileIsCutWhenRead(fileName);
-  setSaveEnabled_(!fileName.isEmpty());
+  SetHasFile(!fileName.isEmpty());
   setStatusCaption_(fileName.isEmpty() ? kNewFileCaption : FileNamePart(fileName));
   return true;
 }
@@ -222,29 +222,37 @@ void DocumentCommands::WriteTo(const QString& name) {
   currentFileCut_ = false;
 }
 
-void DocumentCommands::Save() {
-  if (!MayOverwrite(currentFileName_)) return;
+bool DocumentCommands::Save() {
+  if (!MayOverwrite(currentFileName_)) return false;
   WriteTo(currentFileName_);
   SetCurrentFile(currentFileName_);
   if (savedHook_) savedHook_();
+  return true;
 }
 
-void DocumentCommands::SaveAs() {
+bool DocumentCommands::SaveAs() {
   auto name = RunSaveDialog();
-  if (!name) return;
-  if (!MayOverwrite(*name)) return;
+  if (!name) return false;
+  if (!MayOverwrite(*name)) return false;
   WriteTo(*name);
   SetCurrentFile(*name);
   if (savedHook_) savedHook_();
+  return true;
 }
 
 void DocumentCommands::StartNewPage(const std::function<void()>& showDialog) {
   if (editor_.ModifiedFlag() && SaveChangesPrompt() == PromptOutcome::Cancelled) return;
   showDialog();
-  setSaveEnabled_(false);
+  SetHasFile(false);
   editor_.SetModifiedFlag(false);
   setStatusCaption_(kNewFileCaption);
   TextReplaced();
+}
+
+void DocumentCommands::LeaveFile() {
+  TextReplaced();
+  SetHasFile(false);
+  editor_.SetModifiedFlag(false);
 }
 
 }  // namespace tw
