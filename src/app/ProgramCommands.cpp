@@ -26,6 +26,7 @@
 #include "dialogs/ColourDialog.h"
 #include "dialogs/FormProperties.h"
 #include "dialogs/FrameBuilder.h"
+#include "dialogs/GotoLine.h"
 #include "dialogs/PositionPrompts.h"
 #include "dialogs/RuleOptions.h"
 #include "dialogs/SearchDialogs.h"
@@ -33,6 +34,7 @@
 #include "dialogs/TableDialog.h"
 #include "document/BrowserView.h"
 #include "document/DocumentCommands.h"
+#include "editor/CommandError.h"
 #include "ui/LowerCaseEdit.h"
 
 namespace tw {
@@ -60,6 +62,10 @@ std::vector<CommandBinding> Program::CommandTable() {
        [&document, &w] { document.StartNewPage([&w] { w.bodyProperties->ShowModeless(); }); }},
       {"FrameBuilder1", K::BackToForm,
        [&document, &w] { document.StartNewPage([&w] { w.frameBuilder->ShowModeless(); }); }},
+      {"NewWindow1", K::BackToForm,
+       [&main] {
+         if (!main.Desktop().StartAnotherProgram()) throw CommandError("Cannot start a new window");
+       }},
       {"Open1", K::BackToForm, [&document] { document.Open(); }},
       {"Save1", K::BackToForm, [&document] { document.Save(); }},
       {"Saveas1", K::BackToForm, [&document] { document.SaveAs(); }},
@@ -79,6 +85,7 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Find1", K::FormWindow, [&w] { w.find->Open(); }},
       {"FindNext1", K::FormWindow, [this] { FindAgain(false); }},
       {"Replace1", K::FormWindow, [&w] { w.replace->Open(); }},
+      {"GotoLine1", K::FormWindow, [&w] { w.gotoLine->Open(); }},
       {"GotoMatchingTag1", K::BackToForm, [markup] { markup->GoToMatchingTag(); }},
       {"SelectElement1", K::BackToForm, [markup] { markup->SelectElement(); }},
       {"CloseTag1", K::BackToForm, [markup] { markup->CloseTag(); }},
@@ -129,6 +136,8 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"PaddockColour1", K::BackToForm, [&main] { main.Customise().ChooseBackgroundColour(); }},
       {"Windows12521", K::BackToForm, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Windows1252); }},
       {"UTF81", K::BackToForm, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Utf8); }},
+      {"CRLF1", K::BackToForm, [&document] { document.SetLineEnds(LineEndStyle::CrLf); }},
+      {"LF1", K::BackToForm, [&document] { document.SetLineEnds(LineEndStyle::Lf); }},
       {"SyntaxColours1", K::BackToForm, [markup, colours] { markup->SetSyntaxColours(colours->isChecked()); }},
       // About
       {"Brindlecote1", K::BackToForm, [&w] { w.about->ShowModeless(); }},
