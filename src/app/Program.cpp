@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/MenuMap.h"
 #include "commands/EditorSearch.h"
+#include "commands/MarkupCommands.h"
 #include "commands/PageCheckCommands.h"
 #include "commands/TemplateCommands.h"
 #include "dialogs/AboutBox.h"
@@ -31,6 +32,7 @@
 #include "dialogs/SymbolPalette.h"
 #include "dialogs/TableDialog.h"
 #include "document/DocumentCommands.h"
+#include "document/PageCheckOptions.h"
 #include "document/Settings.h"
 #include "ui/FormKit.h"
 #include "ui/InstantPress.h"
@@ -39,6 +41,18 @@
 namespace tw {
 
 namespace {
+
+// The syntax colours switch, kept in the settings file.
+class RememberedSyntaxColours : public SyntaxColoursStore {
+ public:
+  explicit RememberedSyntaxColours(Settings& settings) : settings_(settings) {}
+  bool Load() const override { return settings_.Flag(kKey, false); }
+  void Save(bool on) override { settings_.SetFlag(kKey, on); }
+
+ private:
+  inline static const QString kKey = QStringLiteral("View/SyntaxColours");
+  Settings& settings_;
+};
 
 // Runs `then` from the event loop once `window` has been exposed, and so
 // painted and shown, the first time.
@@ -103,6 +117,9 @@ void Program::CreateWindows() {
   // front over one that stays open; those that must stay on top say so.
   // Each is made on first use; one that needs another makes that one first,
   // so every window still goes after those it refers to.
+  // What the last run remembered is there before the first command is bound.
+  settings_ = std::make_unique<Settings>(Settings::DefaultPath());
+  syntaxColours_ = std::make_unique<RememberedSyntaxColours>(*settings_);
   mainWindow_ = std::make_unique<MainWindow>(platform_);
   ProgramWindows& w = windows_;
   w.mainWindow = mainWindow_.get();
@@ -141,7 +158,19 @@ void Program::CreateWindows() {
       main.Editor(), main.Memos(),
       platform_.SystemClipboard(), main.Document(),
       TemplateCommands::Hooks{[&w] { w.headPrompt->ShowPrompt(); }, [&w] { w.bodyPrompt->ShowPrompt(); }});
-  pageCheck_ = std::make_unique<PageCheckCommands>(main.Context());
+  Settings& settings = *settings_;
+  pageCheck_ = std::make_unique<PageCheckCommands>(
+      main.Context(), LoadPageCheckOptions([&settings](std::string_view key) -> std::optional<std::string> {
+        const QVariant v = settings.Value(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+        if (!v.isValid()) return std::nullopt;
+        return v.toString().toStdString();
+      }));
+  pageCheck_->SetOptionsHook([&settings](const PageCheckOptions& options) {
+    SavePageCheckOptions(options, [&settings](std::string_view key, std::string_view value) {
+      settings.SetValue(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
+                        QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    });
+  });
   BindCommands();
   recovery_ = std::make_unique<DocumentRecovery>(main, platform_);
   main.SetNormalEndHook([this] { recovery_->ProgramEnded(); });
@@ -161,7 +190,6 @@ void Program::CreateWindows() {
 void Program::CreateRemembering() {
   MainWindow& main = *windows_.mainWindow;
   documentStatus_ = std::make_unique<DocumentStatus>(main);
-  settings_ = std::make_unique<Settings>(Settings::DefaultPath());
   recentFiles_ = std::make_unique<RecentFilesMenu>(main, *settings_, [this] { documentStatus_->Refresh(); });
   main.Document().SetRememberHooks({[this](const QString& name) { recentFiles_->FileUsed(name); },
                                     [this](const QString& name) { recentFiles_->DialogChose(name); }});

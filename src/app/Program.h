@@ -41,6 +41,7 @@ class DocumentStatus;
 class GotoLineDialog;
 class RecentFilesMenu;
 class Settings;
+class SyntaxColoursStore;
 class PageCheckCommands;
 
 // Every window of the program, in their fixed order; the comments give their
@@ -125,6 +126,7 @@ class Program {
   std::unique_ptr<EditorSearch> search_;  // the last search, shared by Find, Replace and Find Next
   std::unique_ptr<DocumentRecovery> recovery_;  // refers to the main window: goes before it
   std::unique_ptr<Settings> settings_;
+  std::unique_ptr<SyntaxColoursStore> syntaxColours_;  // refers to the settings
   // Both refer to the main window (and the list to the settings): they go first.
   std::unique_ptr<DocumentStatus> documentStatus_;
   std::unique_ptr<RecentFilesMenu> recentFiles_;

@@ -46,8 +46,8 @@ std::vector<CommandBinding> Program::CommandTable() {
   DocumentCommands& document = main.Document();
   const SnippetPanels& panels = main.Panels();
   TemplateCommands& templates = *templates_;
-  // Owned by its handlers. No settings store yet: the switch starts off.
-  const auto markup = std::make_shared<MarkupCommands>(main.Editor());
+  // Owned by its handlers; the switch starts as the last run left it.
+  const auto markup = std::make_shared<MarkupCommands>(main.Editor(), syntaxColours_.get());
   QAction* colours = main.Item(QStringLiteral("SyntaxColours1"));
   colours->setCheckable(true);
   colours->setChecked(markup->SyntaxColours());

@@ -31,6 +31,7 @@ PageCheckWindow& PageCheckCommands::Window() {
     hooks.checkAgain = [this] { CheckAgain(); };
     hooks.optionsChanged = [this](const PageCheckOptions& options) {
       options_ = options;
+      if (optionsChanged_) optionsChanged_(options_);
       CheckAgain();
     };
     window_ = std::make_unique<PageCheckWindow>(ctx_, options_, std::move(hooks));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,8 @@ class PageCheckCommands {
 
   // What the settings store keeps.
   const PageCheckOptions& Options() const { return options_; }
+  // Told when the user changes the options in the window.
+  void SetOptionsHook(std::function<void(const PageCheckOptions&)> hook) { optionsChanged_ = std::move(hook); }
   // The window, made on first use.
   PageCheckWindow& Window();
   // Whether a check has not yet reported.
@@ -52,6 +55,7 @@ class PageCheckCommands {
 
   FormContext ctx_;
   PageCheckOptions options_;
+  std::function<void(const PageCheckOptions&)> optionsChanged_;
   std::unique_ptr<PageCheckWindow> window_;
   std::shared_ptr<const PageCheckResult> result_;  // the last check's
   bool outOfDate_ = false;                          // the text changed since that check
