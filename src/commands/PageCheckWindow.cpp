@@ -128,7 +128,7 @@ void PageCheckWindow::ShowResult(std::shared_ptr<const PageCheckResult> result) 
   shownSummary_ = QString::fromStdString(result->summary);
   QStringList notes;
   for (const std::string& note : result->notes) notes << QString::fromStdString(note);
-  notes_->setText(notes.join(QLatin1Char(' ')));
+  notes_->setText(notes.join(QLatin1Char('\n')));  // each of the checker's lines on its own
   const bool any = !result->rows.empty();
   model_->Reset(std::move(result));
   summary_->setText(shownSummary_);
