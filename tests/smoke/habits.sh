@@ -7,64 +7,19 @@
 # as a screen reader reads them.
 set -euo pipefail
 
-APP="$(realpath "$1")"
-HERE="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=scripts/require.sh
-. "$HERE/../../scripts/require.sh"
-require dbus-run-session gdbus xprop python3 xclip
-
-# shellcheck source=tests/smoke/a11y-session.sh
-. "$HERE/a11y-session.sh" "$0" "$@"
-
-# shellcheck source=tests/smoke/xsession.sh
-. "$HERE/xsession.sh"
 SMOKE=habits
+SMOKE_BUS=1
 # shellcheck source=tests/smoke/steps.sh
-. "$HERE/steps.sh"
-
-start_display
-start_accessibility_bus
+. "$(dirname "$0")/steps.sh"
+require xclip
 
 editor_holds() {
   key ctrl+Home shift+ctrl+End ctrl+c
   clipboard_is "$1" "$2"
 }
 
-launch() {
-  "$APP" "$@" >>"$WORK/app.log" 2>&1 &
-  APP_PID=$!
-  WIN=""
-  for _ in $(seq 1 100); do
-    for id in $(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null); do
-      xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || WIN="$id"
-    done
-    [ -n "$WIN" ] && break
-    sleep 0.1
-  done
-  [ -n "$WIN" ] || fail "no window titled Tagwright"
-  xdotool windowfocus --sync "$WIN"
-  sleep 0.5
-}
-
-box() {
-  local id
-  for _ in $(seq 1 50); do
-    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-      xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_MODAL' &&
-        { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-answer() {  # answer KEY CONTEXT
-  local id
-  id="$(box)" || fail "no box over the main window: $2"
-  xdotool windowfocus --sync "$id"
-  sleep 0.3
-  key "$1"
-  sleep 0.5
-}
+# The program again, in the same session; its output is added to the log.
+launch() { start_app "$APP" "$@"; }
 
 ends_soon() {  # ends_soon CONTEXT: the program is gone within five seconds, status 0
   for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
