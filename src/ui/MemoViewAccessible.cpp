@@ -236,7 +236,7 @@ class AccessibleMemoView : public QAccessibleWidget,
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                        int* endOffset) const override {
     if (type != QAccessible::LineBoundary)
-      return Around(offset, startOffset, endOffset, [&](const QAccessibleTextInterface& w, int at, int* s, int* e) {
+      return Around(offset, type, startOffset, endOffset, [&](const QAccessibleTextInterface& w, int at, int* s, int* e) {
         return w.textAtOffset(at, type, s, e);
       });
     return DisplayLine(Buffer().LineFromPosition(Reading().PositionOf(offset)), startOffset, endOffset);
@@ -244,7 +244,7 @@ class AccessibleMemoView : public QAccessibleWidget,
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                            int* endOffset) const override {
     if (type != QAccessible::LineBoundary)
-      return Around(offset, startOffset, endOffset, [&](const QAccessibleTextInterface& w, int at, int* s, int* e) {
+      return Around(offset, type, startOffset, endOffset, [&](const QAccessibleTextInterface& w, int at, int* s, int* e) {
         return w.textBeforeOffset(at, type, s, e);
       });
     const LineNo line = Buffer().LineFromPosition(Reading().PositionOf(offset));
@@ -257,7 +257,7 @@ class AccessibleMemoView : public QAccessibleWidget,
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                           int* endOffset) const override {
     if (type != QAccessible::LineBoundary)
-      return Around(offset, startOffset, endOffset, [&](const QAccessibleTextInterface& w, int at, int* s, int* e) {
+      return Around(offset, type, startOffset, endOffset, [&](const QAccessibleTextInterface& w, int at, int* s, int* e) {
         return w.textAfterOffset(at, type, s, e);
       });
     const LineNo line = Buffer().LineFromPosition(Reading().PositionOf(offset));
@@ -328,9 +328,11 @@ class AccessibleMemoView : public QAccessibleWidget,
 
   // Characters, words, sentences and paragraphs as Qt finds them, looked
   // for in the characters about the offset rather than in the whole text.
+  // A character or a word is found in the few characters about it; a
+  // sentence or a paragraph in some thousands.
   template <typename Ask>
-  QString Around(int offset, int* startOffset, int* endOffset, Ask ask) const {
-    constexpr int kReach = 4096;
+  QString Around(int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset, Ask ask) const {
+    const int kReach = type == QAccessible::CharBoundary || type == QAccessible::WordBoundary ? 128 : 4096;
     const int count = Reading().Count();
     if (offset < 0 || offset > count) {
       *startOffset = *endOffset = -1;
