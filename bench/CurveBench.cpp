@@ -4,6 +4,8 @@
 // <operation>/<document>/<wrap|nowrap>/<editor>, which report.py reads.
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -22,6 +24,7 @@
 #include "editor/Transfer.h"
 #include "support/FakePlatform.h"
 #include "ui/MemoView.h"
+#include "ui/MemoViewAccessible.h"
 
 namespace tw::bench {
 namespace {
@@ -80,12 +83,34 @@ class OurEditor {
   }
   void Assign(const std::string& text) { buffer_.AssignText(text); }
 
+ protected:
+  MemoView& View() { return *view_; }
+
  private:
   EditBuffer buffer_;
   EditBuffer scratch_;
   test::FakePlatform platform_;
   MemoryClipboard& clipboard_ = platform_.clipboard;
   std::unique_ptr<MemoView> view_;
+};
+
+// Ours with a screen reader listening: every event is taken, and what a
+// reader asks at once (the caret, its line and its word) is asked.
+class ListenedEditor : public OurEditor {
+ public:
+  static constexpr const char* kName = "Tagwright+reader";
+
+  ListenedEditor(const std::string& text, bool wrap) : OurEditor(text, wrap) {
+    MemoView* view = &View();
+    view->AccessibleEvents().SetSink({[] { return true; }, [view](QAccessibleEvent*) {
+                                        QAccessibleTextInterface* t =
+                                            QAccessible::queryAccessibleInterface(view)->textInterface();
+                                        int s = 0, e = 0;
+                                        const int caret = t->cursorPosition();
+                                        benchmark::DoNotOptimize(t->textAtOffset(caret, QAccessible::LineBoundary, &s, &e));
+                                        benchmark::DoNotOptimize(t->textAtOffset(caret, QAccessible::WordBoundary, &s, &e));
+                                      }});
+  }
 };
 
 class PeerEditor {
@@ -319,6 +344,9 @@ std::vector<std::pair<const char*, Operation>> Operations() {
 void RegisterCurveBenchmarks() {
   const auto ours = Operations<OurEditor>();
   const auto peer = Operations<PeerEditor>();
+  // Typing only: what a screen reader adds to each key.
+  auto listened = Operations<ListenedEditor>();
+  listened.resize(3);
   // Each pair side by side, so a drift of the machine touches both alike.
   for (std::size_t i = 0; i < ours.size(); ++i) {
     for (const Document& doc : Documents())
@@ -333,6 +361,7 @@ void RegisterCurveBenchmarks() {
         };
         add(OurEditor::kName, ours[i].second);
         add(PeerEditor::kName, peer[i].second);
+        if (i < listened.size()) add(ListenedEditor::kName, listened[i].second);
       }
   }
   benchmark::AddCustomContext("documents", [] {

@@ -21,6 +21,8 @@ FLAT_64K = 1.5           # typing at 64K, of typing at 1K (ours)
 FLAT_16M = 2.0           # typing at 16M, of typing at 1K (ours)
 FLAT_LINE = 2.0          # typing in the long line, of typing in the same words as one short line (ours)
 PRESS_OVER_MOUSE_US = 2000  # a button by its Alt+letter, at most this much slower than by the mouse
+LISTENED = "Tagwright+reader"
+LISTENED_16M = 2.0       # typing at 16M with a screen reader listening, of typing with none (ours)
 
 
 def medians(report):
@@ -104,6 +106,12 @@ def main(path):
             if small and long:
                 check(long / small <= FLAT_LINE, f"{op} {w}: the long line within {FLAT_LINE} x a short "
                                                  f"line: {long:.1f} / {small:.1f} us = {long / small:.2f}")
+        for w in ("wrap", "nowrap"):
+            bare, heard = m.get((op, "16M", w, OURS)), m.get((op, "16M", w, LISTENED))
+            if bare and heard:
+                check(heard / bare <= LISTENED_16M, f"{op} {w}: 16M with a screen reader listening within "
+                                                    f"{LISTENED_16M} x none: {heard:.1f} / {bare:.1f} us = "
+                                                    f"{heard / bare:.2f}")
     if "AltLetter" in pressed and "MouseClick" in pressed:
         key, mouse = pressed["AltLetter"], pressed["MouseClick"]
         check(key - mouse <= PRESS_OVER_MOUSE_US,
@@ -117,6 +125,11 @@ def main(path):
             cells = [f"{m[(op, d, wrap, OURS)]:9.1f}" if (op, d, wrap, OURS) in m else f"{'-':>9}"
                      for d in DOCS]
             print(f"{op + ' ' + wrap:<22}" + "".join(cells))
+    for op in TYPING:
+        for wrap in ("wrap", "nowrap"):
+            cells = [f"{m[(op, d, wrap, LISTENED)]:9.1f}" if (op, d, wrap, LISTENED) in m else f"{'-':>9}"
+                     for d in DOCS]
+            print(f"{op + ' ' + wrap + ' +reader':<22}" + "".join(cells))
     return 1 if missed else 0
 
 

@@ -125,6 +125,7 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, UndoRecord undo, S
   e.at = at;
   e.removed = len;
   e.inserted = ins;
+  e.removedText = recordUndo ? std::string_view(undo_->removed) : std::string_view(removed);
   e.scroll = scroll;
   Notify(e);
   return true;

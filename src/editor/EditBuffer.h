@@ -45,6 +45,9 @@ struct BufferEvent {
   Pos at = 0;                  // byte index of the edit
   Pos removed = 0;             // bytes removed at `at`
   Pos inserted = 0;            // bytes inserted at `at`
+  // The bytes removed, while the notification lasts (empty for a whole new
+  // text, whose bytes are gone).
+  std::string_view removedText;
   // Display lines starting before changedFrom, and at or after
   // unchangedFrom, hold what they held before the edit (those after it
   // shifted by it); unchangedFrom is past the text's end when none do.

@@ -6,7 +6,10 @@
 
 namespace tw {
 
-ResourceGauge::ResourceGauge(QWidget* parent) : QProgressBar(parent) {}
+ResourceGauge::ResourceGauge(QWidget* parent) : QProgressBar(parent) {
+  // A bare percentage says nothing of what it measures.
+  setAccessibleName(QStringLiteral("Free resources"));
+}
 
 void ResourceGauge::SetFillColour(const QColor& colour) {
   if (colour == fill_) return;

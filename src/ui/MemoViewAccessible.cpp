@@ -23,44 +23,11 @@ std::string EncodeFromReading(const QString& text, TextEncoding encoding) {
   return FromSystemLineEnds(EncodeDocumentText(text, encoding));
 }
 
-ReadableText ReadBuffer(std::string_view bytes, TextEncoding encoding) {
-  ReadableText r;
-  r.text.reserve(static_cast<qsizetype>(bytes.size()));
-  r.byteOf.reserve(bytes.size() + 1);
-  const std::string_view all(bytes);
-  const Pos n = static_cast<Pos>(bytes.size());
-  Pos i = encoding == TextEncoding::Utf8 ? Utf8BomLength(all) : 0;
-  while (i < n) {
-    const auto at = static_cast<std::size_t>(i);
-    if (bytes[at] == '\r' && i + 1 < n && bytes[at + 1] == '\n') {
-      r.text += QLatin1Char('\n');
-      r.byteOf.push_back(i);
-      i += 2;
-      continue;
-    }
-    const DecodedChar c = DecodeCharAt(all, i, encoding);
-    if (QChar::requiresSurrogates(c.codePoint)) {
-      r.text += QChar(QChar::highSurrogate(c.codePoint));
-      r.text += QChar(QChar::lowSurrogate(c.codePoint));
-      r.byteOf.push_back(i);
-      r.byteOf.push_back(i);
-    } else {
-      r.text += QChar(static_cast<char16_t>(c.codePoint));
-      r.byteOf.push_back(i);
-    }
-    i += std::max(1, c.length);
-  }
-  r.byteOf.push_back(n);
-  return r;
-}
-
-int ReadableText::CharacterAt(Pos p) const {
-  const auto it = std::upper_bound(byteOf.begin(), byteOf.end(), p);
-  return std::max(0, static_cast<int>(it - byteOf.begin()) - 1);
-}
-
-Pos ReadableText::ByteAt(int character) const {
-  return byteOf[static_cast<std::size_t>(std::clamp(character, 0, Length()))];
+QString ReadableBytes(std::string_view bytes, TextEncoding encoding, bool atStart) {
+  if (atStart && encoding == TextEncoding::Utf8) bytes.remove_prefix(static_cast<std::size_t>(Utf8BomLength(bytes)));
+  QString text = DecodeDocumentText(bytes, encoding);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
 }
 
 // ------------------------------------------------------------ events
@@ -69,59 +36,41 @@ MemoAccessibleEvents::MemoAccessibleEvents(MemoView& view, EditBuffer& buffer)
     : view_(view),
       buffer_(buffer),
       sink_{[] { return QAccessible::isActive(); }, [](QAccessibleEvent* e) { QAccessible::updateAccessibility(e); }} {
+  index_.Assign(buffer_.Content(), buffer_.Encoding());
+  count_ = Count();
   subscription_ = buffer_.AddListener([this](const BufferEvent& e) { OnBufferEvent(e); });
 }
 
-const ReadableText& MemoAccessibleEvents::Current() {
-  if (!fresh_) {
-    shown_ = ReadBuffer(buffer_.Text(), buffer_.Encoding());
-    fresh_ = true;
-  }
-  return shown_;
+int MemoAccessibleEvents::Count() const { return static_cast<int>(index_.Count(buffer_.Content())); }
+
+int MemoAccessibleEvents::OffsetOf(Pos p) const { return static_cast<int>(index_.OffsetOf(buffer_.Content(), p)); }
+
+Pos MemoAccessibleEvents::PositionOf(int offset) const { return index_.PositionOf(buffer_.Content(), offset); }
+
+QString MemoAccessibleEvents::Text(int from, int to) const {
+  const int count = Count();
+  from = std::clamp(from, 0, count);
+  to = std::clamp(to, from, count);
+  if (from == to) return {};
+  const Pos a = PositionOf(from);
+  const Pos b = to >= count ? buffer_.TextLength() : PositionOf(to);
+  return ReadableBytes(buffer_.Content().Window(a, b), buffer_.Encoding(), a == 0);
 }
 
 void MemoAccessibleEvents::OnBufferEvent(const BufferEvent& e) {
-  if (!sink_.listening()) {
-    // Nobody listens: read afresh when someone asks.
-    if (e.textChanged) fresh_ = false;
-    return;
+  const bool listening = sink_.listening();
+  if (e.textChanged && e.layoutChanged) {
+    OnWholeText(listening);  // a new text: Open, a restore, New
+  } else if (e.textChanged) {
+    OnEdit(e, listening);
+  } else if (index_.Encoding() != buffer_.Encoding()) {
+    OnWholeText(listening);  // the same bytes read in another encoding
   }
-  if (e.textChanged) {
-    const bool knewOld = fresh_;
-    const ReadableText old = knewOld ? std::move(shown_) : ReadableText{};
-    fresh_ = false;
-    const ReadableText& now = Current();
-    if (knewOld) {
-      // What changed, in characters: the text before the edit's first byte
-      // is as it was (a break it split is compared too), the rest is found
-      // from the end, never reaching back before that start.
-      int from = std::max(0, old.CharacterAt(e.at) - 1);
-      const int limit = std::min({old.CharacterAt(e.at), old.Length(), now.Length()});
-      while (from < limit && old.text[from] == now.text[from]) ++from;
-      int tail = 0;
-      const int room = std::min(old.Length(), now.Length()) - from;
-      while (tail < room && old.text[old.Length() - 1 - tail] == now.text[now.Length() - 1 - tail]) ++tail;
-      const QString removed = old.text.mid(from, old.Length() - from - tail);
-      const QString inserted = now.text.mid(from, now.Length() - from - tail);
-      if (!removed.isEmpty() && !inserted.isEmpty()) {
-        QAccessibleTextUpdateEvent ev(&view_, from, removed, inserted);
-        Send(ev);
-      } else if (!removed.isEmpty()) {
-        QAccessibleTextRemoveEvent ev(&view_, from, removed);
-        Send(ev);
-      } else if (!inserted.isEmpty()) {
-        QAccessibleTextInsertEvent ev(&view_, from, inserted);
-        Send(ev);
-      }
-    } else {
-      QAccessibleEvent ev(&view_, QAccessible::TextUpdated);
-      Send(ev);
-    }
-  }
-  const ReadableText& now = Current();
-  const int caret = now.CharacterAt(buffer_.Caret());
-  const int selStart = now.CharacterAt(buffer_.SelectionStart());
-  const int selEnd = now.CharacterAt(buffer_.SelectionEnd());
+  if (!listening) return;
+  const int caret = OffsetOf(buffer_.Caret());
+  const bool selected = buffer_.SelectionLength() > 0;
+  const int selStart = selected ? OffsetOf(buffer_.SelectionStart()) : caret;
+  const int selEnd = selected ? OffsetOf(buffer_.SelectionEnd()) : caret;
   if (selStart != shownSelStart_ || selEnd != shownSelEnd_) {
     if (selStart != selEnd || shownSelStart_ != shownSelEnd_) {
       QAccessibleTextSelectionEvent ev(&view_, selStart, selEnd);
@@ -131,16 +80,102 @@ void MemoAccessibleEvents::OnBufferEvent(const BufferEvent& e) {
     shownSelStart_ = selStart;
     shownSelEnd_ = selEnd;
   }
-  if (caret != shownCaret_ || e.textChanged) {
+  if (caret != shownCaret_ || e.textChanged || e.layoutChanged) {
     QAccessibleTextCursorEvent ev(&view_, caret);
     Send(ev);
     shownCaret_ = caret;
   }
 }
 
+void MemoAccessibleEvents::OnWholeText(bool listening) {
+  // As Qt's text control tells a new content: the old characters counted
+  // (as spaces, being gone), the new ones in full.
+  const int before = count_;
+  index_.Assign(buffer_.Content(), buffer_.Encoding());
+  count_ = Count();
+  if (!listening) return;
+  const QString removed(before, QLatin1Char(' '));
+  if (before == 0 && count_ == 0) return;
+  if (before == 0) {
+    QAccessibleTextInsertEvent ev(&view_, 0, Text(0, count_));
+    Send(ev);
+  } else if (count_ == 0) {
+    QAccessibleTextRemoveEvent ev(&view_, 0, removed);
+    Send(ev);
+  } else {
+    QAccessibleTextUpdateEvent ev(&view_, 0, removed, Text(0, count_));
+    Send(ev);
+  }
+}
+
+void MemoAccessibleEvents::OnEdit(const BufferEvent& e, bool listening) {
+  const GapText& text = buffer_.Content();
+  index_.Update(text, e.at, e.removedText, e.inserted);
+  count_ = Count();
+  if (!listening) return;
+  // The edit's bytes read with what they may join or part: a CR before
+  // them and an LF after them, which make one break or two characters.
+  const Pos end = e.at + e.inserted;
+  const bool crBefore = e.at > 0 && text.At(e.at - 1) == '\r';
+  const bool lfAfter = end < text.Size() && text.At(end) == '\n';
+  const Pos from = crBefore ? e.at - 1 : e.at;
+  std::string old;
+  old.reserve(e.removedText.size() + 2);
+  if (crBefore) old += '\r';
+  old.append(e.removedText);
+  if (lfAfter) old += '\n';
+  QString removed = ReadableBytes(old, buffer_.Encoding(), from == 0);
+  QString inserted = ReadableBytes(text.Window(from, end + (lfAfter ? 1 : 0)), buffer_.Encoding(), from == 0);
+  int position = OffsetOf(from);
+  if (crBefore && !removed.isEmpty() && !inserted.isEmpty() && removed.front() == inserted.front()) {
+    removed.remove(0, 1);
+    inserted.remove(0, 1);
+    ++position;
+  }
+  if (lfAfter && !removed.isEmpty() && !inserted.isEmpty() && removed.back() == inserted.back()) {
+    removed.chop(1);
+    inserted.chop(1);
+  }
+  if (!removed.isEmpty() && !inserted.isEmpty()) {
+    QAccessibleTextUpdateEvent ev(&view_, position, removed, inserted);
+    Send(ev);
+  } else if (!removed.isEmpty()) {
+    QAccessibleTextRemoveEvent ev(&view_, position, removed);
+    Send(ev);
+  } else if (!inserted.isEmpty()) {
+    QAccessibleTextInsertEvent ev(&view_, position, inserted);
+    Send(ev);
+  }
+}
+
 // ------------------------------------------------------------ interfaces
 
 namespace {
+
+// A piece of text that Qt's own boundary finding reads as a whole text.
+class TextWindow : public QAccessibleTextInterface {
+ public:
+  explicit TextWindow(QString text) : text_(std::move(text)) {}
+  void selection(int, int* s, int* e) const override { *s = *e = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int s, int e) const override { return text_.mid(s, e - s); }
+  int characterCount() const override { return static_cast<int>(text_.size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* s, int* e) const override {
+    *s = *e = -1;
+    return {};
+  }
+
+ private:
+  QString text_;
+};
 
 // The editor view, read and edited as QPlainTextEdit's accessible is.
 class AccessibleMemoView : public QAccessibleWidget,
@@ -164,7 +199,7 @@ class AccessibleMemoView : public QAccessibleWidget,
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return Text().text;
+    if (t == QAccessible::Value) return Reading().Text(0, Reading().Count());
     return QAccessibleWidget::text(t);
   }
 
@@ -172,8 +207,8 @@ class AccessibleMemoView : public QAccessibleWidget,
   void selection(int index, int* startOffset, int* endOffset) const override {
     *startOffset = *endOffset = 0;
     if (index != 0 || Buffer().SelectionLength() == 0) return;
-    *startOffset = Text().CharacterAt(Buffer().SelectionStart());
-    *endOffset = Text().CharacterAt(Buffer().SelectionEnd());
+    *startOffset = Reading().OffsetOf(Buffer().SelectionStart());
+    *endOffset = Reading().OffsetOf(Buffer().SelectionEnd());
   }
   int selectionCount() const override { return Buffer().SelectionLength() > 0 ? 1 : 0; }
   void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
@@ -182,36 +217,37 @@ class AccessibleMemoView : public QAccessibleWidget,
   }
   void setSelection(int index, int startOffset, int endOffset) override {
     if (index != 0) return;
-    Buffer().SetSelection(Text().ByteAt(startOffset), Text().ByteAt(endOffset));
+    Buffer().SetSelection(Reading().PositionOf(startOffset), Reading().PositionOf(endOffset));
   }
-  int cursorPosition() const override { return Text().CharacterAt(Buffer().Caret()); }
+  int cursorPosition() const override { return Reading().OffsetOf(Buffer().Caret()); }
   void setCursorPosition(int position) override {
-    const Pos p = Text().ByteAt(position);
+    const Pos p = Reading().PositionOf(position);
     Buffer().SetSelection(p, p);
   }
 
   // Text.
   QString text(int startOffset, int endOffset) const override {
-    const ReadableText& r = Text();
-    startOffset = std::clamp(startOffset, 0, r.Length());
-    endOffset = std::clamp(endOffset, startOffset, r.Length());
-    return r.text.mid(startOffset, endOffset - startOffset);
+    return Reading().Text(startOffset, endOffset);
   }
-  int characterCount() const override { return Text().Length(); }
+  int characterCount() const override { return Reading().Count(); }
 
   // Lines are the lines the view shows, wrapped ones included; characters,
   // words and sentences as Qt finds them in the text.
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                        int* endOffset) const override {
     if (type != QAccessible::LineBoundary)
-      return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
-    return DisplayLine(Buffer().LineFromPosition(Text().ByteAt(offset)), startOffset, endOffset);
+      return Around(offset, type, startOffset, endOffset, [&](const QAccessibleTextInterface& w, int at, int* s, int* e) {
+        return w.textAtOffset(at, type, s, e);
+      });
+    return DisplayLine(Buffer().LineFromPosition(Reading().PositionOf(offset)), startOffset, endOffset);
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                            int* endOffset) const override {
     if (type != QAccessible::LineBoundary)
-      return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
-    const LineNo line = Buffer().LineFromPosition(Text().ByteAt(offset));
+      return Around(offset, type, startOffset, endOffset, [&](const QAccessibleTextInterface& w, int at, int* s, int* e) {
+        return w.textBeforeOffset(at, type, s, e);
+      });
+    const LineNo line = Buffer().LineFromPosition(Reading().PositionOf(offset));
     if (line == 0) {
       *startOffset = *endOffset = -1;
       return {};
@@ -221,8 +257,10 @@ class AccessibleMemoView : public QAccessibleWidget,
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                           int* endOffset) const override {
     if (type != QAccessible::LineBoundary)
-      return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
-    const LineNo line = Buffer().LineFromPosition(Text().ByteAt(offset));
+      return Around(offset, type, startOffset, endOffset, [&](const QAccessibleTextInterface& w, int at, int* s, int* e) {
+        return w.textAfterOffset(at, type, s, e);
+      });
+    const LineNo line = Buffer().LineFromPosition(Reading().PositionOf(offset));
     if (line + 1 >= Buffer().DisplayLineCount()) {
       *startOffset = *endOffset = -1;
       return {};
@@ -233,14 +271,14 @@ class AccessibleMemoView : public QAccessibleWidget,
   // Geometry, for magnifiers and braille displays that follow the caret.
   QRect characterRect(int offset) const override {
     const MemoView* v = View();
-    const QRect r = v->CharacterRect(Text().ByteAt(offset));
+    const QRect r = v->CharacterRect(Reading().PositionOf(offset));
     return QRect(v->viewport()->mapToGlobal(r.topLeft()), r.size());
   }
   int offsetAtPoint(const QPoint& point) const override {
     const MemoView* v = View();
     const QPoint at = v->viewport()->mapFromGlobal(point);
     if (!v->viewport()->rect().contains(at)) return -1;
-    return Text().CharacterAt(v->PositionAtPoint(at));
+    return Reading().OffsetOf(v->PositionAtPoint(at));
   }
   void scrollToSubstring(int, int endIndex) override { setCursorPosition(endIndex); }
   QString attributes(int offset, int* startOffset, int* endOffset) const override {
@@ -271,22 +309,43 @@ class AccessibleMemoView : public QAccessibleWidget,
   void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
   void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
   void replaceText(int startOffset, int endOffset, const QString& text) override {
-    Buffer().SetSelection(Text().ByteAt(startOffset), Text().ByteAt(endOffset));
+    Buffer().SetSelection(Reading().PositionOf(startOffset), Reading().PositionOf(endOffset));
     Buffer().ReplaceSelection(EncodeFromReading(text, Buffer().Encoding()));
   }
 
  private:
   MemoView* View() const { return static_cast<MemoView*>(widget()); }
   EditBuffer& Buffer() const { return View()->Buffer(); }
-  const ReadableText& Text() const { return View()->AccessibleEvents().Current(); }
+  const MemoAccessibleEvents& Reading() const { return View()->AccessibleEvents(); }
 
   QString DisplayLine(LineNo line, int* startOffset, int* endOffset) const {
-    const ReadableText& r = Text();
     const Pos from = Buffer().LineOffset(line).value_or(Buffer().TextLength());
     const Pos to = Buffer().LineOffset(line + 1).value_or(Buffer().TextLength());
-    *startOffset = r.CharacterAt(from);
-    *endOffset = to >= Buffer().TextLength() ? r.Length() : r.CharacterAt(to);
-    return r.text.mid(*startOffset, *endOffset - *startOffset);
+    *startOffset = Reading().OffsetOf(from);
+    *endOffset = to >= Buffer().TextLength() ? Reading().Count() : Reading().OffsetOf(to);
+    return Reading().Text(*startOffset, *endOffset);
+  }
+
+  // Characters, words, sentences and paragraphs as Qt finds them, looked
+  // for in the characters about the offset rather than in the whole text.
+  // A character or a word is found in the few characters about it; a
+  // sentence or a paragraph in some thousands.
+  template <typename Ask>
+  QString Around(int offset, QAccessible::TextBoundaryType type, int* startOffset, int* endOffset, Ask ask) const {
+    const int kReach = type == QAccessible::CharBoundary || type == QAccessible::WordBoundary ? 128 : 4096;
+    const int count = Reading().Count();
+    if (offset < 0 || offset > count) {
+      *startOffset = *endOffset = -1;
+      return {};
+    }
+    // Both ends on a character's start, so the window's offsets are the text's.
+    const int from = Reading().OffsetOf(Reading().PositionOf(std::max(0, offset - kReach)));
+    const int to = std::min(count, offset + kReach);
+    const TextWindow window(Reading().Text(from, to));
+    const QString found = ask(window, offset - from, startOffset, endOffset);
+    if (*startOffset >= 0) *startOffset += from;
+    if (*endOffset >= 0) *endOffset += from;
+    return found;
   }
 };
 

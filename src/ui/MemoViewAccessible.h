@@ -9,8 +9,8 @@ class QAccessibleEvent;
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "editor/CharacterIndex.h"
 #include "editor/EditBuffer.h"
 #include "editor/Subscription.h"
 
@@ -29,38 +29,39 @@ struct AccessibleEventSink {
 // becomes CR LF.
 std::string EncodeFromReading(const QString& text, TextEncoding encoding);
 
-// The buffer's text as a screen reader counts it, read in its encoding: one
-// character per character (two UTF-16 units past the BMP), a CR LF line
-// break as one "\n", a UTF-8 byte-order mark not at all.
-struct ReadableText {
-  QString text;
-  std::vector<Pos> byteOf;  // byte index where each character starts, and the text's end
+// Bytes of a document as a screen reader reads them, in `encoding`: a CR LF
+// line break as one "\n", and at the text's start (`atStart`) a UTF-8
+// byte-order mark not at all.
+QString ReadableBytes(std::string_view bytes, TextEncoding encoding, bool atStart);
 
-  int Length() const { return static_cast<int>(text.size()); }
-  // The character that holds byte p (a caret between CR and LF counts as
-  // before the break).
-  int CharacterAt(Pos p) const;
-  Pos ByteAt(int character) const;
-};
-ReadableText ReadBuffer(std::string_view bytes, TextEncoding encoding = TextEncoding::Windows1252);
-
-// Keeps what the reader last saw of a view's buffer and tells assistive
-// technology each insertion, removal, caret move and selection change.
+// The view's text as assistive technology counts it (UTF-16 units, a CR LF
+// line break as one), always the buffer's as it is now, and the events that
+// tell each insertion, removal, caret move and selection change. Both cost
+// what the edit or the question costs, whatever the text's size.
 class MemoAccessibleEvents {
  public:
   MemoAccessibleEvents(MemoView& view, EditBuffer& buffer);
-  // The text as it is now.
-  const ReadableText& Current();
   void SetSink(AccessibleEventSink sink) { sink_ = std::move(sink); }
+
+  // Characters of the text.
+  int Count() const;
+  // The offset of byte position p (see CharacterIndex::OffsetOf).
+  int OffsetOf(Pos p) const;
+  // The byte position where the character at `offset` starts.
+  Pos PositionOf(int offset) const;
+  // Characters [from, to), clipped to the text.
+  QString Text(int from, int to) const;
 
  private:
   void OnBufferEvent(const BufferEvent& e);
+  void OnEdit(const BufferEvent& e, bool listening);
+  void OnWholeText(bool listening);
   void Send(QAccessibleEvent& e) { sink_.send(&e); }
 
   MemoView& view_;
   EditBuffer& buffer_;
-  ReadableText shown_;
-  bool fresh_ = false;     // shown_ is the buffer's text
+  CharacterIndex index_;
+  int count_ = 0;          // characters, as last told
   int shownCaret_ = 0;     // characters
   int shownSelStart_ = 0;  // characters
   int shownSelEnd_ = 0;    // characters

@@ -7,7 +7,12 @@
 #                 a focusable control without a name, or two in one window or
 #                 panel with the same name;
 #   prompt        Browser Detect's position prompt is announced as an alert,
-#                 and F6 then Enter presses its OK.
+#                 and F6 then Enter presses its OK;
+#   listen FILE   started before the program, as a screen reader is: hears
+#                 every text event of every application, reads the text
+#                 around it back as a screen reader does, and writes one line
+#                 per event to FILE ("kind<TAB>offset<TAB>text") until stopped;
+#   reads TEXT    the editor's whole text is TEXT (\n for a line break).
 # Prints what is wrong and exits 1 when anything is.
 import subprocess
 import sys
@@ -254,7 +259,42 @@ def prompt():
         problems.append("the editor does not have the keyboard again after OK")
 
 
-{"typing": lambda: typing(sys.argv[3]), "walk": walk, "prompt": prompt}[sys.argv[2]]()
+# ------------------------------------------------------------------ listen
+
+def listen(path):
+    out = open(path, "w", buffering=1)
+    kinds = ("object:text-changed:insert", "object:text-changed:delete", "object:text-caret-moved",
+             "object:text-selection-changed")
+
+    def heard(event):
+        line = "%s\t%d\t%r" % (event.type, event.detail1, event.any_data)
+        try:
+            # What a screen reader asks at once: the count, the caret, the
+            # line and the word there.
+            n = Atspi.Text.get_character_count(event.source)
+            caret = Atspi.Text.get_caret_offset(event.source)
+            Atspi.Text.get_string_at_offset(event.source, caret, Atspi.TextGranularity.LINE)
+            Atspi.Text.get_string_at_offset(event.source, caret, Atspi.TextGranularity.WORD)
+            Atspi.Text.get_text(event.source, max(0, caret - 40), min(n, caret + 40))
+        except GLib.Error:
+            pass
+        out.write(line + "\n")
+    listener = Atspi.EventListener.new(heard)
+    for kind in kinds:
+        listener.register(kind)
+    out.write("listening\n")
+    GLib.MainLoop().run()
+
+
+def reads(want):
+    want = want.replace("\\n", "\n")
+    got = text_of(editor())
+    if got != want:
+        problems.append("the editor reads %r, not %r" % (got, want))
+
+
+{"typing": lambda: typing(sys.argv[3]), "walk": walk, "prompt": prompt,
+ "listen": lambda: listen(sys.argv[3]), "reads": lambda: reads(sys.argv[3])}[sys.argv[2]]()
 for p in problems:
     print("accessibility: FAIL: " + p, file=sys.stderr)
 sys.exit(1 if problems else 0)

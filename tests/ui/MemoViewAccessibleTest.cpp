@@ -193,6 +193,207 @@ TEST_F(MemoViewAccessibleTest, everyChangeSendsItsEvent) {
   EXPECT_EQ(events_, (std::vector<std::string>{"update 0 'aa' 'z'", "selection 1 1", "caret 1"}));
 }
 
+// What Qt's accessibility hands on, recorded as the toolkit's bridge would
+// take it: each text event as the class its type
+// promises ("bare" when it is not), before and after the interface's text.
+struct TextChange {
+  std::string kind;  // "insert", "remove", "update", "bare"
+  int position = -1;
+  QString removed;
+  QString inserted;
+};
+std::vector<TextChange>* g_changes = nullptr;
+
+void RecordTextChange(QAccessibleEvent* e) {
+  if (g_changes == nullptr) return;
+  switch (e->type()) {
+    case QAccessible::TextInserted:
+      if (auto* ev = dynamic_cast<QAccessibleTextInsertEvent*>(e))
+        g_changes->push_back({"insert", ev->changePosition(), {}, ev->textInserted()});
+      else
+        g_changes->push_back({"bare", -1, {}, {}});
+      break;
+    case QAccessible::TextRemoved:
+      if (auto* ev = dynamic_cast<QAccessibleTextRemoveEvent*>(e))
+        g_changes->push_back({"remove", ev->changePosition(), ev->textRemoved(), {}});
+      else
+        g_changes->push_back({"bare", -1, {}, {}});
+      break;
+    case QAccessible::TextUpdated:
+      if (auto* ev = dynamic_cast<QAccessibleTextUpdateEvent*>(e))
+        g_changes->push_back({"update", ev->changePosition(), ev->textRemoved(), ev->textInserted()});
+      else
+        g_changes->push_back({"bare", -1, {}, {}});
+      break;
+    default: break;
+  }
+}
+
+// Offscreen, Qt's accessibility never becomes active, so no update handler
+// is called: the view's sink hands each event to the recorder instead.
+class MemoViewTextEventTest : public MemoViewAccessibleTest {
+ protected:
+  void OpenListened(std::string_view text) {
+    Open(text);
+    view_->AccessibleEvents().SetSink({[] { return true; }, [this](QAccessibleEvent* e) {
+                                         g_changes = &changes_;
+                                         RecordTextChange(e);
+                                         g_changes = nullptr;
+                                       }});
+  }
+  QString All() const { return Text()->text(0, Text()->characterCount()); }
+
+  std::vector<TextChange> changes_;
+};
+
+// Each kind of edit is told once, where it happened, with the characters it
+// took and gave, so that the text before with the change made is the text
+// after; a whole new text is told as Qt's editor tells it, the old
+// characters counted as spaces.
+TEST_F(MemoViewTextEventTest, everyEditIsToldAsTheChangeItMade) {
+  struct Hands {
+    EditBuffer& buffer;
+    MemoryClipboard& clipboard;
+    std::function<void(const std::vector<QKeyCombination>&)> keys;
+  };
+  struct Case {
+    const char* name;
+    const char* text;
+    TextEncoding encoding;
+    std::function<void(Hands&)> edit;
+    const char* kind;
+    int position;
+    const char* removed;  // UTF-8; spaces stand for characters no longer known
+    const char* inserted;
+  } cases[] = {
+      {"type", "ab", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.buffer.SetCaret(1);
+         t.keys({Qt::Key_X});
+       },
+       "insert", 1, "", "x"},
+      {"Return", "ab", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.buffer.SetCaret(2);
+         t.keys({Qt::Key_Return});
+       },
+       "insert", 2, "", "\n"},
+      {"Backspace at a line start", "ab\r\ncd", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.buffer.SetCaret(4);
+         t.keys({Qt::Key_Backspace});
+       },
+       "remove", 2, "\n", ""},
+      {"Backspace after an emoji", "a\xF0\x9F\x98\x80" "b", TextEncoding::Utf8,
+       [](Hands& t) {
+         t.buffer.SetCaret(5);
+         t.keys({Qt::Key_Backspace});
+       },
+       "remove", 1, "\xF0\x9F\x98\x80", ""},
+      {"paste over a selection", "one two", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.clipboard.SetText("2\r\n");
+         t.buffer.SetSelection(4, 7);
+         t.keys({Qt::Key_V | Qt::ControlModifier});
+       },
+       "update", 4, "two", "2\n"},
+      {"Replace All's one edit", "a.b.c", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.buffer.SetSelection(1, 4, ScrollRequest::None);
+         t.buffer.ReplaceSelection("\x80-b-");
+       },
+       "update", 1, ".b.", "\u20ac-b-"},
+      {"Open", "old", TextEncoding::Windows1252,
+       [](Hands& t) { t.buffer.AssignText("caf\xC3\xA9\r\nx", TextEncoding::Utf8); },
+       "update", 0, "   ", "caf\u00e9\nx"},
+      {"Open into an empty page", "", TextEncoding::Windows1252,
+       [](Hands& t) { t.buffer.AssignText("new"); },
+       "insert", 0, "", "new"},
+      {"restore", "ab\r\ncd", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.buffer.AssignText("\xEF\xBB\xBF" "back", TextEncoding::Utf8);
+         t.buffer.SetModifiedFlag(true);
+       },
+       "update", 0, "     ", "back"},
+      {"encoding switch", "caf\xC3\xA9", TextEncoding::Windows1252,
+       [](Hands& t) { ASSERT_TRUE(t.buffer.SetEncoding(TextEncoding::Utf8)); },
+       "update", 0, "     ", "caf\u00e9"},
+      {"New", "gone", TextEncoding::Windows1252, [](Hands& t) { t.buffer.ClearText(); },
+       "remove", 0, "    ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenListened("");
+    ASSERT_TRUE(buffer_->AssignText(c.text, c.encoding));
+    const QString before = All();
+    changes_.clear();
+    Hands hands{*buffer_, clipboard_, [this](const std::vector<QKeyCombination>& k) { Keys(k); }};
+    c.edit(hands);
+    const QString after = All();
+    ASSERT_EQ(changes_.size(), 1u);
+    const TextChange& got = changes_[0];
+    EXPECT_EQ(got.kind, c.kind);
+    EXPECT_EQ(got.position, c.position);
+    EXPECT_EQ(got.removed, QString::fromUtf8(c.removed));
+    EXPECT_EQ(got.inserted, QString::fromUtf8(c.inserted));
+    // The change, made to what the reader read before, gives what it reads now.
+    EXPECT_EQ(QString(before).replace(got.position, got.removed.size(), got.inserted), after);
+    if (!got.removed.trimmed().isEmpty()) {
+      EXPECT_EQ(before.mid(got.position, got.removed.size()), got.removed);
+    }
+  }
+}
+
+// At start-up nobody has read the text yet: the first keys are told all
+// the same, each as what it is.
+TEST_F(MemoViewTextEventTest, theFirstChangeBeforeAnyReadingIsWellFormed) {
+  OpenListened("");
+  Keys({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C, Qt::Key_D});
+  for (const TextChange& c : changes_) EXPECT_EQ(c.kind, "insert");
+  ASSERT_EQ(changes_.size(), 5u);
+  EXPECT_EQ(changes_[2].inserted, QStringLiteral("\n"));
+  EXPECT_EQ(changes_[4].position, 4);
+}
+
+// The text is the document's characters and nothing more: no line break
+// of its own at the end, CR LF one "\n", offsets in UTF-16 units both
+// sides of a character past the BMP.
+TEST_F(MemoViewAccessibleTest, theTextIsTheDocumentsCharactersOnly) {
+  Open("");
+  EXPECT_EQ(Text()->characterCount(), 0);
+  EXPECT_EQ(Text()->text(0, -1), QString());
+  Keys({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C, Qt::Key_D});
+  EXPECT_EQ(Text()->text(0, Text()->characterCount()), QStringLiteral("ab\ncd"));
+  EXPECT_EQ(Iface()->text(QAccessible::Value), QStringLiteral("ab\ncd"));
+  int s = -1, e = -1;
+  EXPECT_EQ(Text()->textAtOffset(5, QAccessible::LineBoundary, &s, &e), QStringLiteral("cd"));
+
+  ASSERT_TRUE(buffer_->AssignText("a\xF0\x9F\x98\x80" "b", TextEncoding::Utf8));
+  buffer_->SetCaret(1);
+  EXPECT_EQ(Text()->cursorPosition(), 1);
+  buffer_->SetCaret(5);
+  EXPECT_EQ(Text()->cursorPosition(), 3);
+  EXPECT_EQ(Text()->text(1, 3), QString::fromUtf8("\xF0\x9F\x98\x80"));
+  EXPECT_EQ(Text()->text(3, 4), QStringLiteral("b"));
+  EXPECT_EQ(Text()->textAtOffset(3, QAccessible::CharBoundary, &s, &e), QStringLiteral("b"));
+  EXPECT_EQ(std::make_pair(s, e), std::make_pair(3, 4));
+  Text()->setCursorPosition(3);
+  EXPECT_EQ(buffer_->Caret(), 5);
+}
+
+// Far into a big text, words are found where they are.
+TEST_F(MemoViewAccessibleTest, wordsAreFoundFarIntoABigText) {
+  std::string big;
+  while (big.size() < 200000) big += "word, other\r\n";
+  big += "last";
+  Open(big);
+  const int count = Text()->characterCount();
+  int s = -1, e = -1;
+  EXPECT_EQ(Text()->textAtOffset(count - 2, QAccessible::WordBoundary, &s, &e), QStringLiteral("last"));
+  EXPECT_EQ(std::make_pair(s, e), std::make_pair(count - 4, count));
+  EXPECT_EQ(Text()->textBeforeOffset(count - 4, QAccessible::WordBoundary, &s, &e), QStringLiteral("\n"));
+}
+
 TEST(SpinEditAccessibleTest, reportsItsNumberAndAnUnboundedRange) {
   SpinEdit spin;
   spin.SetText(QStringLiteral("42"));
