@@ -125,7 +125,9 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, UndoRecord undo, S
   e.at = at;
   e.removed = len;
   e.inserted = ins;
-  e.removedText = recordUndo ? std::string_view(undo_->removed) : std::string_view(removed);
+  // The step holds what went: the edit's own removed bytes (New), or the
+  // step's inserted bytes that an undo took out (Swap); extending removes none.
+  e.removedText = undo == UndoRecord::Extend ? std::string_view() : std::string_view(undo_->removed);
   e.scroll = scroll;
   Notify(e);
   return true;
