@@ -1,6 +1,7 @@
 // The checking thread: outcomes come back on the starting thread, a second
 // start drops the first's outcome, and big pages come back in time.
 #include "document/PageCheckWorker.h"
+#include "support/TimeLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,10 @@ TEST(PageCheckWorker, bigPagesComeBackInTime) {
     QElapsedTimer clock;
     clock.start();
     worker.Start(PageOf(c.bytes), TextEncoding::Utf8, {}, [&](PageCheckOutcome o) { outcome = std::move(o); });
-    ASSERT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, static_cast<int>(test::TimeLimitMs(30000))));
     const qint64 ms = clock.elapsed();
     std::cout << "[ measured ] " << (c.bytes >> 20) << " MiB checked in " << ms << " ms\n";
-    EXPECT_LT(ms, c.limitMs);
+    EXPECT_LT(ms, test::TimeLimitMs(c.limitMs));
     ASSERT_TRUE(outcome->result) << outcome->failure;
     EXPECT_FALSE(outcome->result->rows.empty());
   }

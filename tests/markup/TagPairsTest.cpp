@@ -6,6 +6,7 @@
 #include <string>
 
 #include "markup/TagPairs.h"
+#include "support/TimeLimits.h"
 
 namespace tw {
 namespace {
@@ -173,7 +174,7 @@ TEST(TagPairsCost, aBigPagesOuterPairIsFoundWithinAFrame) {
   RecordProperty("milliseconds", std::to_string(ms));
   std::printf("matching tag across %zu bytes: %.1f ms\n", page.size(), ms);
   // Generous here, as a sanitizer or debug build runs slower; bench/ keeps the 20 ms.
-  EXPECT_LT(ms, 2000);
+  EXPECT_LT(ms, test::TimeLimitMs(2000));
 }
 
 }  // namespace
