@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "document/FileNames.h"
 #include "editor/CommandError.h"
 
 namespace tw {
@@ -18,8 +19,13 @@ void ViewInBrowser(DocumentCommands& document, const EditBuffer& editor, const s
     document.Save();
   if (!hasFile()) return;  // the save dialog was cancelled
   const QString path = QFileInfo(document.CurrentFileName()).absoluteFilePath();
-  if (!platform.OpenInBrowser(QUrl::fromLocalFile(path)))
-    throw CommandError(QStringLiteral("Cannot open a web browser for %1").arg(QDir::toNativeSeparators(path)).toStdString());
+  // A name that is not UTF-8 goes as its own bytes, percent-encoded.
+  const QByteArray bytes = FileNameBytes(path);
+  const QUrl url = bytes == path.toUtf8() ? QUrl::fromLocalFile(path)
+                                          : QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+  if (!platform.OpenInBrowser(url))
+    throw CommandError(
+        QStringLiteral("Cannot open a web browser for %1").arg(QDir::toNativeSeparators(ShownFileName(path))).toStdString());
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "document/FileNames.h"
 #include "editor/CommandError.h"
 
 namespace tw {
@@ -34,13 +35,13 @@ MessageSpec OverwriteQuestion(const QString& text) {
 }
 
 MessageSpec ChangedOnDiskBox(const QString& name) {
-  return OverwriteQuestion(QStringLiteral("%1 was changed by another program. Overwrite it?").arg(name));
+  return OverwriteQuestion(QStringLiteral("%1 was changed by another program. Overwrite it?").arg(ShownFileName(name)));
 }
 
 MessageSpec CutFileSaveBox(const QString& name) {
   return OverwriteQuestion(QStringLiteral("%1 was cut at a NUL byte when it was opened. Saving replaces "
                                           "the whole file with the text shown. Save anyway?")
-                               .arg(name));
+                               .arg(ShownFileName(name)));
 }
 
 // Whether the file on disk holds more than a document read from it could.
@@ -73,12 +74,23 @@ DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform,
 
 DocumentCommands::~DocumentCommands() = default;
 
+namespace {
+
+// A dialog hands back a name as it shows it: a byte that is not UTF-8 is
+// U+FFFD there, and the file's own name is found again from its folder.
+std::optional<QString> ChosenName(std::optional<QString> shown) {
+  if (shown) *shown = FileNameOfShown(*shown);
+  return shown;
+}
+
+}  // namespace
+
 std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) {
   FileDialogSpec request;
   request.filter = filter;
   request.defaultExtension = QStringLiteral("htm");
-  request.initialName = openDialogName_;
-  auto name = platform_.OpenFileName(request);
+  request.initialName = ShownFileName(openDialogName_);
+  auto name = ChosenName(platform_.OpenFileName(request));
   if (name) openDialogName_ = *name;  // the dialog remembers its choice, loaded or not
   return name;
 }
@@ -86,8 +98,8 @@ std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) {
 std::optional<QString> DocumentCommands::RunImageOpenDialog(const QString& filter) {
   FileDialogSpec request;
   request.filter = filter;
-  request.initialName = imageDialogName_;
-  auto name = platform_.OpenFileName(request);
+  request.initialName = ShownFileName(imageDialogName_);
+  auto name = ChosenName(platform_.OpenFileName(request));
   if (name) imageDialogName_ = *name;
   return name;
 }
@@ -95,9 +107,9 @@ std::optional<QString> DocumentCommands::RunImageOpenDialog(const QString& filte
 std::optional<QString> DocumentCommands::RunSaveDialog() {
   FileDialogSpec request;
   request.filter = kSaveFilter;
-  request.initialName = openDialogName_;
+  request.initialName = ShownFileName(openDialogName_);
   request.confirmOverwrite = true;
-  return platform_.SaveFileName(request);
+  return ChosenName(platform_.SaveFileName(request));
 }
 
 PromptOutcome DocumentCommands::SaveChangesPrompt() {

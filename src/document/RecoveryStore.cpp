@@ -3,6 +3,7 @@
 #include "document/RecoveryStore.h"
 
 #include "document/DocumentFile.h"
+#include "document/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ constexpr char kLockSuffix[] = ".lock";
 constexpr char kLockingSuffix[] = ".locking";
 constexpr char kDamagedSuffix[] = ".damaged";
 
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+QByteArray Native(const QString& path) { return FileNameBytes(path); }
 
 struct FdCloser {
   int fd;

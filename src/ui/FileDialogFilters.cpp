@@ -1,9 +1,14 @@
 // FileDialogFilters: wildcards as meant and the default extension rule.
 #include "ui/FileDialogFilters.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QMessageBox>
 #include <QRegularExpression>
+
+#include <dirent.h>
 
 namespace tw {
 
@@ -47,13 +52,48 @@ void MeantFileDialog::MatchSelectedFilter() {
   model->setNameFilters(MatchingWildcards(PatternsOfLabel(selectedNameFilter())));
 }
 
+namespace {
+
+// Whether `shown` is a file whose name is not UTF-8, as the dialog shows it
+// (U+FFFD for each such byte). The toolkit takes it for a missing file: it
+// would refuse to open it and replace it without asking.
+bool ShownNameOfAFile(const QString& shown) {
+  if (!shown.contains(QChar(0xFFFD))) return false;
+  const QFileInfo info(shown);
+  DIR* dir = ::opendir(QFile::encodeName(info.absolutePath()).constData());
+  if (!dir) return false;
+  bool found = false;
+  while (const dirent* entry = ::readdir(dir))
+    if (!found && QFile::decodeName(QByteArray(entry->d_name)) == info.fileName()) found = true;
+  ::closedir(dir);
+  return found;
+}
+
+}  // namespace
+
 void MeantFileDialog::accept() {
   // With no default suffix, the selection is the name exactly as typed.
   setDefaultSuffix(QString());
   const QStringList typed = selectedFiles();
-  const bool exists = !typed.isEmpty() && QFileInfo::exists(typed.front());
+  const bool shownOnly = !typed.isEmpty() && !QFileInfo::exists(typed.front()) && ShownNameOfAFile(typed.front());
+  const bool exists = !typed.isEmpty() && (QFileInfo::exists(typed.front()) || shownOnly);
   if (!exists) setDefaultSuffix(extension_);
+  if (!shownOnly) return QFileDialog::accept();
+  // The file is there: asked about as the toolkit asks about any other, and
+  // taken as a name that needs no checking.
+  if (acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite) &&
+      QMessageBox::warning(this, windowTitle(),
+                           QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                               .arg(QFileInfo(typed.front()).fileName()),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return;
+  const FileMode mode = fileMode();
+  const bool confirm = !testOption(DontConfirmOverwrite);
+  setFileMode(AnyFile);
+  setOption(DontConfirmOverwrite, true);
   QFileDialog::accept();
+  setFileMode(mode);
+  setOption(DontConfirmOverwrite, !confirm);
 }
 
 }  // namespace tw
