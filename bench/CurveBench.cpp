@@ -20,6 +20,7 @@
 #include "editor/Clipboard.h"
 #include "editor/EditBuffer.h"
 #include "editor/Transfer.h"
+#include "support/FakePlatform.h"
 #include "ui/MemoView.h"
 
 namespace tw::bench {
@@ -51,7 +52,7 @@ class OurEditor {
 
   OurEditor(const std::string& text, bool wrap) : buffer_(text) {
     buffer_.SetLineWrap(wrap);
-    view_ = std::make_unique<MemoView>(buffer_, clipboard_);
+    view_ = std::make_unique<MemoView>(buffer_, platform_);
     view_->SetEditorFont(EditorFont());
     view_->SetTextColour(Qt::white);
     view_->SetBackgroundColour(QColor(0, 128, 0));
@@ -82,7 +83,8 @@ class OurEditor {
  private:
   EditBuffer buffer_;
   EditBuffer scratch_;
-  MemoryClipboard clipboard_;
+  test::FakePlatform platform_;
+  MemoryClipboard& clipboard_ = platform_.clipboard;
   std::unique_ptr<MemoView> view_;
 };
 

@@ -66,6 +66,13 @@ void ReplaceAll_Ours(benchmark::State& state) {
   if (side.editor.Text() != Page()) state.SkipWithError("the text did not come back");
 }
 
+// Undo of a Replace All: the one step's two texts change places.
+void UndoReplaceAll_Ours(benchmark::State& state) {
+  static OurSide side;
+  side.search.ReplaceAll({QString::fromLatin1(kTableTag), false, false}, QString::fromLatin1(kNewTableTag));
+  for (auto _ : state) side.editor.UndoLast();  // undo, redo, undo, ...
+}
+
 void ReplaceAll_Peer(benchmark::State& state) {
   static PeerSide side;
   for (auto _ : state) {
@@ -93,6 +100,7 @@ void RegisterSearchBenchmarks() {
       {"FindLastMatch/16M/QTextDocument", FindLastMatch_Peer},
       {"ReplaceAll/16M/Tagwright", ReplaceAll_Ours},
       {"ReplaceAll/16M/QTextDocument", ReplaceAll_Peer},
+      {"UndoReplaceAll/16M/Tagwright", UndoReplaceAll_Ours},
   };
   for (const auto& r : runs)
     benchmark::RegisterBenchmark(r.name, r.run)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -11,9 +11,11 @@ std::string HelpText() {
   return std::string("Usage: tagwright [FILE]\n"
                      "An editor for writing HTML pages by hand.\n"
                      "\n"
-                     "  FILE        the file to open at start, as File > Open opens it\n"
+                     "  FILE        the file to open at start, as File > Open opens it:\n"
+                     "              UTF-8 or Windows-1252 text of at most 16 MiB\n"
                      "  -h, --help  show this help and exit\n"
-                     "  --version   show the version and exit\n");
+                     "  --version   show the version and exit\n"
+                     "  --          take what follows as FILE, even when it starts with -\n");
 }
 
 CommandLine Error(const std::string& what) {

@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "app/MenuMap.h"
+#include "ui/FocusAfterCommand.h"
 
 namespace tw {
 
-// Where the keyboard goes once a command has run: back to the editor, or
-// where the command put it (a panel's first field, say).
-enum class KeyboardAfter { Editor, Command };
-
 struct CommandBinding {
   std::string_view item;  // object name of the menu item
-  KeyboardAfter after = KeyboardAfter::Editor;
+  // Back to the editor, or where the command put it (a panel's first field, say).
+  FocusAfterCommand after = FocusAfterCommand::BackToForm;
   std::function<void()> handler;
 };
 

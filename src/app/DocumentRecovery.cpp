@@ -2,8 +2,6 @@
 // dead program's text at start-up.
 #include "app/DocumentRecovery.h"
 
-#include <QAction>
-
 #include "app/MainWindow.h"
 #include "document/DocumentCommands.h"
 #include "platform/Platform.h"
@@ -43,7 +41,10 @@ TextEncoding RecordedEncoding(std::string_view name) {
 }
 
 DocumentRecovery::DocumentRecovery(MainWindow& main, Platform& platform, const QString& folder)
-    : main_(main), platform_(platform), store_(folder), keeper_(store_, [this] { return CurrentRecord(); }) {
+    : main_(main),
+      platform_(platform),
+      store_(folder),
+      keeper_(store_, main.Editor(), [this] { return CurrentFields(); }, platform) {
   EditBuffer& editor = main_.Editor();
   // Only a change that leaves something unsaved is kept; loading a file or a
   // new page clears the flag with it.
@@ -55,12 +56,19 @@ DocumentRecovery::DocumentRecovery(MainWindow& main, Platform& platform, const Q
 
 DocumentRecovery::~DocumentRecovery() { main_.Document().SetRecoveryHooks({}, {}); }
 
+RecoveryRecord DocumentRecovery::CurrentFields() {
+  // After New the old name is still there but the text is a new file's.
+  const DocumentCommands& document = main_.Document();
+  const bool named = document.HasFile();
+  return RecoveryRecord{{}, DocumentEncodingName(main_), named ? document.CurrentFileName() : QString(),
+                        named ? document.CurrentIdentity() : std::nullopt};
+}
+
 RecoveryRecord DocumentRecovery::CurrentRecord() {
-  // After New the old name is still there but Save is off: the text is a new file.
-  const bool named = main_.Item(QStringLiteral("Save1"))->isEnabled();
-  return RecoveryRecord{std::string(main_.Editor().Text()), DocumentEncodingName(main_),
-                        named ? main_.Document().CurrentFileName() : QString(),
-                        named ? main_.Document().CurrentIdentity() : std::nullopt};
+  RecoveryRecord record = CurrentFields();
+  const EditBuffer& editor = main_.Editor();
+  record.text = editor.Content().Copy(0, editor.TextLength());
+  return record;
 }
 
 bool DocumentRecovery::Restore(const RecoveryRecord& record) {

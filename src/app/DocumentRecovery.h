@@ -40,6 +40,7 @@ class DocumentRecovery {
   const RecoveryStore& Store() const { return store_; }
 
  private:
+  RecoveryRecord CurrentFields();  // all but the text
   RecoveryRecord CurrentRecord();
   bool Restore(const RecoveryRecord& record);
 

@@ -29,6 +29,7 @@
 #include "editor/CommandError.h"
 #include "platform/RunCommand.h"
 #include "statusline/StatusLine.h"
+#include "ui/FormKit.h"
 #include "ui/LowerCaseEdit.h"
 #include "ui/MemoView.h"
 
@@ -90,7 +91,7 @@ void MainWindow::CreateEditor() {
   editor_.SetLineWrap(true);
   QFont arial(QStringLiteral("Arial"));
   arial.setPixelSize(16);
-  editorView_ = new MemoView(editor_, platform_.SystemClipboard(), arial, central);
+  editorView_ = new MemoView(editor_, platform_, arial, central);
   editorView_->setObjectName(QStringLiteral("Memo1"));
   editorView_->setFrameShape(QFrame::NoFrame);
   editorView_->SetTextColour(Qt::white);
@@ -199,14 +200,8 @@ void MainWindow::Bind(const CommandBinding& binding) {
   QAction* a = Item(name);
   // A misspelt name would leave an item that does nothing, in every build.
   if (!a) qFatal("No menu item \"%s\" to bind", qPrintable(name));
-  connect(a, &QAction::triggered, this, [this, after = binding.after, h = binding.handler] {
-    RunCommand(h);
-    // A modal box or dialog the command ran leaves no window active when it
-    // closes (no window manager does it for us, at least); take it back.
-    const bool noneActive = !QApplication::activeWindow();
-    if (noneActive) activateWindow();
-    if (after == KeyboardAfter::Editor && (noneActive || isActiveWindow())) editorView_->setFocus();
-  });
+  // Run for the editor: BackToForm hands it the keyboard again.
+  ConnectCommand(editorView_, platform_, a, &QAction::triggered, binding.handler, binding.after);
 }
 
 void MainWindow::BindKey(const QString& name, const QKeySequence& keys, const std::function<void()>& handler) {
@@ -214,13 +209,13 @@ void MainWindow::BindKey(const QString& name, const QKeySequence& keys, const st
   a->setObjectName(name);
   a->setShortcut(keys);
   addAction(a);
-  connect(a, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+  ConnectCommand(this, platform_, a, &QAction::triggered, handler, FocusAfterCommand::AsLeft);
 }
 
 void MainWindow::RunCommand(const std::function<void()>& command) { tw::RunCommand(platform_, command); }
 
-AppContext MainWindow::Context() {
-  return AppContext{editor_, memos_.scratch, platform_, this, [this] { FocusEditor(); }, panelValues_,
+FormContext MainWindow::Context() {
+  return FormContext{editor_, memos_.scratch, platform_, this, [this] { FocusEditor(); }, panelValues_,
                     [this](const QString& filter) { return document_->RunOpenDialog(filter); }};
 }
 
@@ -244,12 +239,12 @@ void MainWindow::CreatePanels() {
       return made;
     });
   };
-  onFirstUse(panels_.list, 0, [](const PanelContext& c, QWidget* p) { return new ListPanel(c, p); });
-  onFirstUse(panels_.video, 1, [](const PanelContext& c, QWidget* p) { return new VideoPanel(c, p); });
-  onFirstUse(panels_.columns, 2, [](const PanelContext& c, QWidget* p) { return new ColumnsPanel(c, p); });
-  onFirstUse(panels_.spacer, 3, [](const PanelContext& c, QWidget* p) { return new SpacerPanel(c, p); });
-  onFirstUse(panels_.audio, 4, [](const PanelContext& c, QWidget* p) { return new AudioPanel(c, p); });
-  onFirstUse(panels_.quickTime, 5, [](const PanelContext& c, QWidget* p) { return new QuickTimePanel(c, p); });
+  onFirstUse(panels_.list, 0, [](const FormContext& c, QWidget* p) { return new ListPanel(c, p); });
+  onFirstUse(panels_.video, 1, [](const FormContext& c, QWidget* p) { return new VideoPanel(c, p); });
+  onFirstUse(panels_.columns, 2, [](const FormContext& c, QWidget* p) { return new ColumnsPanel(c, p); });
+  onFirstUse(panels_.spacer, 3, [](const FormContext& c, QWidget* p) { return new SpacerPanel(c, p); });
+  onFirstUse(panels_.audio, 4, [](const FormContext& c, QWidget* p) { return new AudioPanel(c, p); });
+  onFirstUse(panels_.quickTime, 5, [](const FormContext& c, QWidget* p) { return new QuickTimePanel(c, p); });
 }
 
 // ------------------------------------------------------- window events
@@ -269,8 +264,6 @@ void MainWindow::showEvent(QShowEvent* e) {
     const QSize frame = frameGeometry().size() - size();
     if (!frame.isEmpty()) resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
   }
-  // Whatever was done before the window first showed leaves the document clean.
-  editor_.SetModifiedFlag(false);
   editorView_->setFocus();
 }
 

@@ -81,8 +81,8 @@ class MainWindow : public QMainWindow {
   // A menu item by its object name; null when the menu map has none.
   QAction* Item(const QString& name) const;
   // Runs the binding's handler whenever its item is triggered, through the
-  // error box, then leaves the keyboard as the binding says. Stops the
-  // program when the item does not exist.
+  // command wrapper, which leaves the keyboard as the binding says. Stops
+  // the program when the item does not exist.
   void Bind(const CommandBinding& binding);
   // A key of the whole window that no menu item shows, run through the
   // error box; the keyboard stays where the handler leaves it.
@@ -95,7 +95,7 @@ class MainWindow : public QMainWindow {
   void EndProgram();
 
   // What dialogs are handed: the editor, the scratch memo, the way back here.
-  AppContext Context();
+  FormContext Context();
   void FocusEditor();
 
  protected:

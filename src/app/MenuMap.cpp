@@ -19,6 +19,7 @@ constexpr MenuEntry kMenu[] = {
     {"FileMenu", "Save1", "&Save", K::Item, kDisabled},
     {"FileMenu", "Saveas1", "S&ave as"},
     {"FileMenu", "ViewinBrowser1", "View in &Browser", K::Item, true, false, "F12"},
+    {"FileMenu", "CheckPage1", "&Check Page", K::Item, true, false, "F7"},
     {"FileMenu", "N1", "-", K::Separator},
     {"FileMenu", "Exit1", "E&xit"},
 

@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "app/MenuMap.h"
 #include "commands/EditorSearch.h"
+#include "commands/PageCheckCommands.h"
 #include "commands/TemplateCommands.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/AdvancedImage.h"
@@ -102,39 +103,39 @@ void Program::CreateWindows() {
   w.mainWindow = mainWindow_.get();
   MainWindow& main = *w.mainWindow;
   InstantPress::Install(&main);
-  OnFirstUse(w.tableData, [&w](const AppContext& ctx) {
+  OnFirstUse(w.tableData, [&w](const FormContext& ctx) {
     auto* table = new TableDataDialog(ctx, nullptr);
     table->SetColumnWidthDialog([&w] { return w.columnWidth.Get(); });
     return table;
   });
-  OnFirstUse(w.colourSelection, [](const AppContext& ctx) { return new ColourSelectionDialog(ctx, nullptr); });
-  OnFirstUse(w.bodyProperties, [](const AppContext& ctx) { return new BodyPropertiesDialog(ctx, nullptr); });
-  OnFirstUse(w.frameBuilder, [](const AppContext& ctx) { return new FrameBuilderDialog(ctx, nullptr); });
-  OnFirstUse(w.formElements, [](const AppContext& ctx) { return new FormPropertiesDialog(ctx, nullptr); });
-  OnFirstUse(w.advancedImage, [](const AppContext& ctx) { return new AdvancedImageDialog(ctx, nullptr); });
-  OnFirstUse(w.ruleOptions, [](const AppContext& ctx) { return new RuleOptionsDialog(ctx, nullptr); });
+  OnFirstUse(w.colourSelection, [](const FormContext& ctx) { return new ColourSelectionDialog(ctx, nullptr); });
+  OnFirstUse(w.bodyProperties, [](const FormContext& ctx) { return new BodyPropertiesDialog(ctx, nullptr); });
+  OnFirstUse(w.frameBuilder, [](const FormContext& ctx) { return new FrameBuilderDialog(ctx, nullptr); });
+  OnFirstUse(w.formElements, [](const FormContext& ctx) { return new FormPropertiesDialog(ctx, nullptr); });
+  OnFirstUse(w.advancedImage, [](const FormContext& ctx) { return new AdvancedImageDialog(ctx, nullptr); });
+  OnFirstUse(w.ruleOptions, [](const FormContext& ctx) { return new RuleOptionsDialog(ctx, nullptr); });
   OnFirstUse(w.columnWidth,
-             [&w](const AppContext& ctx) { return new ColumnWidthDialog(ctx, *w.tableData, nullptr); });
-  OnFirstUse(w.about, [](const AppContext& ctx) { return new AboutBox(ctx, nullptr); });
-  OnFirstUse(w.symbols, [](const AppContext& ctx) { return new SymbolPalette(ctx, nullptr); });
+             [&w](const FormContext& ctx) { return new ColumnWidthDialog(ctx, *w.tableData, nullptr); });
+  OnFirstUse(w.about, [](const FormContext& ctx) { return new AboutBox(ctx, nullptr); });
+  OnFirstUse(w.symbols, [](const FormContext& ctx) { return new SymbolPalette(ctx, nullptr); });
   OnFirstUse(w.headPrompt,
-             [&main](const AppContext& ctx) { return new HeadTextPrompt(ctx, main.Memos().headStage); });
-  OnFirstUse(w.bodyPrompt, [&main, &w](const AppContext& ctx) {
+             [&main](const FormContext& ctx) { return new HeadTextPrompt(ctx, main.Memos().headStage); });
+  OnFirstUse(w.bodyPrompt, [&main, &w](const FormContext& ctx) {
     HeadTextPrompt& head = *w.headPrompt;
     return new BodyTextPrompt(ctx, main.Memos().bodyStage, head);
   });
-  OnFirstUse(w.stylePrompt, [](const AppContext& ctx) { return new StyleBlockPrompt(ctx, nullptr); });
+  OnFirstUse(w.stylePrompt, [](const FormContext& ctx) { return new StyleBlockPrompt(ctx, nullptr); });
   search_ = std::make_unique<EditorSearch>(main.Editor(), platform_);
-  OnFirstUse(w.find, [this, &main](const AppContext& ctx) { return new FindDialog(ctx, *search_, &main); });
-  OnFirstUse(w.replace, [this, &main](const AppContext& ctx) { return new ReplaceDialog(ctx, *search_, &main); });
+  OnFirstUse(w.find, [this, &main](const FormContext& ctx) { return new FindDialog(ctx, *search_, &main); });
+  OnFirstUse(w.replace, [this, &main](const FormContext& ctx) { return new ReplaceDialog(ctx, *search_, &main); });
 
   // The script snippets and the page template, which place their texts
   // through the position prompts.
   templates_ = std::make_unique<TemplateCommands>(
       main.Editor(), main.Memos(),
       platform_.SystemClipboard(), main.Document(),
-      TemplateCommands::Hooks{[&main] { main.Item(QStringLiteral("Save1"))->setEnabled(false); },
-                              [&w] { w.headPrompt->ShowPrompt(); }, [&w] { w.bodyPrompt->ShowPrompt(); }});
+      TemplateCommands::Hooks{[&w] { w.headPrompt->ShowPrompt(); }, [&w] { w.bodyPrompt->ShowPrompt(); }});
+  pageCheck_ = std::make_unique<PageCheckCommands>(main.Context());
   BindCommands();
   recovery_ = std::make_unique<DocumentRecovery>(main, platform_);
   main.SetNormalEndHook([this] { recovery_->ProgramEnded(); });
@@ -156,6 +157,10 @@ void Program::BindCommands() {
   for (const CommandBinding& binding : table) windows_.mainWindow->Bind(binding);
   windows_.mainWindow->BindKey(QStringLiteral("FindPrevious"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
                                [this] { FindAgain(true); });
+  windows_.mainWindow->BindKey(QStringLiteral("NextCheckMessage"), QKeySequence(Qt::Key_F8),
+                               [this] { pageCheck_->GoToNextMessage(); });
+  windows_.mainWindow->BindKey(QStringLiteral("PreviousCheckMessage"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
+                               [this] { pageCheck_->GoToPreviousMessage(); });
 }
 
 void Program::FindAgain(bool backwards) {
@@ -166,6 +171,9 @@ void Program::ShowAdvancedImage() { windows_.advancedImage->ShowModeless(); }
 
 void Program::Start() {
   MainWindow& main = *windows_.mainWindow;
+  // Whatever building the windows did to the editor, the start-up text is
+  // no unsaved change. Only here: showing the window again changes nothing.
+  main.Editor().SetModifiedFlag(false);
   main.show();
   // The dialogs' button pictures are loaded while the user looks at the
   // first frame, not when the first dialog that has them opens.

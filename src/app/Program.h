@@ -37,6 +37,7 @@ class EditorSearch;
 class FindDialog;
 class ReplaceDialog;
 class DocumentRecovery;
+class PageCheckCommands;
 
 // Every window of the program, in their fixed order; the comments give their
 // object names. Start-up makes the main window; each other one is made the
@@ -114,6 +115,7 @@ class Program {
   std::unique_ptr<TemplateCommands> templates_;
   std::unique_ptr<EditorSearch> search_;  // the last search, shared by Find, Replace and Find Next
   std::unique_ptr<DocumentRecovery> recovery_;  // refers to the main window: goes before it
+  std::unique_ptr<PageCheckCommands> pageCheck_;  // File > Check Page; refers to the main window
 };
 
 }  // namespace tw

@@ -13,6 +13,7 @@
 #include "commands/InputCommands.h"
 #include "commands/ListPanel.h"
 #include "commands/MediaCommands.h"
+#include "commands/PageCheckCommands.h"
 #include "commands/QuickTimePanel.h"
 #include "commands/SpacerPanel.h"
 #include "commands/TagCommands.h"
@@ -35,7 +36,7 @@
 namespace tw {
 
 std::vector<CommandBinding> Program::CommandTable() {
-  using K = KeyboardAfter;
+  using K = FocusAfterCommand;
   const ProgramWindows& w = windows_;
   MainWindow& main = *w.mainWindow;
   DocumentCommands& document = main.Document();
@@ -44,84 +45,82 @@ std::vector<CommandBinding> Program::CommandTable() {
   // Fixed tags and the one-field ones come from their own table.
   std::vector<CommandBinding> table;
   for (const TagCommand& row : TagCommandTable())
-    table.push_back({row.item, K::Editor, [&main, &row] { RunTagCommand(row, main.Context().Transfer()); }});
+    table.push_back({row.item, K::BackToForm, [&main, &row] { RunTagCommand(row, main.Context().Transfer()); }});
   // A panel's command leaves the keyboard in the panel it shows.
   const std::vector<CommandBinding> others = {
       // File
-      {"Standard1", K::Editor,
+      {"Standard1", K::BackToForm,
        [&document, &w] { document.StartNewPage([&w] { w.bodyProperties->ShowModeless(); }); }},
-      {"FrameBuilder1", K::Editor,
+      {"FrameBuilder1", K::BackToForm,
        [&document, &w] { document.StartNewPage([&w] { w.frameBuilder->ShowModeless(); }); }},
-      {"Open1", K::Editor, [&document] { document.Open(); }},
-      {"Save1", K::Editor, [&document] { document.Save(); }},
-      {"Saveas1", K::Editor, [&document] { document.SaveAs(); }},
-      {"ViewinBrowser1", K::Editor,
-       [&main, &document] {
-         ViewInBrowser(document, main.Editor(), [&main] { return main.Item(QStringLiteral("Save1"))->isEnabled(); },
-                       main.Desktop());
-       }},
+      {"Open1", K::BackToForm, [&document] { document.Open(); }},
+      {"Save1", K::BackToForm, [&document] { document.Save(); }},
+      {"Saveas1", K::BackToForm, [&document] { document.SaveAs(); }},
+      {"ViewinBrowser1", K::BackToForm, [&main, &document] { ViewInBrowser(document, main.Editor(), main.Desktop()); }},
+      // The window takes the keyboard.
+      {"CheckPage1", K::FormWindow, [this] { pageCheck_->CheckPage(); }},
       // Ends at once: nothing is asked and nothing saved.
-      {"Exit1", K::Editor, [&main] { main.EndProgram(); }},
+      {"Exit1", K::BackToForm, [&main] { main.EndProgram(); }},
       // Edit
-      {"Cut1", K::Editor, [&main] { main.Edit().Cut(); }},
-      {"Copy1", K::Editor, [&main] { main.Edit().Copy(); }},
-      {"Paste1", K::Editor, [&main] { main.Edit().Paste(); }},
-      {"Delete1", K::Editor, [&main] { main.Edit().Delete(); }},
-      {"Undo1", K::Editor, [&main] { main.Edit().Undo(); }},
-      {"WordWrap1", K::Editor, [&main] { main.Customise().ToggleWordWrap(); }},
+      {"Cut1", K::BackToForm, [&main] { main.Edit().Cut(); }},
+      {"Copy1", K::BackToForm, [&main] { main.Edit().Copy(); }},
+      {"Paste1", K::BackToForm, [&main] { main.Edit().Paste(); }},
+      {"Delete1", K::BackToForm, [&main] { main.Edit().Delete(); }},
+      {"Undo1", K::BackToForm, [&main] { main.Edit().Undo(); }},
+      {"WordWrap1", K::BackToForm, [&main] { main.Customise().ToggleWordWrap(); }},
       // The search windows keep the keyboard; Find Next from the editor leaves it there.
-      {"Find1", K::Command, [&w] { w.find->Open(); }},
-      {"FindNext1", K::Command, [this] { FindAgain(false); }},
-      {"Replace1", K::Command, [&w] { w.replace->Open(); }},
+      {"Find1", K::FormWindow, [&w] { w.find->Open(); }},
+      {"FindNext1", K::FormWindow, [this] { FindAgain(false); }},
+      {"Replace1", K::FormWindow, [&w] { w.replace->Open(); }},
       // Text
-      {"Colour1", K::Editor, [&w] { w.colourSelection->ShowModeless(); }},
-      {"FontFace1", K::Editor,
+      {"Colour1", K::BackToForm, [&w] { w.colourSelection->ShowModeless(); }},
+      {"FontFace1", K::BackToForm,
        [&main] { InsertFontFace(main.Customise().LastFontChoice(), main.Desktop(), main.Context().Transfer()); }},
-      {"Unordered1", K::Command, [&panels] { panels.list->ShowUnorderedList(); }},
-      {"Ordered1", K::Command, [&panels] { panels.list->ShowOrderedList(); }},
-      {"Directory1", K::Command, [&panels] { panels.list->ShowDirectoryList(); }},
-      {"Menu1", K::Command, [&panels] { panels.list->ShowMenuList(); }},
+      {"Unordered1", K::FormWindow, [&panels] { panels.list->ShowUnorderedList(); }},
+      {"Ordered1", K::FormWindow, [&panels] { panels.list->ShowOrderedList(); }},
+      {"Directory1", K::FormWindow, [&panels] { panels.list->ShowDirectoryList(); }},
+      {"Menu1", K::FormWindow, [&panels] { panels.list->ShowMenuList(); }},
       // Layout
-      {"Table2", K::Editor, [&w] { w.tableData->ShowModeless(); }},
-      {"MultipleColumns1", K::Command, [&panels] { panels.columns->Open(); }},
-      {"Spacer1", K::Command, [&panels] { panels.spacer->Open(); }},
+      {"Table2", K::BackToForm, [&w] { w.tableData->ShowModeless(); }},
+      {"MultipleColumns1", K::FormWindow, [&panels] { panels.columns->Open(); }},
+      {"Spacer1", K::FormWindow, [&panels] { panels.spacer->Open(); }},
       // Forms
-      {"Form1", K::Editor, [&w] { w.formElements->ShowFormPanel(); }},
-      {"Input1", K::Editor, [&w] { w.formElements->ShowTextInputPanel(); }},
-      {"Textarea1", K::Editor, [&w] { w.formElements->ShowTextAreaPanel(); }},
-      {"Radiobutton9", K::Editor, [&w] { w.formElements->ShowRadioButtonPanel(); }},
-      {"Checkbox1", K::Editor, [&w] { w.formElements->ShowCheckBoxPanel(); }},
-      {"Combobox1", K::Editor, [&w] { w.formElements->ShowSelectListPanel(); }},
+      {"Form1", K::BackToForm, [&w] { w.formElements->ShowFormPanel(); }},
+      {"Input1", K::BackToForm, [&w] { w.formElements->ShowTextInputPanel(); }},
+      {"Textarea1", K::BackToForm, [&w] { w.formElements->ShowTextAreaPanel(); }},
+      {"Radiobutton9", K::BackToForm, [&w] { w.formElements->ShowRadioButtonPanel(); }},
+      {"Checkbox1", K::BackToForm, [&w] { w.formElements->ShowCheckBoxPanel(); }},
+      {"Combobox1", K::BackToForm, [&w] { w.formElements->ShowSelectListPanel(); }},
       // Insert
-      {"Image1", K::Editor,
+      {"Image1", K::BackToForm,
        [&main, &document] { InsertImage(document, *main.LowerCaseField(), main.Context().Transfer()); }},
-      {"ImageAdvanced1", K::Editor, [this] { ShowAdvancedImage(); }},
-      {"Embedded1", K::Command, [&panels] { panels.audio->Open(); }},
-      {"BackgroundIE1", K::Editor,
+      {"ImageAdvanced1", K::BackToForm, [this] { ShowAdvancedImage(); }},
+      {"Embedded1", K::FormWindow, [&panels] { panels.audio->Open(); }},
+      {"BackgroundIE1", K::BackToForm,
        [&main, &document] {
          InsertBackgroundSound(main.Context().Transfer(),
                             [&document](const QString& filter) { return document.RunImageOpenDialog(filter); },
                             *main.LowerCaseField());
        }},
-      {"QuickTime1", K::Command, [&panels] { panels.quickTime->Open(); }},
-      {"Video1", K::Command, [&panels] { panels.video->Open(); }},
-      {"VRML1", K::Editor, [&main] { InsertVrmlEmbed(main.Context().Transfer()); }},
-      {"DateandTime1", K::Editor, [&templates] { templates.InsertDateAndTime(); }},
-      {"BrowserDetect1", K::Editor, [&templates] { templates.StageBrowserDetect(); }},
-      {"ScrollingMessage1", K::Editor, [&templates] { templates.StageScrollingMessage(); }},
-      {"ScrollingBanner1", K::Editor, [&templates] { templates.StageScrollingBanner(); }},
-      {"Symbol1", K::Editor, [&w] { w.symbols->ShowModeless(); }},
-      {"Custom1", K::Editor, [&w] { w.ruleOptions->ShowModeless(); }},
+      {"QuickTime1", K::FormWindow, [&panels] { panels.quickTime->Open(); }},
+      {"Video1", K::FormWindow, [&panels] { panels.video->Open(); }},
+      {"VRML1", K::BackToForm, [&main] { InsertVrmlEmbed(main.Context().Transfer()); }},
+      {"DateandTime1", K::BackToForm, [&templates] { templates.InsertDateAndTime(); }},
+      {"BrowserDetect1", K::BackToForm, [&templates] { templates.StageBrowserDetect(); }},
+      {"ScrollingMessage1", K::BackToForm, [&templates] { templates.StageScrollingMessage(); }},
+      {"ScrollingBanner1", K::BackToForm, [&templates] { templates.StageScrollingBanner(); }},
+      {"Symbol1", K::BackToForm, [&w] { w.symbols->ShowModeless(); }},
+      {"Custom1", K::BackToForm, [&w] { w.ruleOptions->ShowModeless(); }},
       // Style Sheets
-      {"body1", K::Editor, [&w] { w.stylePrompt->ShowPrompt(); }},
-      {"AnnualReport1", K::Editor, [&templates] { templates.StartAnnualReport(); }},
+      {"body1", K::BackToForm, [&w] { w.stylePrompt->ShowPrompt(); }},
+      {"AnnualReport1", K::BackToForm, [&templates] { templates.StartAnnualReport(); }},
       // Customise
-      {"Font1", K::Editor, [&main] { main.Customise().ChooseEditorFont(); }},
-      {"PaddockColour1", K::Editor, [&main] { main.Customise().ChooseBackgroundColour(); }},
-      {"Windows12521", K::Editor, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Windows1252); }},
-      {"UTF81", K::Editor, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Utf8); }},
+      {"Font1", K::BackToForm, [&main] { main.Customise().ChooseEditorFont(); }},
+      {"PaddockColour1", K::BackToForm, [&main] { main.Customise().ChooseBackgroundColour(); }},
+      {"Windows12521", K::BackToForm, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Windows1252); }},
+      {"UTF81", K::BackToForm, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Utf8); }},
       // About
-      {"Brindlecote1", K::Editor, [&w] { w.about->ShowModeless(); }},
+      {"Brindlecote1", K::BackToForm, [&w] { w.about->ShowModeless(); }},
   };
   table.insert(table.end(), others.begin(), others.end());
   return table;

@@ -8,7 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
-#include "document/FileNames.h"
+#include "platform/FileNames.h"
 #include "ui/Contrast.h"
 #include "ui/Readings.h"
 #include "ui/StartupThread.h"

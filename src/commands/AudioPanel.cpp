@@ -11,7 +11,7 @@
 
 namespace tw {
 
-AudioPanel::AudioPanel(const PanelContext& ctx, QWidget* parent)
+AudioPanel::AudioPanel(const FormContext& ctx, QWidget* parent)
     : MediaPanel({.name = "GroupBox2",
                   .caption = QStringLiteral("Audio"),
                   .geometry = QRect(8, 8, 441, 233),

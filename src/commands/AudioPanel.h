@@ -12,7 +12,7 @@ namespace tw {
 class AudioPanel : public MediaPanel {
   Q_OBJECT
  public:
-  AudioPanel(const PanelContext& ctx, QWidget* parent);
+  AudioPanel(const FormContext& ctx, QWidget* parent);
 
   AudioPanelState State() const;
 

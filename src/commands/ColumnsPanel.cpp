@@ -8,7 +8,7 @@
 
 namespace tw {
 
-ColumnsPanel::ColumnsPanel(const PanelContext& ctx, QWidget* parent)
+ColumnsPanel::ColumnsPanel(const FormContext& ctx, QWidget* parent)
     : SnippetPanel("GroupBox4", QStringLiteral("Multiple Columns"), QRect(0, 112, 273, 113), ctx,
                    parent) {
   AddLabel("Label36", QStringLiteral("Columns:"), 24, 24);

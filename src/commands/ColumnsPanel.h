@@ -11,7 +11,7 @@ namespace tw {
 class ColumnsPanel : public SnippetPanel {
   Q_OBJECT
  public:
-  ColumnsPanel(const PanelContext& ctx, QWidget* parent);
+  ColumnsPanel(const FormContext& ctx, QWidget* parent);
 
   void Open();            // Layout > Multiple Columns
   void InsertColumns();   // OK: the caret ends after both lines

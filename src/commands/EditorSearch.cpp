@@ -6,7 +6,7 @@
 
 #include "editor/CommandError.h"
 #include "editor/Search.h"
-#include "ui/Cp1252.h"
+#include "ui/DocumentText.h"
 
 namespace tw {
 
@@ -24,29 +24,21 @@ QString ReplacedText(Pos count) {
 
 TextRange Selection(const EditBuffer& editor) { return {editor.SelectionStart(), editor.SelectionEnd()}; }
 
-}  // namespace
-
-TextEncoding DocumentEncoding(const EditBuffer& editor) { return editor.Encoding(); }
-
+// The field's text as the document's bytes; nothing when the document
+// cannot hold it as it stands (such a text is in no document): a character
+// the encoding lacks comes back as something else (Windows-1252 writes a
+// character reference, which is no match for it), and a NUL not at all.
 std::optional<std::string> SearchBytes(const QString& text, TextEncoding encoding) {
-  // A character the encoding lacks would come back as something else (the
-  // Windows-1252 side writes a character reference, which is no match for it).
-  std::string bytes = encoding == TextEncoding::Utf8 ? text.toStdString() : Cp1252Encode(text);
-  if (DocumentText(bytes, encoding) != text) return std::nullopt;
+  std::string bytes = EncodeDocumentText(text, encoding);
+  if (DecodeDocumentText(bytes, encoding) != text) return std::nullopt;
   return bytes;
 }
 
-std::string InsertedBytes(const QString& text, TextEncoding encoding) {
-  return encoding == TextEncoding::Utf8 ? text.toStdString() : Cp1252Encode(text);
-}
-
-QString DocumentText(const std::string& bytes, TextEncoding encoding) {
-  return encoding == TextEncoding::Utf8 ? QString::fromStdString(bytes) : Cp1252Decode(bytes);
-}
+}  // namespace
 
 bool EditorSearch::FindNext(const SearchRequest& request, bool backwards) {
   last_ = request;
-  const TextEncoding encoding = DocumentEncoding(editor_);
+  const TextEncoding encoding = editor_.Encoding();
   const std::optional<std::string> needle = SearchBytes(request.needle, encoding);
   std::optional<TextRange> match;
   if (needle) {
@@ -69,25 +61,25 @@ bool EditorSearch::RepeatLast(bool backwards) {
 
 void EditorSearch::Replace(const SearchRequest& request, const QString& replacement) {
   last_ = request;
-  const TextEncoding encoding = DocumentEncoding(editor_);
+  const TextEncoding encoding = editor_.Encoding();
   const std::optional<std::string> needle = SearchBytes(request.needle, encoding);
   if (needle && IsMatch(editor_.Text(), *needle, Selection(editor_), {request.matchCase, encoding})) {
     // Refused at the capacity: the buffer has said so, and nothing moves on.
-    if (!editor_.ReplaceSelection(InsertedBytes(replacement, encoding))) return;
+    if (!editor_.ReplaceSelection(EncodeDocumentText(replacement, encoding))) return;
   }
   FindNext(request);
 }
 
 void EditorSearch::ReplaceAll(const SearchRequest& request, const QString& replacement) {
   last_ = request;
-  const TextEncoding encoding = DocumentEncoding(editor_);
+  const TextEncoding encoding = editor_.Encoding();
   const std::optional<std::string> needle = SearchBytes(request.needle, encoding);
   if (!needle) {
     SayCannotFind(request.needle);
     return;
   }
   const std::string_view text = editor_.Text();
-  const ReplaceAllResult result = tw::ReplaceAll(text, *needle, InsertedBytes(replacement, encoding),
+  const ReplaceAllResult result = tw::ReplaceAll(text, *needle, EncodeDocumentText(replacement, encoding),
                                                  {request.matchCase, encoding}, editor_.Capacity());
   if (result.count == 0) {
     SayCannotFind(request.needle);
@@ -116,7 +108,7 @@ void EditorSearch::ReplaceAll(const SearchRequest& request, const QString& repla
 QString EditorSearch::StartingText() const {
   const std::string selected = editor_.SelectedText();
   if (!selected.empty() && selected.find_first_of("\r\n") == std::string::npos)
-    return DocumentText(selected, DocumentEncoding(editor_));
+    return DecodeDocumentText(selected, editor_.Encoding());
   return last_ ? last_->needle : QString();
 }
 

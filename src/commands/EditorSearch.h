@@ -5,24 +5,12 @@
 
 #include <QString>
 #include <optional>
-#include <string>
 
 #include "editor/EditBuffer.h"
-#include "editor/Encoding.h"
 #include "platform/Platform.h"
 #include "ui/TextSearch.h"
 
 namespace tw {
-
-// The encoding the document's bytes are read in.
-TextEncoding DocumentEncoding(const EditBuffer& editor);
-
-// The field's text as the document's bytes; nothing when the encoding
-// cannot hold one of its characters (such a text is in no document).
-std::optional<std::string> SearchBytes(const QString& text, TextEncoding encoding);
-// Text to put into the document, as typing would put it there.
-std::string InsertedBytes(const QString& text, TextEncoding encoding);
-QString DocumentText(const std::string& bytes, TextEncoding encoding);
 
 class EditorSearch : public TextSearch {
  public:

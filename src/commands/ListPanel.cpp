@@ -16,7 +16,7 @@ std::int32_t ItemCount(const QString& text) {
   return n;
 }
 
-ListPanel::ListPanel(const PanelContext& ctx, QWidget* parent)
+ListPanel::ListPanel(const FormContext& ctx, QWidget* parent)
     : SnippetPanel("GroupBox1", QStringLiteral("List Options"), QRect(5, 6, 209, 120), ctx, parent) {
   AddLabel("Label1", QStringLiteral("Number of Items :"), 8, 24);
   itemCountField_ = AddEdit("Edit2", QStringLiteral("0"), QRect(128, 16, 73, 24));

@@ -21,7 +21,7 @@ std::int32_t ItemCount(const QString& text);
 class ListPanel : public SnippetPanel {
   Q_OBJECT
  public:
-  ListPanel(const PanelContext& ctx, QWidget* parent);
+  ListPanel(const FormContext& ctx, QWidget* parent);
 
   // The four List commands of the main window.
   void ShowUnorderedList();

@@ -14,7 +14,7 @@ QStringList AlignmentItems() {
           QStringLiteral("AbsBottom")};
 }
 
-MediaPanel::MediaPanel(const Shape& shape, const PanelContext& ctx, QWidget* parent)
+MediaPanel::MediaPanel(const Shape& shape, const FormContext& ctx, QWidget* parent)
     : SnippetPanel(shape.name, shape.caption, shape.geometry, ctx, parent),
       browseFilter_(shape.browseFilter),
       startsNewChoice_(shape.startsNewChoice),

@@ -51,7 +51,7 @@ class MediaPanel : public SnippetPanel {
     Closing closing;
   };
 
-  MediaPanel(const Shape& shape, const PanelContext& ctx, QWidget* parent);
+  MediaPanel(const Shape& shape, const FormContext& ctx, QWidget* parent);
 
   // The line and the shared values from the panel's controls.
   virtual EmbedLine BuildEmbed() const = 0;

@@ -12,7 +12,7 @@
 
 namespace tw {
 
-QuickTimePanel::QuickTimePanel(const PanelContext& ctx, QWidget* parent)
+QuickTimePanel::QuickTimePanel(const FormContext& ctx, QWidget* parent)
     : MediaPanel({.name = "GroupBox5",
                   .caption = QStringLiteral("Quick Time"),
                   .geometry = QRect(8, 8, 481, 281),

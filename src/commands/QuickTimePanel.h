@@ -12,7 +12,7 @@ namespace tw {
 class QuickTimePanel : public MediaPanel {
   Q_OBJECT
  public:
-  QuickTimePanel(const PanelContext& ctx, QWidget* parent);
+  QuickTimePanel(const FormContext& ctx, QWidget* parent);
 
   QuickTimePanelState State() const;
 

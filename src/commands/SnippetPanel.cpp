@@ -41,7 +41,7 @@ QPalette PanelPalette(const QPalette& scheme) {
 }  // namespace
 
 SnippetPanel::SnippetPanel(const char* name, const QString& caption, QRect geometry,
-                           const PanelContext& ctx, QWidget* parent)
+                           const FormContext& ctx, QWidget* parent)
     : QGroupBox(caption, parent), ctx_(ctx) {
   setObjectName(QString::fromLatin1(name));
   setGeometry(geometry);

@@ -28,7 +28,7 @@ class SpinEdit;
 class SnippetPanel : public QGroupBox, public DocumentBoundForm {
   Q_OBJECT
  public:
-  SnippetPanel(const char* name, const QString& caption, QRect geometry, const PanelContext& ctx,
+  SnippetPanel(const char* name, const QString& caption, QRect geometry, const FormContext& ctx,
                QWidget* parent);
 
   // Shows the panel at its place in the stack (it is not raised); with
@@ -37,7 +37,7 @@ class SnippetPanel : public QGroupBox, public DocumentBoundForm {
   // Hides the panel and gives the editor the keyboard again.
   void HidePanel();
 
-  const PanelContext& Context() const { return ctx_; }
+  const FormContext& Context() const { return ctx_; }
   TextEncoding DocumentEncoding() const override { return ctx_.editor.Encoding(); }
 
  protected:
@@ -69,7 +69,7 @@ class SnippetPanel : public QGroupBox, public DocumentBoundForm {
   bool HandleKey(QKeyEvent* key);
   QAbstractButton* AcceleratorButton(const QKeyEvent* key) const;
 
-  PanelContext ctx_;
+  FormContext ctx_;
   QAbstractButton* cancel_ = nullptr;
   FirstShowPreparation preparation_;
 };

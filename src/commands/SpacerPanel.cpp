@@ -9,7 +9,7 @@
 
 namespace tw {
 
-SpacerPanel::SpacerPanel(const PanelContext& ctx, QWidget* parent)
+SpacerPanel::SpacerPanel(const FormContext& ctx, QWidget* parent)
     : SnippetPanel("GroupBox7", QStringLiteral("Spacer"), QRect(1, 128, 249, 105), ctx, parent) {
   AddLabel("Label41", QStringLiteral("Type:"), 8, 24);
   // The panel holds no other radio button, so these two are a group of their own.

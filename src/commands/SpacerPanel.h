@@ -12,7 +12,7 @@ namespace tw {
 class SpacerPanel : public SnippetPanel {
   Q_OBJECT
  public:
-  SpacerPanel(const PanelContext& ctx, QWidget* parent);
+  SpacerPanel(const FormContext& ctx, QWidget* parent);
 
   void Open();          // Layout > Spacer
   void InsertSpacer();  // OK

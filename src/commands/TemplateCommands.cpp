@@ -63,9 +63,7 @@ void TemplateCommands::StageScrollingMessage() {
 
 void TemplateCommands::StartAnnualReport() {
   if (editor_.ModifiedFlag() && document_.SaveChangesPrompt() == PromptOutcome::Cancelled) return;
-  document_.TextReplaced();
-  hooks_.disableSave();
-  editor_.SetModifiedFlag(false);
+  document_.LeaveFile();
   editor_.ClearText();
   // The paste marks the new page as changed again: it is not saved anywhere.
   TemplateTransfer(memos_.annualReport, editor_, clipboard_);

@@ -34,7 +34,6 @@ void FillTemplateMemos(HiddenMemos& memos);
 class TemplateCommands {
  public:
   struct Hooks {
-    std::function<void()> disableSave;     // File > Save
     std::function<void()> showHeadPrompt;  // it inserts headStage
     std::function<void()> showBodyPrompt;  // it inserts bodyStage, then shows the head prompt
   };

@@ -11,7 +11,7 @@
 
 namespace tw {
 
-VideoPanel::VideoPanel(const PanelContext& ctx, QWidget* parent)
+VideoPanel::VideoPanel(const FormContext& ctx, QWidget* parent)
     : MediaPanel({.name = "GroupBox3",
                   .caption = QStringLiteral("Video"),
                   .geometry = QRect(8, 8, 409, 177),

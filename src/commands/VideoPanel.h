@@ -12,7 +12,7 @@ namespace tw {
 class VideoPanel : public MediaPanel {
   Q_OBJECT
  public:
-  VideoPanel(const PanelContext& ctx, QWidget* parent);
+  VideoPanel(const FormContext& ctx, QWidget* parent);
 
   VideoPanelState State() const;
 

@@ -73,7 +73,7 @@ FormPropertiesDialog::FormPropertiesDialog(const FormContext& ctx, QWidget* pare
   MakeLabel(selectPanel_, "Label11", QStringLiteral("Multiple Size:"), 12, 52);
   selectSizeEdit_ = Field(selectPanel_, "Edit10", QRect(170, 48, 60, 22));
   MakeLabel(selectPanel_, "Label10", QStringLiteral("Combo Items"), 12, 80);
-  itemsView_ = new MemoView(itemsBuffer_, ctx.platform.SystemClipboard(), selectPanel_);
+  itemsView_ = new MemoView(itemsBuffer_, ctx.platform, selectPanel_);
   itemsView_->setObjectName(QStringLiteral("Memo3"));
   itemsView_->setGeometry(170, 76, 140, 140);
   MakeLabel(selectPanel_, "Label12", QStringLiteral("Default Combo Selection:"), 12, 230);

@@ -5,19 +5,18 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "document/FileNames.h"
+#include "platform/FileNames.h"
 #include "editor/CommandError.h"
 
 namespace tw {
 
-void ViewInBrowser(DocumentCommands& document, const EditBuffer& editor, const std::function<bool()>& hasFile,
-                   Platform& platform) {
+void ViewInBrowser(DocumentCommands& document, const EditBuffer& editor, Platform& platform) {
   // A failed save throws before anything opens.
-  if (!hasFile())
-    document.SaveAs();
-  else if (editor.ModifiedFlag())
-    document.Save();
-  if (!hasFile()) return;  // the save dialog was cancelled
+  if (!document.HasFile()) {
+    if (!document.SaveAs()) return;
+  } else if (editor.ModifiedFlag()) {
+    if (!document.Save()) return;
+  }
   const QString path = QFileInfo(document.CurrentFileName()).absoluteFilePath();
   // A name that is not UTF-8 goes as its own bytes, percent-encoded.
   const QByteArray bytes = FileNameBytes(path);

@@ -2,8 +2,6 @@
 // to the desktop's web browser.
 #pragma once
 
-#include <functional>
-
 #include "document/DocumentCommands.h"
 #include "editor/EditBuffer.h"
 #include "platform/Platform.h"
@@ -11,10 +9,10 @@
 namespace tw {
 
 // Saves unsaved changes first, as File > Save does; a document that has no
-// file yet (File > Save is disabled) goes through the save dialog. When that
-// is cancelled or the save fails, nothing opens. Throws CommandError when no
-// browser can be started. `hasFile` tells whether File > Save is enabled.
-void ViewInBrowser(DocumentCommands& document, const EditBuffer& editor, const std::function<bool()>& hasFile,
-                   Platform& platform);
+// file yet goes through the save dialog. When that is cancelled, the save
+// fails or the user declines to overwrite the file, nothing opens: the file
+// on disk is not the text shown. Throws CommandError when no browser can be
+// started.
+void ViewInBrowser(DocumentCommands& document, const EditBuffer& editor, Platform& platform);
 
 }  // namespace tw

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "document/FileNames.h"
+#include "platform/FileNames.h"
 #include "editor/CommandError.h"
 
 namespace tw {
@@ -61,7 +61,9 @@ DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform, FileW
       platform_(platform),
       writer_(writer),
       setStatusCaption_(std::move(setStatusCaption)),
-      setSaveEnabled_(std::move(setSaveEnabled)) {}
+      setSaveEnabled_(std::move(setSaveEnabled)),
+      openDialog_(platform, QStringLiteral("htm")),
+      imageDialog_(platform) {}
 
 DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform,
                                    CaptionHook setStatusCaption, EnableHook setSaveEnabled)
@@ -70,46 +72,25 @@ DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform,
       ownWriter_(std::make_unique<SaveFileWriter>()),
       writer_(*ownWriter_),
       setStatusCaption_(std::move(setStatusCaption)),
-      setSaveEnabled_(std::move(setSaveEnabled)) {}
+      setSaveEnabled_(std::move(setSaveEnabled)),
+      openDialog_(platform, QStringLiteral("htm")),
+      imageDialog_(platform) {}
 
 DocumentCommands::~DocumentCommands() = default;
 
-namespace {
-
-// A dialog hands back a name as it shows it: a byte that is not UTF-8 is
-// U+FFFD there, and the file's own name is found again from its folder.
-std::optional<QString> ChosenName(std::optional<QString> shown) {
-  if (shown) *shown = FileNameOfShown(*shown);
-  return shown;
-}
-
-}  // namespace
-
-std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) {
-  FileDialogSpec request;
-  request.filter = filter;
-  request.defaultExtension = QStringLiteral("htm");
-  request.initialName = ShownFileName(openDialogName_);
-  auto name = ChosenName(platform_.OpenFileName(request));
-  if (name) openDialogName_ = *name;  // the dialog remembers its choice, loaded or not
-  return name;
-}
+// Each dialog remembers its choice, loaded or not.
+std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) { return openDialog_.Run(filter); }
 
 std::optional<QString> DocumentCommands::RunImageOpenDialog(const QString& filter) {
-  FileDialogSpec request;
-  request.filter = filter;
-  request.initialName = ShownFileName(imageDialogName_);
-  auto name = ChosenName(platform_.OpenFileName(request));
-  if (name) imageDialogName_ = *name;
-  return name;
+  return imageDialog_.Run(filter);
 }
 
 std::optional<QString> DocumentCommands::RunSaveDialog() {
   FileDialogSpec request;
   request.filter = kSaveFilter;
-  request.initialName = ShownFileName(openDialogName_);
+  request.initialName = OpenDialogName();
   request.confirmOverwrite = true;
-  return ChosenName(platform_.SaveFileName(request));
+  return platform_.SaveFileName(request);
 }
 
 PromptOutcome DocumentCommands::SaveChangesPrompt() {
@@ -134,7 +115,7 @@ PromptOutcome DocumentCommands::SaveChangesPrompt() {
 // After a successful Open, Save or Save as: the editor's text is that file.
 void DocumentCommands::SetCurrentFile(const QString& name) {
   currentFileName_ = name;
-  setSaveEnabled_(true);
+  SetHasFile(true);
   editor_.SetModifiedFlag(false);
   setStatusCaption_(FileNamePart(name));
 }
@@ -160,16 +141,21 @@ void DocumentCommands::OpenDocumentFile(const QString& name) {
   if (doc.cutAtNul) platform_.ShowMessage(CutAtNulBox());
 }
 
+void DocumentCommands::SetHasFile(bool on) {
+  hasFile_ = on;
+  setSaveEnabled_(on);
+}
+
 bool DocumentCommands::RestoreUnsavedText(const std::string& text, const QString& fileName,
                                           TextEncoding encoding, const std::optional<FileIdentity>& identity) {
   if (!editor_.AssignText(text, encoding)) return false;
   editor_.SetModifiedFlag(true);
   currentFileName_ = fileName;
-  if (!fileName.isEmpty()) openDialogName_ = fileName;
+  if (!fileName.isEmpty()) SetOpenDialogName(fileName);
   // The file as the text last saw it; else as it is now.
   currentIdentity_ = fileName.isEmpty() ? std::nullopt : identity ? identity : TakeFileIdentity(fileName);
   currentFileCut_ = !fileName.isEmpty() && FileIsCutWhenRead(fileName);
-  setSaveEnabled_(!fileName.isEmpty());
+  SetHasFile(!fileName.isEmpty());
   setStatusCaption_(fileName.isEmpty() ? kNewFileCaption : FileNamePart(fileName));
   return true;
 }
@@ -216,29 +202,37 @@ void DocumentCommands::WriteTo(const QString& name) {
   currentFileCut_ = false;
 }
 
-void DocumentCommands::Save() {
-  if (!MayOverwrite(currentFileName_)) return;
+bool DocumentCommands::Save() {
+  if (!MayOverwrite(currentFileName_)) return false;
   WriteTo(currentFileName_);
   SetCurrentFile(currentFileName_);
   if (savedHook_) savedHook_();
+  return true;
 }
 
-void DocumentCommands::SaveAs() {
+bool DocumentCommands::SaveAs() {
   auto name = RunSaveDialog();
-  if (!name) return;
-  if (!MayOverwrite(*name)) return;
+  if (!name) return false;
+  if (!MayOverwrite(*name)) return false;
   WriteTo(*name);
   SetCurrentFile(*name);
   if (savedHook_) savedHook_();
+  return true;
 }
 
 void DocumentCommands::StartNewPage(const std::function<void()>& showDialog) {
   if (editor_.ModifiedFlag() && SaveChangesPrompt() == PromptOutcome::Cancelled) return;
   showDialog();
-  setSaveEnabled_(false);
+  SetHasFile(false);
   editor_.SetModifiedFlag(false);
   setStatusCaption_(kNewFileCaption);
   TextReplaced();
+}
+
+void DocumentCommands::LeaveFile() {
+  TextReplaced();
+  SetHasFile(false);
+  editor_.SetModifiedFlag(false);
 }
 
 }  // namespace tw

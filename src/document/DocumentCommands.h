@@ -1,5 +1,7 @@
-// DocumentCommands: the document's file state and the commands that change
-// it: Open, Save, Save as, the save-changes prompt and starting a new page.
+// DocumentCommands: the document's file state (whether it has a file, the
+// file's name and identity, the open dialogs' remembered names) and the
+// commands that change it: Open, Save, Save as, the save-changes prompt and
+// starting a new page.
 #pragma once
 
 #include <QString>
@@ -11,6 +13,7 @@
 #include "document/FileIdentity.h"
 #include "editor/EditBuffer.h"
 #include "platform/Platform.h"
+#include "platform/RememberingOpenDialog.h"
 
 namespace tw {
 
@@ -24,7 +27,7 @@ enum class PromptOutcome {
 class DocumentCommands {
  public:
   using CaptionHook = std::function<void(const QString&)>;  // the status line's file name
-  using EnableHook = std::function<void(bool)>;             // File > Save's enabled state
+  using EnableHook = std::function<void(bool)>;             // shows HasFile() on File > Save
 
   DocumentCommands(EditBuffer& editor, Platform& platform, FileWriter& writer,
                    CaptionHook setStatusCaption, EnableHook setSaveEnabled);
@@ -38,8 +41,10 @@ class DocumentCommands {
   // File menu handlers. A failed read or write throws CommandError and changes
   // nothing of the document state; a save made in the prompt before it stays.
   void Open();
-  void Save();
-  void SaveAs();
+  // True when the text was written; false when the user declined or
+  // cancelled, and nothing was.
+  bool Save();
+  bool SaveAs();
   // Loads the named file as Open does after its dialog (no prompt, no dialog).
   void OpenDocumentFile(const QString& name);
 
@@ -69,6 +74,12 @@ class DocumentCommands {
   // the text only when confirmed), then mark the document as a new file.
   void StartNewPage(const std::function<void()>& showDialog);
 
+  // A command outside this class is about to put a page of no file in place
+  // of the text (the save-changes prompt already settled): the document has
+  // no file from now on and its flag is clear. The name stays, for the save
+  // dialog to propose; the status line is left to the caller.
+  void LeaveFile();
+
   // The shared open dialog with the given filter, starting at and keeping
   // OpenDialogName(); the media browse buttons use it as File > Open does.
   std::optional<QString> RunOpenDialog(const QString& filter);
@@ -77,16 +88,21 @@ class DocumentCommands {
   // extension, and a remembered file name of its own.
   std::optional<QString> RunImageOpenDialog(const QString& filter);
 
+  // Whether the text is a file's, which File > Save writes to. After New the
+  // old name is kept, but the document has no file.
+  bool HasFile() const { return hasFile_; }
+  // The full name File > Save writes to, and the save dialogs' last choice.
   const QString& CurrentFileName() const { return currentFileName_; }
   // The current file as it was when last loaded or saved; kept with the
-  // recovered text.
+  // recovered text. Nothing when it could not be examined or there is none.
   const std::optional<FileIdentity>& CurrentIdentity() const { return currentIdentity_; }
-  const QString& OpenDialogName() const { return openDialogName_; }
-  void SetOpenDialogName(const QString& name) { openDialogName_ = name; }
+  const QString& OpenDialogName() const { return openDialog_.LastName(); }
+  void SetOpenDialogName(const QString& name) { openDialog_.SetLastName(name); }
 
  private:
   std::optional<QString> RunSaveDialog();
   void SetCurrentFile(const QString& name);
+  void SetHasFile(bool on);
   // Before the text is written to `name`: when that is the file the document
   // came from, asks when another program changed it meanwhile or when it was
   // cut on opening. False: the user said No, and nothing may be written.
@@ -102,12 +118,11 @@ class DocumentCommands {
   FileWriter& writer_;
   CaptionHook setStatusCaption_;
   EnableHook setSaveEnabled_;
+  bool hasFile_ = false;
   QString currentFileName_;  // full name File > Save writes to; empty: none yet
-  QString openDialogName_;   // full name last chosen in the shared open dialog
-  QString imageDialogName_;  // full name last chosen in the image and sound open dialog
-  // The current file as it was when opened or last saved; nothing when it
-  // could not be examined or there is none.
   std::optional<FileIdentity> currentIdentity_;
+  RememberingOpenDialog openDialog_;   // File > Open and the media browse buttons
+  RememberingOpenDialog imageDialog_;  // Insert > Image and the background sound
   bool currentFileCut_ = false;  // opened cut at a NUL: Save would drop the rest
   std::function<void()> savedHook_;
   std::function<void()> replacedHook_;

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "document/FileIdentity.h"
-#include "document/FileNames.h"
+#include "platform/FileNames.h"
 #include "document/RecoveryStore.h"
 #include "editor/CommandError.h"
 

@@ -1,7 +1,7 @@
 // FileIdentity: reading a file's identity and write permission from stat().
 #include "document/FileIdentity.h"
 
-#include "document/FileNames.h"
+#include "platform/FileNames.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,5 +1,9 @@
-// RecoveryKeeper: when the recovery file is written and removed.
+// RecoveryKeeper: when the recovery file is copied, written and removed.
 #include "document/RecoveryKeeper.h"
+
+#include <algorithm>
+
+#include "platform/RunCommand.h"
 
 namespace tw {
 namespace {
@@ -7,19 +11,32 @@ namespace {
 // How soon to look again when the previous write is still going.
 constexpr std::chrono::milliseconds kBusyRetry{100};
 
-}  // namespace
-
-RecoveryKeeper::RecoveryKeeper(RecoveryStore& store, RecordSource currentRecord, QObject* parent)
-    : QObject(parent), store_(store), currentRecord_(std::move(currentRecord)) {
-  timer_.setSingleShot(true);
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::WriteDue);
+bool InFlight(const std::future<void>& f) {
+  return f.valid() && f.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-RecoveryKeeper::~RecoveryKeeper() { FinishWriting(); }
+}  // namespace
+
+RecoveryKeeper::RecoveryKeeper(RecoveryStore& store, EditBuffer& editor, FieldSource fields, Platform& platform,
+                               QObject* parent)
+    : QObject(parent), store_(store), editor_(editor), fields_(std::move(fields)), platform_(platform) {
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] { RunCommand(platform_, [this] { WriteDue(); }); });
+  // A zero timer fires once the events waiting are handled: the copy goes
+  // on between keys, never ahead of one.
+  copyTimer_.setSingleShot(true);
+  copyTimer_.setInterval(0);
+  connect(&copyTimer_, &QTimer::timeout, this, [this] { RunCommand(platform_, [this] { CopyPiece(); }); });
+  edits_ = editor_.AddListener([this](const BufferEvent& e) { Edited(e); });
+}
+
+RecoveryKeeper::~RecoveryKeeper() {
+  if (writing_.valid()) writing_.wait();
+}
 
 void RecoveryKeeper::DocumentChanged() {
-  if (ended_ || timer_.isActive()) return;
+  if (ended_ || timer_.isActive() || copying_) return;
   timer_.start(kWriteDelay);
 }
 
@@ -33,23 +50,110 @@ void RecoveryKeeper::ProgramEnded() {
 }
 
 void RecoveryKeeper::WriteDue() {
-  if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+  if (InFlight(writing_)) {
     timer_.start(kBusyRetry);
     return;
   }
-  // The copy is taken here, on the editor's thread; only the disk work moves.
-  writing_ = std::async(std::launch::async,
-                        [&store = store_, record = currentRecord_()] { return store.Save(record); });
+  StopCopying();
+  copying_ = true;
+  try {
+    // Memory for the whole text now, its pages as the pieces fill them.
+    head_.reserve(static_cast<std::size_t>(editor_.TextLength()));
+  } catch (...) {
+    StopCopying();
+    throw;
+  }
+  CopyPiece();
 }
 
-void RecoveryKeeper::FinishWriting() {
-  if (writing_.valid()) writing_.wait();
+// One piece, read from both sides of the editor's gap without moving it
+// (the gap stays where the typing is), at the head's end or the tail's
+// front; the last piece joins them.
+void RecoveryKeeper::CopyPiece() {
+  if (!copying_) return;
+  try {
+    const GapText& text = editor_.Content();
+    const auto copied = static_cast<Pos>(head_.size());
+    const Pos tailFrom = text.Size() - tailLength_;
+    if (tailFrom - copied <= kCopyPiece) {
+      text.AppendTo(head_, copied, tailFrom);
+      StartWriting();
+      return;
+    }
+    // The longer way to the caret first: typing there adds a byte at a time
+    // to one side, and must not keep the other from being copied.
+    const Pos aim = std::clamp(editor_.Caret(), copied, tailFrom);
+    if (aim - copied >= tailFrom - aim) {
+      text.AppendTo(head_, copied, std::min(aim, copied + kCopyPiece));
+    } else {
+      const Pos from = std::max(aim, tailFrom - kCopyPiece);
+      tail_.push_back(text.Copy(from, tailFrom));
+      tailLength_ += tailFrom - from;
+    }
+    copyTimer_.start();
+  } catch (...) {
+    StopCopying();
+    throw;
+  }
 }
 
-// A write still in flight would bring the file back after its removal.
+void RecoveryKeeper::Edited(const BufferEvent& e) {
+  if (!copying_ || !e.textChanged) return;
+  const Pos oldSize = editor_.TextLength() - e.inserted + e.removed;
+  if (e.at < static_cast<Pos>(head_.size())) head_.resize(static_cast<std::size_t>(e.at));
+  const Pos tailFrom = oldSize - tailLength_;
+  if (e.at + e.removed > tailFrom) DropTailFront(e.at + e.removed - tailFrom);
+}
+
+void RecoveryKeeper::DropTailFront(Pos bytes) {
+  bytes = std::min(bytes, tailLength_);
+  tailLength_ -= bytes;
+  while (bytes > 0) {
+    std::string& front = tail_.back();
+    const auto n = static_cast<Pos>(front.size());
+    if (bytes < n) {
+      front.erase(0, static_cast<std::size_t>(bytes));
+      return;
+    }
+    bytes -= n;
+    tail_.pop_back();
+  }
+}
+
+void RecoveryKeeper::StartWriting() {
+  RecoveryRecord record = fields_();
+  auto givenUp = std::make_shared<std::atomic<bool>>(false);
+  // The pieces go to the worker, which joins them: the editor's thread
+  // keeps nothing of the copy and touches none of its bytes again.
+  writing_ = std::async(std::launch::async, [&store = store_, record = std::move(record), head = std::move(head_),
+                                             tail = std::move(tail_), givenUp]() mutable {
+    record.text = std::move(head);
+    for (auto piece = tail.rbegin(); piece != tail.rend(); ++piece) record.text.append(*piece);
+    store.Save(record);
+    if (*givenUp) store.Remove();
+  });
+  givenUp_ = std::move(givenUp);
+  StopCopying();
+}
+
+void RecoveryKeeper::StopCopying() {
+  copyTimer_.stop();
+  copying_ = false;
+  head_ = std::string();
+  tail_.clear();
+  tailLength_ = 0;
+}
+
+// A write still in flight would bring the file back after a removal now;
+// rather than wait for it (and its fsync), it is given up and removes the
+// file itself when done.
 void RecoveryKeeper::StopAndRemove() {
   timer_.stop();
-  FinishWriting();
+  StopCopying();
+  if (InFlight(writing_)) {
+    *givenUp_ = true;
+    return;
+  }
   store_.Remove();
 }
 

@@ -1,41 +1,59 @@
 // RecoveryKeeper: keeps the recovery file up to date while the document has
-// unsaved changes, writing it in the background so no key waits for the disk.
+// unsaved changes, copying the text in pieces between events and writing it
+// in the background, so no key waits for the copy or the disk.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "document/RecoveryStore.h"
+#include "editor/EditBuffer.h"
+#include "editor/Subscription.h"
 
 namespace tw {
+
+class Platform;
 
 class RecoveryKeeper : public QObject {
   Q_OBJECT
 
  public:
-  // Below two seconds, so that with the write itself the copy on disk is
-  // never more than two seconds behind the text.
+  // Below two seconds, so that with the copy and the write the copy on disk
+  // is never more than two seconds behind the text.
   static constexpr std::chrono::milliseconds kWriteDelay{1500};
+  // Bytes copied at one go: a small part of what a key at the capacity
+  // costs, so a key that comes meanwhile waits for no more than that.
+  static constexpr Pos kCopyPiece = Pos{256} * 1024;
 
-  using RecordSource = std::function<RecoveryRecord()>;
+  // The record's fields other than its text (encoding, file name), read on
+  // this object's thread once the text is copied.
+  using FieldSource = std::function<RecoveryRecord()>;
 
-  // `currentRecord` is called on this object's thread when a write is due;
-  // the write itself runs on a worker thread. The store must outlive this.
-  RecoveryKeeper(RecoveryStore& store, RecordSource currentRecord, QObject* parent = nullptr);
-  // Waits for a write in flight; keeps the file, since an end without
-  // ProgramEnded() is not a normal one.
+  // Keeps `editor`'s text with the fields `fields` gives. A failure of the
+  // copy or of starting the write shows the error box through `platform`
+  // and the program goes on. The store and the editor must outlive this.
+  RecoveryKeeper(RecoveryStore& store, EditBuffer& editor, FieldSource fields, Platform& platform,
+                 QObject* parent = nullptr);
+  // Waits for a write in flight (and the removal of one given up); keeps
+  // the file, since an end without ProgramEnded() is not a normal one.
   ~RecoveryKeeper() override;
 
-  bool WritePending() const { return timer_.isActive(); }
+  bool WritePending() const { return timer_.isActive() || copying_; }
 
  public slots:
   // The text changed: a write follows within kWriteDelay. Later changes do
   // not postpone it, so steady typing is still kept every kWriteDelay.
   void DocumentChanged();
   // The text is safe on disk or was given up at the save-changes prompt.
+  // Neither waits for a write in flight: that write is given up, and the
+  // file goes once it is done.
   void DocumentSaved();
   void DocumentReplaced();
   // File > Exit or the window closed: nothing is offered next time, and
@@ -44,13 +62,32 @@ class RecoveryKeeper : public QObject {
 
  private:
   void WriteDue();
-  void FinishWriting();
+  void CopyPiece();
+  void StartWriting();
   void StopAndRemove();
+  void StopCopying();
+  // An edit during the copy: the copied bytes it touched are copied again.
+  void Edited(const BufferEvent& e);
+  void DropTailFront(Pos bytes);
 
   RecoveryStore& store_;
-  RecordSource currentRecord_;
-  QTimer timer_;
-  std::future<bool> writing_;
+  EditBuffer& editor_;
+  FieldSource fields_;
+  Platform& platform_;
+  QTimer timer_;       // the delay after a change
+  QTimer copyTimer_;   // the next piece of the copy, when the events are done
+  Subscription edits_;
+  // The copy being taken grows from both ends of the text towards the
+  // caret, where the typing goes on and the edits fall: bytes before and
+  // after an edit are as they were, so only the copied bytes an edit
+  // touches are given up.
+  std::string head_;               // the text's first bytes
+  std::vector<std::string> tail_;  // its last bytes, in pieces; back() is the frontmost
+  Pos tailLength_ = 0;
+  bool copying_ = false;
+  std::future<void> writing_;
+  // Set when the write in flight is given up: it then removes the file.
+  std::shared_ptr<std::atomic<bool>> givenUp_;
   bool ended_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include <QCryptographicHash>
 #include <cstdint>
 
-#include "document/FileNames.h"
+#include "platform/FileNames.h"
 
 namespace tw {
 namespace {

@@ -3,7 +3,7 @@
 #include "document/RecoveryStore.h"
 
 #include "document/DocumentFile.h"
-#include "document/FileNames.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QFile>

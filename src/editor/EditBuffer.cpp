@@ -80,26 +80,44 @@ void EditBuffer::SelectAllText() { SetSelection(0, TextLength(), ScrollRequest::
 
 // -------------------------------------------------------------------- edits
 
-bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
-                         ScrollRequest scroll) {
-  auto ins = static_cast<Pos>(t.size());
+bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, UndoRecord undo, ScrollRequest scroll) {
+  const auto ins = static_cast<Pos>(t.size());
   if (Refuses(TextLength() - len + ins)) return false;
-  typingRun_ = false;
   if (len == 0 && ins == 0) {
+    typingRun_ = false;
     anchor_ = caret_ = at;
     BufferEvent e;
     e.scroll = scroll;
     Notify(e);
     return true;
   }
-  std::string removed = text_.Copy(at, at + len);
+  // Every allocation comes before the first change, or is undone by steps
+  // that allocate nothing, so a throw leaves the buffer as it was.
+  UndoStep step;
+  if (undo == UndoRecord::New) step = UndoStep{at, text_.Copy(at, at + len), std::string(t)};
+  else if (undo == UndoRecord::Extend) undo_->inserted.reserve(undo_->inserted.size() + t.size());
   text_.Replace(at, len, t);
-  if (recordUndo) undo_ = UndoStep{at, std::move(removed), std::string(t)};
+  LineChange lines;
+  try {
+    lines = lines_.Update(at, len, ins);
+  } catch (...) {
+    const std::string_view before = undo == UndoRecord::New    ? std::string_view(step.removed)
+                                    : undo == UndoRecord::Swap ? std::string_view(undo_->inserted)
+                                                               : std::string_view();
+    text_.Replace(at, ins, before);
+    throw;
+  }
+  // Nothing from here on can fail.
+  switch (undo) {
+    case UndoRecord::New: undo_ = std::move(step); break;
+    case UndoRecord::Extend: undo_->inserted.append(t); break;
+    case UndoRecord::Swap: std::swap(undo_->removed, undo_->inserted); break;
+  }
+  typingRun_ = false;
   modified_ = true;
   // An edit at the front can make a U+FEFF the text's first character, and
   // so its byte-order mark, which the caret stays behind.
   anchor_ = caret_ = std::max(at + ins, TextStart());
-  const LineChange lines = lines_.Update(at, len, ins);
   BufferEvent e;
   e.textChanged = true;
   e.changedFrom = lines.changedFrom;
@@ -114,7 +132,8 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, bool recordUndo,
 
 bool EditBuffer::ReplaceSelection(std::string_view t) {
   std::string converted;
-  return Replace(SelectionStart(), SelectionLength(), Admitted(t, converted), true, ScrollRequest::ShowCaret);
+  return Replace(SelectionStart(), SelectionLength(), Admitted(t, converted), UndoRecord::New,
+                 ScrollRequest::ShowCaret);
 }
 
 bool EditBuffer::TypeText(std::string_view typed) {
@@ -127,12 +146,10 @@ bool EditBuffer::TypeText(std::string_view typed) {
     typingRun_ = true;
     return true;
   }
-  std::string keep = undo_->inserted;
-  if (!Replace(caret_, 0, t, false, ScrollRequest::ShowCaret)) {
+  if (!Replace(caret_, 0, t, UndoRecord::Extend, ScrollRequest::ShowCaret)) {
     typingRun_ = true;
     return false;
   }
-  undo_->inserted = keep.append(t);
   typingRun_ = true;
   return true;
 }
@@ -141,14 +158,14 @@ bool EditBuffer::DeleteBackward() {
   if (SelectionLength() > 0) return ReplaceSelection({});
   if (caret_ <= TextStart()) return false;
   Pos n = text_.CrLfAt(caret_ - 2) ? 2 : caret_ - text_.PrevCharStart(caret_, encoding_);
-  return Replace(caret_ - n, n, {}, true, ScrollRequest::ShowCaret);
+  return Replace(caret_ - n, n, {}, UndoRecord::New, ScrollRequest::ShowCaret);
 }
 
 bool EditBuffer::DeleteForward() {
   if (SelectionLength() > 0) return ReplaceSelection({});
   if (caret_ >= TextLength()) return false;
   Pos n = text_.CrLfAt(caret_) ? 2 : text_.NextCharStart(caret_, encoding_) - caret_;
-  return Replace(caret_, n, {}, true, ScrollRequest::ShowCaret);
+  return Replace(caret_, n, {}, UndoRecord::New, ScrollRequest::ShowCaret);
 }
 
 void EditBuffer::CopySelection(Clipboard& clipboard) const {
@@ -170,13 +187,10 @@ bool EditBuffer::PasteClipboard(const Clipboard& clipboard) {
 
 void EditBuffer::UndoLast() {
   if (!undo_) return;
-  UndoStep step = *undo_;
-  if (!Replace(step.at, static_cast<Pos>(step.inserted.size()), step.removed, false,
-               ScrollRequest::ShowCaret))
-    return;
-  // The undone change becomes the step, so a second undo redoes it.
-  undo_ = UndoStep{step.at, step.inserted, step.removed};
-  modified_ = true;
+  // The undone change becomes the step, so a second undo redoes it; the
+  // step's two texts change places, neither is copied.
+  Replace(undo_->at, static_cast<Pos>(undo_->inserted.size()), undo_->removed, UndoRecord::Swap,
+          ScrollRequest::ShowCaret);
 }
 
 // --------------------------------------------------------- whole-text edits
@@ -188,14 +202,22 @@ bool EditBuffer::AssignText(std::string_view t) { return AssignText(t, TextEncod
 bool EditBuffer::AssignText(std::string_view t, TextEncoding encoding) {
   if (Refuses(static_cast<Pos>(t.size()))) return false;
   if (encoding == TextEncoding::Utf8 && !IsValidUtf8(t)) encoding = TextEncoding::Windows1252;
-  Pos oldLen = TextLength();
-  text_.Assign(t);
+  const Pos oldLen = TextLength();
+  // The new text and its layout are made whole before the old ones go.
+  GapText fresh(t);
+  text_.Swap(fresh);
+  try {
+    lines_.SetEncoding(encoding);
+  } catch (...) {
+    text_.Swap(fresh);
+    throw;
+  }
+  fresh = GapText();  // the old text goes before the listeners hear of the new
   encoding_ = encoding;
   modified_ = false;
   undo_.reset();
   typingRun_ = false;
   anchor_ = caret_ = TextStart();
-  lines_.SetEncoding(encoding);
   BufferEvent e;
   e.textChanged = true;
   e.layoutChanged = true;
@@ -230,7 +252,7 @@ void EditBuffer::InsertLine(LineNo i, std::string_view line) {
   // A refusal at the capacity changes nothing, the selection included; the
   // error it throws is its report, so onRefused is not told as well.
   if (TextLength() + static_cast<Pos>(ins.size()) > capacity_) throw CommandError(kCapacityRefusal);
-  if (!Replace(at, 0, ins, true, ScrollRequest::None) || caret_ != at + static_cast<Pos>(s.size()) + 2)
+  if (!Replace(at, 0, ins, UndoRecord::New, ScrollRequest::None) || caret_ != at + static_cast<Pos>(s.size()) + 2)
     throw CommandError("Unable to insert a line");
 }
 
@@ -239,10 +261,10 @@ void EditBuffer::InsertLine(LineNo i, std::string_view line) {
 bool EditBuffer::SetEncoding(TextEncoding encoding) {
   if (encoding == encoding_) return true;
   if (encoding == TextEncoding::Utf8 && !IsValidUtf8(text_.View())) return false;
+  lines_.SetEncoding(encoding);  // the one step that can fail comes first
   encoding_ = encoding;
   undo_.reset();
   typingRun_ = false;
-  lines_.SetEncoding(encoding);
   anchor_ = caret_ = TextStart();
   BufferEvent e;
   e.layoutChanged = true;
@@ -254,10 +276,10 @@ bool EditBuffer::SetEncoding(TextEncoding encoding) {
 // --------------------------------------------------------------- word wrap
 
 void EditBuffer::SetLineWrap(bool on) {
+  lines_.SetWrap(on);  // the one step that can fail comes first
   undo_.reset();
   typingRun_ = false;
   anchor_ = caret_ = TextStart();
-  lines_.SetWrap(on);
   BufferEvent e;
   e.layoutChanged = true;
   e.scroll = ScrollRequest::Top;

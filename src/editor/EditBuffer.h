@@ -179,8 +179,16 @@ class EditBuffer {
     std::string inserted;  // bytes that are at `at` after it
   };
 
-  // The one primitive edit: every change of the text passes here.
-  bool Replace(Pos at, Pos len, std::string_view t, bool recordUndo, ScrollRequest scroll);
+  // What an edit does to the undo step.
+  enum class UndoRecord {
+    New,     // the edit becomes the step
+    Extend,  // the edit, at the end of the step's inserted bytes, joins it
+    Swap,    // the edit undoes the step, which becomes its own redo
+  };
+  // The one primitive edit: every change of the text passes here. It is
+  // whole or none: when an allocation fails it throws, and text, line
+  // starts, display lines, selection, flag and undo are as they were.
+  bool Replace(Pos at, Pos len, std::string_view t, UndoRecord undo, ScrollRequest scroll);
   // Tells onRefused when `newLength` bytes would not fit.
   bool Refuses(Pos newLength) const;
   void Notify(const BufferEvent& e) { listeners_.Notify(e); }

@@ -48,17 +48,34 @@ std::string_view GapText::Window(Pos from, Pos to) const {
 }
 
 std::string GapText::Copy(Pos from, Pos to) const {
+  std::string out;
+  AppendTo(out, from, to);
+  return out;
+}
+
+void GapText::AppendTo(std::string& out, Pos from, Pos to) const {
   from = std::clamp<Pos>(from, 0, size_);
   to = std::clamp<Pos>(to, from, size_);
-  std::string out;
-  out.reserve(static_cast<std::size_t>(to - from));
+  out.reserve(out.size() + static_cast<std::size_t>(to - from));
   const char* b = bytes_.data();
   if (from < gap_) out.append(b + from, static_cast<std::size_t>(std::min(to, gap_) - from));
   if (to > gap_) {
     const Pos after = std::max(from, gap_);
     out.append(b + after + GapLength(), static_cast<std::size_t>(to - after));
   }
-  return out;
+}
+
+void GapText::CopyTo(char* out, Pos from, Pos to) const {
+  const char* b = bytes_.data();
+  if (from < gap_ && from < to) {
+    const Pos end = std::min(to, gap_);
+    std::memcpy(out, b + from, static_cast<std::size_t>(end - from));
+    out += end - from;
+  }
+  if (to > gap_ && to > from) {
+    const Pos after = std::max(from, gap_);
+    std::memcpy(out, b + after + GapLength(), static_cast<std::size_t>(to - after));
+  }
 }
 
 Pos GapText::Find(char c, Pos from, Pos to) const {
@@ -137,23 +154,23 @@ void GapText::Replace(Pos at, Pos length, std::string_view text) {
     return;
   }
   const auto inserted = static_cast<Pos>(text.size());
-  MoveGap(at);
-  size_ -= length;  // the removed bytes join the gap
-  if (inserted > GapLength()) {
-    // Out of room: a new buffer with the gap at the edit.
-    const Pos gap = GapFor(size_ + inserted);
-    std::vector<char> grown(static_cast<std::size_t>(size_ + inserted + gap));
-    const char* b = bytes_.data();
-    const Pos tail = size_ - at;
-    if (at > 0) std::memcpy(grown.data(), b, static_cast<std::size_t>(at));
-    if (tail > 0)
-      std::memcpy(grown.data() + grown.size() - static_cast<std::size_t>(tail),
-                  b + bytes_.size() - static_cast<std::size_t>(tail), static_cast<std::size_t>(tail));
+  const Pos size = size_ - length + inserted;
+  if (inserted > GapLength() + length) {
+    // Out of room: a new buffer with the gap at the edit, made whole before
+    // anything here changes, so a failed allocation leaves the text as it was.
+    std::vector<char> grown(static_cast<std::size_t>(size + GapFor(size)));
+    const Pos tail = size_ - at - length;
+    CopyTo(grown.data(), 0, at);
+    if (inserted > 0) std::memcpy(grown.data() + at, text.data(), text.size());
+    CopyTo(grown.data() + grown.size() - static_cast<std::size_t>(tail), at + length, size_);
     bytes_.swap(grown);
+  } else {
+    // The removed bytes join the gap; nothing here allocates.
+    MoveGap(at);
+    if (inserted > 0) std::memcpy(bytes_.data() + at, text.data(), text.size());
   }
-  if (inserted > 0) std::memcpy(bytes_.data() + at, text.data(), text.size());
   gap_ = at + inserted;
-  size_ += inserted;
+  size_ = size;
 }
 
 void GapText::Assign(std::string_view text) {

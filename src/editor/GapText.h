@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editor/Encoding.h"
@@ -30,7 +31,10 @@ class GapText {
   // Bytes [from, to) in one piece (clipped to the text), moving the gap out
   // of them when it lies inside: for short pieces around a position.
   std::string_view Window(Pos from, Pos to) const;
+  // Bytes [from, to) (clipped to the text), read from both sides of the gap
+  // without moving it, so a copy costs the bytes copied and nothing else.
   std::string Copy(Pos from, Pos to) const;
+  void AppendTo(std::string& out, Pos from, Pos to) const;
   bool CrLfAt(Pos i) const { return i >= 0 && i + 1 < size_ && (*this)[i] == '\r' && (*this)[i + 1] == '\n'; }
   // The first c in [from, to), or -1.
   Pos Find(char c, Pos from, Pos to) const;
@@ -43,13 +47,23 @@ class GapText {
   Pos PrevCharStart(Pos pos, TextEncoding encoding) const;
   Pos CharStartAtOrBefore(Pos pos, TextEncoding encoding) const;
 
-  // Replaces `length` bytes at `at` (both within the text) by `text`.
+  // Replaces `length` bytes at `at` (both within the text) by `text`. When
+  // it throws (out of memory) the text is as it was. Putting back what an
+  // edit removed never allocates: the room the text had before the edit is
+  // still there.
   void Replace(Pos at, Pos length, std::string_view text);
   void Assign(std::string_view text);
+  void Swap(GapText& other) noexcept {
+    bytes_.swap(other.bytes_);
+    std::swap(gap_, other.gap_);
+    std::swap(size_, other.size_);
+  }
 
  private:
   Pos GapLength() const { return static_cast<Pos>(bytes_.size()) - size_; }
   void MoveGap(Pos to) const;
+  // Bytes [from, to), within the text, to `out`, without moving the gap.
+  void CopyTo(char* out, Pos from, Pos to) const;
   // Bytes around pos copied out, with where pos falls in them.
   struct Around {
     char bytes[32];

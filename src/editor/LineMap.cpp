@@ -18,19 +18,38 @@ LineMap::LineMap(const GapText& text, bool wrap, const WrapMetrics& metrics, Tex
   Rebuild();
 }
 
+// Each of these lays out afresh with the new setting and keeps the old one
+// when that fails, so the map always describes its text as its settings say.
 void LineMap::SetEncoding(TextEncoding encoding) {
-  utf8_ = encoding == TextEncoding::Utf8;
-  Rebuild();
+  const bool old = std::exchange(utf8_, encoding == TextEncoding::Utf8);
+  try {
+    Rebuild();
+  } catch (...) {
+    utf8_ = old;
+    throw;
+  }
 }
 
 void LineMap::SetWrap(bool on) {
-  wrap_ = on;
-  Rebuild();
+  const bool old = std::exchange(wrap_, on);
+  try {
+    Rebuild();
+  } catch (...) {
+    wrap_ = old;
+    throw;
+  }
 }
 
 void LineMap::SetMetrics(const WrapMetrics& m) {
-  metrics_ = m;
-  if (wrap_) Rebuild();
+  WrapMetrics fresh = m;
+  std::swap(metrics_, fresh);
+  if (!wrap_) return;
+  try {
+    Rebuild();
+  } catch (...) {
+    std::swap(metrics_, fresh);
+    throw;
+  }
 }
 
 // ----------------------------------------------------------------- queries
@@ -197,9 +216,14 @@ LineChange LineMap::Update(Pos at, Pos removed, Pos inserted) {
   while (!hard.empty() && bounded && hard.back() >= newStop) hard.pop_back();
 
   const auto dispEnd = bounded ? std::max(oldFirst, display_.LowerBound(oldStop)) : display_.Size();
-  display_.Splice(oldFirst, dispEnd, disp, delta);
   const auto hardFirst = firstHard + 1;
   const auto hardEnd = bounded ? std::max(hardFirst, hard_.LowerBound(oldStop)) : hard_.Size();
+  // Room for both first: once one list is spliced, nothing may fail.
+  const auto dispAdded = static_cast<std::ptrdiff_t>(disp.size());
+  const auto hardAdded = static_cast<std::ptrdiff_t>(hard.size());
+  display_.Reserve(dispAdded - (dispEnd - oldFirst));
+  hard_.Reserve(hardAdded - (hardEnd - hardFirst));
+  display_.Splice(oldFirst, dispEnd, disp, delta);
   hard_.Splice(hardFirst, hardEnd, hard, delta);
   change.unchangedFrom = bounded ? newStop : TextLength() + 1;
   return change;

@@ -52,6 +52,8 @@ class LineMap {
   bool Wrap() const { return wrap_; }
   const WrapMetrics& Metrics() const { return metrics_; }
   // These lay the whole text out afresh (the metrics only while wrapping).
+  // Every change of the map, these and Update, is whole or none: when one
+  // throws (out of memory) the map is as it was.
   void SetWrap(bool on);
   void SetEncoding(TextEncoding encoding);
   void SetMetrics(const WrapMetrics& m);

@@ -31,20 +31,23 @@ bool LineStarts::Contains(Pos p) const {
   return i < Size() && (*this)[i] == p;
 }
 
+void LineStarts::Reserve(std::ptrdiff_t more) {
+  if (more <= gapLength_) return;
+  const std::ptrdiff_t tail = Size() - gap_;
+  const std::ptrdiff_t room = std::max<std::ptrdiff_t>(64, (Size() + more) / 16);
+  std::vector<Pos> grown(static_cast<std::size_t>(Size() + more + room));
+  std::copy_n(values_.begin(), gap_, grown.begin());
+  std::copy_n(values_.end() - tail, tail, grown.end() - tail);
+  values_.swap(grown);
+  gapLength_ = static_cast<std::ptrdiff_t>(values_.size()) - (gap_ + tail);
+}
+
 void LineStarts::Splice(std::ptrdiff_t first, std::ptrdiff_t last, const std::vector<Pos>& fresh, Pos delta) {
+  const auto added = static_cast<std::ptrdiff_t>(fresh.size());
+  Reserve(added - (last - first));  // the only step that can fail, and it changes no start
   MoveGap(last);
   gapLength_ += last - first;  // the replaced starts join the gap
   gap_ = first;
-  const auto added = static_cast<std::ptrdiff_t>(fresh.size());
-  if (added > gapLength_) {
-    const std::ptrdiff_t tail = Size() - gap_;
-    const std::ptrdiff_t room = std::max<std::ptrdiff_t>(64, (Size() + added) / 16);
-    std::vector<Pos> grown(static_cast<std::size_t>(Size() + added + room));
-    std::copy_n(values_.begin(), gap_, grown.begin());
-    std::copy_n(values_.end() - tail, tail, grown.end() - tail);
-    values_.swap(grown);
-    gapLength_ = static_cast<std::ptrdiff_t>(values_.size()) - (gap_ + tail);
-  }
   std::copy(fresh.begin(), fresh.end(), values_.begin() + gap_);
   gap_ += added;
   gapLength_ -= added;

@@ -26,8 +26,11 @@ class LineStarts {
   std::ptrdiff_t LowerBound(Pos p) const { return FirstAbove(p, true); }
   bool Contains(Pos p) const;
 
+  // Makes room for `more` starts beyond those there are, so that a Splice
+  // adding no more than that cannot fail. Changes no start.
+  void Reserve(std::ptrdiff_t more);
   // Replaces starts [first, last) by `fresh` and moves every start from
-  // `last` on by `delta`.
+  // `last` on by `delta`. When it throws (out of memory) nothing changed.
   void Splice(std::ptrdiff_t first, std::ptrdiff_t last, const std::vector<Pos>& fresh, Pos delta);
   void Assign(std::vector<Pos> starts);
   std::vector<Pos> Values() const;

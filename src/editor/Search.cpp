@@ -2,6 +2,7 @@
 #include "editor/Search.h"
 
 #include "editor/CaseFold.h"
+#include "editor/Encoding.h"
 
 #include <algorithm>
 #include <array>
@@ -17,76 +18,24 @@ unsigned char ByteAt(std::string_view s, Pos i) {
 
 Pos Size(std::string_view s) { return static_cast<Pos>(s.size()); }
 
-bool IsUtf8Continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-// Length of the well-formed UTF-8 sequence starting at i; 1 for an ASCII
-// byte and for a byte that starts no well-formed sequence (it stands alone).
-Pos Utf8CharLength(std::string_view s, Pos i) {
-  const unsigned char lead = ByteAt(s, i);
-  if (lead < 0xC2 || lead > 0xF4) return 1;
-  const Pos length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (i + length > Size(s)) return 1;
-  // The second byte's range also rules out overlong forms, surrogates and
-  // code points past U+10FFFF.
-  unsigned char low = 0x80, high = 0xBF;
-  if (lead == 0xE0) low = 0xA0;
-  if (lead == 0xED) high = 0x9F;
-  if (lead == 0xF0) low = 0x90;
-  if (lead == 0xF4) high = 0x8F;
-  const unsigned char second = ByteAt(s, i + 1);
-  if (second < low || second > high) return 1;
-  for (Pos k = 2; k < length; ++k) {
-    if (!IsUtf8Continuation(ByteAt(s, i + k))) return 1;
-  }
-  return length;
-}
+// Bytes of the character at i: a well-formed sequence, or one byte standing alone.
+Pos Utf8CharLength(std::string_view s, Pos i) { return std::max(1, Utf8SequenceLength(s, i)); }
 
 // A byte standing alone gets a value outside Unicode, so it equals only itself.
 constexpr char32_t kLoneByteBase = 0x110000;
 
-struct DecodedChar {
+// The character at i as search compares it: folded by Unicode simple case
+// folding, a lone byte as itself.
+struct FoldedChar {
   char32_t code;
   Pos length;  // bytes
 };
 
-DecodedChar DecodeUtf8(std::string_view s, Pos i) {
-  const unsigned char lead = ByteAt(s, i);
-  if (lead < 0x80) return {lead, 1};
-  const Pos length = Utf8CharLength(s, i);
-  if (length == 1) return {kLoneByteBase + lead, 1};
-  char32_t code = lead & (0x7F >> length);
-  for (Pos k = 1; k < length; ++k) code = (code << 6) | (ByteAt(s, i + k) & 0x3F);
-  return {code, length};
+FoldedChar FoldedCharAt(std::string_view s, Pos i) {
+  const DecodedChar d = DecodeUtf8Char(s, i);
+  if (!d.valid) return {kLoneByteBase + ByteAt(s, i), 1};
+  return {FoldCase(d.codePoint), d.length};
 }
-
-// A position between two bytes of one well-formed sequence is no character start.
-bool IsUtf8CharStart(std::string_view s, Pos p) {
-  if (p <= 0 || p >= Size(s) || !IsUtf8Continuation(ByteAt(s, p))) return true;
-  for (Pos q = p - 1; q >= 0 && q >= p - 3; --q) {
-    if (!IsUtf8Continuation(ByteAt(s, q))) return Utf8CharLength(s, q) <= p - q;
-  }
-  return true;
-}
-
-// Letters compare by Unicode simple case folding.
-char32_t FoldForSearch(char32_t c) { return FoldCase(c); }
-
-// Windows-1252 letters to lower case, accented ones included; every other
-// byte (the signs x and / among them) stays as it is.
-constexpr std::array<unsigned char, 256> MakeWindows1252Fold() {
-  std::array<unsigned char, 256> fold{};
-  for (int b = 0; b < 256; ++b) fold[b] = static_cast<unsigned char>(b);
-  for (int b = 'A'; b <= 'Z'; ++b) fold[b] = static_cast<unsigned char>(b + 32);
-  for (int b = 0xC0; b <= 0xDE; ++b) {
-    if (b != 0xD7) fold[b] = static_cast<unsigned char>(b + 32);
-  }
-  fold[0x8A] = 0x9A;  // S caron
-  fold[0x8C] = 0x9C;  // OE
-  fold[0x8E] = 0x9E;  // Z caron
-  fold[0x9F] = 0xFF;  // Y diaeresis
-  return fold;
-}
-constexpr std::array<unsigned char, 256> kWindows1252Fold = MakeWindows1252Fold();
 
 constexpr Pos kWholeText = PTRDIFF_MAX;
 
@@ -115,23 +64,22 @@ class NeedleMatcher {
       canStartMatch_[static_cast<unsigned char>(needle[0])] = true;
     } else if (!utf8_) {
       kind_ = MatchKind::FoldedBytes;
-      for (char c : needle) {
-        foldedBytes_.push_back(static_cast<char>(kWindows1252Fold[static_cast<unsigned char>(c)]));
-      }
+      for (int b = 0; b < 256; ++b) fold1252_[b] = FoldWindows1252(static_cast<unsigned char>(b));
+      for (char c : needle) foldedBytes_.push_back(static_cast<char>(fold1252_[static_cast<unsigned char>(c)]));
       for (int b = 0; b < 256; ++b) {
-        canStartMatch_[b] = kWindows1252Fold[b] == static_cast<unsigned char>(foldedBytes_[0]);
+        canStartMatch_[b] = fold1252_[b] == static_cast<unsigned char>(foldedBytes_[0]);
       }
     } else {
       kind_ = MatchKind::FoldedChars;
       for (Pos i = 0; i < Size(needle);) {
-        const DecodedChar d = DecodeUtf8(needle, i);
-        foldedChars_.push_back(FoldForSearch(d.code));
-        i += d.length;
+        const FoldedChar c = FoldedCharAt(needle, i);
+        foldedChars_.push_back(c.code);
+        i += c.length;
       }
       // An ASCII byte is a whole character; any other byte may start one
       // that folds to the needle's first (the kelvin sign folds to k).
       for (int b = 0; b < 256; ++b) {
-        canStartMatch_[b] = b >= 0x80 || FoldForSearch(static_cast<char32_t>(b)) == foldedChars_[0];
+        canStartMatch_[b] = b >= 0x80 || FoldCase(static_cast<char32_t>(b)) == foldedChars_[0];
       }
     }
   }
@@ -160,13 +108,26 @@ class NeedleMatcher {
       return std::nullopt;
     }
     Pos start = from;
-    while (start < size && !IsCharStart(start)) ++start;
-    while (start < size) {
-      const unsigned char b = ByteAt(text_, start);
-      if (canStartMatch_[b]) {
+    if (!utf8_) {
+      // Every byte a character: a loop of its own, kept free of the UTF-8
+      // walk's calls so the scan stays as tight as the bytes allow.
+      for (; start < size; ++start) {
+        if (!canStartMatch_[ByteAt(text_, start)]) continue;
         if (auto end = MatchEndAtCharStart(start)) return TextRange{start, *end};
       }
-      start += (utf8_ && b >= 0x80) ? Utf8CharLength(text_, start) : 1;
+      return std::nullopt;
+    }
+    while (start < size && !IsCharStart(start)) ++start;
+    // Local copies: the UTF-8 walk is a call the compiler cannot see into,
+    // and members would be read again after each one.
+    const std::string_view text = text_;
+    const std::array<bool, 256> canStart = canStartMatch_;
+    while (start < size) {
+      const unsigned char b = ByteAt(text, start);
+      if (canStart[b]) {
+        if (auto end = MatchEndAtCharStart(start)) return TextRange{start, *end};
+      }
+      start += b >= 0x80 ? Utf8CharLength(text, start) : 1;
     }
     return std::nullopt;
   }
@@ -193,11 +154,11 @@ class NeedleMatcher {
   }
 
  private:
-  bool IsCharStart(Pos p) const { return !utf8_ || IsUtf8CharStart(text_, p); }
+  bool IsCharStart(Pos p) const { return !utf8_ || tw::IsCharStart(text_, p); }
 
   bool FoldedBytesEqualAt(Pos start) const {
     for (Pos k = 0; k < Size(foldedBytes_); ++k) {
-      if (kWindows1252Fold[ByteAt(text_, start + k)] != static_cast<unsigned char>(foldedBytes_[k])) return false;
+      if (fold1252_[ByteAt(text_, start + k)] != static_cast<unsigned char>(foldedBytes_[k])) return false;
     }
     return true;
   }
@@ -228,9 +189,9 @@ class NeedleMatcher {
             ++at;
             continue;
           }
-          const DecodedChar d = DecodeUtf8(text_, at);
-          if (FoldForSearch(d.code) != wanted) return std::nullopt;
-          at += d.length;
+          const FoldedChar c = FoldedCharAt(text_, at);
+          if (c.code != wanted) return std::nullopt;
+          at += c.length;
         }
         return at;
       }
@@ -243,6 +204,7 @@ class NeedleMatcher {
   bool utf8_;
   bool searchable_ = false;
   MatchKind kind_ = MatchKind::ExactBytes;
+  std::array<unsigned char, 256> fold1252_{};  // CaseFold's Windows-1252 fold, at hand
   std::string foldedBytes_;              // the needle, Windows-1252 folded
   std::vector<char32_t> foldedChars_;    // the needle's characters, folded
   std::array<bool, 256> canStartMatch_{};  // byte values a match may begin with
@@ -306,25 +268,6 @@ ReplaceAllResult ReplaceAll(std::string_view text, std::string_view needle, std:
   }
   append(text.substr(static_cast<std::size_t>(copiedUpTo)));
   return result;
-}
-
-ReplaceStep ReplaceAndFindNext(std::string_view text, std::string_view needle, std::string_view replacement,
-                               TextRange selection, const SearchOptions& options) {
-  ReplaceStep step;
-  const TextRange sel = Clamped(selection, Size(text));
-  if (!IsMatch(text, needle, sel, options.rules)) {
-    step.text = text;
-    step.next = FindMatch(step.text, needle, sel, options);
-    return step;
-  }
-  step.replaced = true;
-  step.text.reserve(text.size() - static_cast<std::size_t>(sel.end - sel.start) + replacement.size());
-  step.text.append(text.substr(0, static_cast<std::size_t>(sel.start)));
-  step.text.append(replacement);
-  step.text.append(text.substr(static_cast<std::size_t>(sel.end)));
-  step.replacement = {sel.start, sel.start + Size(replacement)};
-  step.next = FindMatch(step.text, needle, step.replacement, options);
-  return step;
 }
 
 }  // namespace tw

@@ -58,17 +58,4 @@ ReplaceAllResult ReplaceAll(std::string_view text, std::string_view needle,
                             std::string_view replacement, const MatchRules& rules,
                             Pos capacity);
 
-struct ReplaceStep {
-  bool replaced = false;          // the selection was a match and now holds the replacement
-  std::string text;               // the text after the step (as it was when nothing was replaced)
-  TextRange replacement;          // where the replacement lies in `text`, when replaced
-  std::optional<TextRange> next;  // the match to select next, in `text`
-};
-
-// Replace: when the selection is exactly a match it becomes the replacement;
-// either way the next match (as FindMatch finds it) is looked for after that.
-ReplaceStep ReplaceAndFindNext(std::string_view text, std::string_view needle,
-                               std::string_view replacement, TextRange selection,
-                               const SearchOptions& options);
-
 }  // namespace tw

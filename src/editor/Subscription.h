@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -70,17 +71,25 @@ class ListenerList {
     return Subscription(slots_, id);
   }
 
+  // A listener that throws does not keep the others from hearing: every
+  // one is called, and then the first exception goes on to the caller.
   void Notify(const Event& e) {
     // The slots stay alive through the calls whatever a listener does.
     const std::shared_ptr<Slots> registry = slots_;
     ++registry->depth;
+    std::exception_ptr failure;
     const std::size_t count = registry->entries.size();
     for (std::size_t i = 0; i < count; ++i) {
       // A copy: the entry may be removed (and the vector grow) during the call.
       const std::shared_ptr<Listener> listener = registry->entries[i].listener;
-      if (listener) (*listener)(e);
+      try {
+        if (listener) (*listener)(e);
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
     }
     if (--registry->depth == 0) registry->Compact();
+    if (failure) std::rethrow_exception(failure);
   }
 
  private:

@@ -3,14 +3,16 @@
 #pragma once
 
 #include <exception>
-#include <functional>
 
 #include "editor/CommandError.h"
 #include "platform/Platform.h"
 
 namespace tw {
 
-inline void RunCommand(Platform& platform, const std::function<void()>& command) {
+// Any callable: the key and mouse handlers run through it too, so no
+// std::function is made on the typing path.
+template <typename Command>
+void RunCommand(Platform& platform, Command&& command) {
   try {
     command();
   } catch (const std::exception& e) {

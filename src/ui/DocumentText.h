@@ -1,6 +1,7 @@
 // DocumentText: a document's bytes as Qt text and back, in the document's
-// encoding, for the edges that speak Unicode (painting, typing, fields, the
-// system clipboard).
+// encoding: the one adapter for every edge that speaks Unicode (painting,
+// typing, input methods, fields, search, the system clipboard, screen
+// readers), so each reads and writes a character the same way.
 #pragma once
 
 #include <QString>

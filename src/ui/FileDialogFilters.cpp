@@ -2,13 +2,12 @@
 #include "ui/FileDialogFilters.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMessageBox>
 #include <QRegularExpression>
 
-#include <dirent.h>
+#include "platform/FileNames.h"
 
 namespace tw {
 
@@ -52,30 +51,15 @@ void MeantFileDialog::MatchSelectedFilter() {
   model->setNameFilters(MatchingWildcards(PatternsOfLabel(selectedNameFilter())));
 }
 
-namespace {
-
-// Whether `shown` is a file whose name is not UTF-8, as the dialog shows it
-// (U+FFFD for each such byte). The toolkit takes it for a missing file: it
-// would refuse to open it and replace it without asking.
-bool ShownNameOfAFile(const QString& shown) {
-  if (!shown.contains(QChar(0xFFFD))) return false;
-  const QFileInfo info(shown);
-  DIR* dir = ::opendir(QFile::encodeName(info.absolutePath()).constData());
-  if (!dir) return false;
-  bool found = false;
-  while (const dirent* entry = ::readdir(dir))
-    if (!found && QFile::decodeName(QByteArray(entry->d_name)) == info.fileName()) found = true;
-  ::closedir(dir);
-  return found;
-}
-
-}  // namespace
-
 void MeantFileDialog::accept() {
   // With no default suffix, the selection is the name exactly as typed.
   setDefaultSuffix(QString());
   const QStringList typed = selectedFiles();
-  const bool shownOnly = !typed.isEmpty() && !QFileInfo::exists(typed.front()) && ShownNameOfAFile(typed.front());
+  // A file whose name is not UTF-8, as the dialog shows it (U+FFFD for each
+  // odd byte): the toolkit takes it for a missing file, would refuse to open
+  // it and replace it without asking.
+  const bool shownOnly = !typed.isEmpty() && !QFileInfo::exists(typed.front()) &&
+                         FileNameOfShown(typed.front()) != typed.front();
   const bool exists = !typed.isEmpty() && (QFileInfo::exists(typed.front()) || shownOnly);
   if (!exists) setDefaultSuffix(extension_);
   if (!shownOnly) return QFileDialog::accept();

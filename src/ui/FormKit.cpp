@@ -1,10 +1,9 @@
 // FormKit: controls, radio-group keys, first focus, first-show preparation,
-// the command wrapper and the remembering open dialog.
+// and the command wrapper.
 #include "ui/FormKit.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -305,26 +304,11 @@ void PreloadStandardIcons(const QStyle& style) {
 void RunFormCommand(QWidget* form, Platform& platform, const std::function<void()>& handler,
                     FocusAfterCommand after) {
   RunCommand(platform, handler);
-  if (after != FocusAfterCommand::FormWindow) return;
+  if (after == FocusAfterCommand::AsLeft) return;
   QWidget* window = form->window();
-  if (!QApplication::activeWindow() && window->isVisible()) window->activateWindow();
-}
-
-// ------------------------------------------------------------ open dialog
-
-std::optional<QString> RememberingOpenDialog::Run(const QString& filter) {
-  FileDialogSpec request;
-  request.filter = filter;
-  request.initialName = lastName_;
-  std::optional<QString> chosen = platform_.OpenFileName(request);
-  if (chosen) lastName_ = *chosen;
-  return chosen;
-}
-
-std::optional<QString> RememberingOpenDialog::ChooseNamePart(const QString& filter) {
-  std::optional<QString> chosen = Run(filter);
-  if (!chosen) return std::nullopt;
-  return QFileInfo(*chosen).fileName();
+  const bool noneActive = !QApplication::activeWindow();
+  if (noneActive && window->isVisible()) window->activateWindow();
+  if (after == FocusAfterCommand::BackToForm && (noneActive || window->isActiveWindow())) form->setFocus();
 }
 
 }  // namespace tw

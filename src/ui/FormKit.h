@@ -1,8 +1,8 @@
 // FormKit: what every dialog and snippet panel is built from: the context
 // a form is handed, the control factory, the one keyboard behaviour of
 // radio groups, focus on the first control, preparation on first show, the
-// command wrapper, the open dialog that remembers its choice and the read
-// of a field's text as bytes.
+// command wrapper and the read of a field's text as bytes. The open dialog
+// that remembers its choice, which the forms use too, is the platform's.
 #pragma once
 
 #include <QFont>
@@ -21,8 +21,10 @@
 #include "editor/EditBuffer.h"
 #include "editor/Transfer.h"
 #include "platform/Platform.h"
+#include "platform/RememberingOpenDialog.h"
 #include "platform/RunCommand.h"
 #include "snippets/PanelValues.h"
+#include "ui/FocusAfterCommand.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -49,8 +51,6 @@ struct FormContext {
 
   TransferTarget Transfer() const { return {editor, scratch, platform.SystemClipboard()}; }
 };
-using AppContext = FormContext;
-using PanelContext = FormContext;
 
 // ------------------------------------------------------------ controls
 
@@ -151,19 +151,8 @@ void PreloadStandardIcons(const QStyle& style);
 
 // ------------------------------------------------------------ commands
 
-// Where the keyboard goes when a command has run.
-enum class FocusAfterCommand {
-  // Wherever the command put it; a dialog's commands hand it to the main
-  // window themselves, asynchronously where a window manager activates.
-  AsLeft,
-  // Back to the form's window when no window is active: a modal box or
-  // dialog the command ran leaves none active when it closes where no
-  // window manager gives the activation back. For the panels, which live
-  // in the main window.
-  FormWindow,
-};
-
-// Runs `handler` through the error box wrapper.
+// Runs `handler` through the error box wrapper (RunCommand), then leaves the
+// keyboard as `after` says; `form` is the control or window it ran for.
 void RunFormCommand(QWidget* form, Platform& platform, const std::function<void()>& handler,
                     FocusAfterCommand after);
 
@@ -175,21 +164,5 @@ void ConnectCommand(QWidget* form, Platform& platform, Sender* sender, Signal si
     RunFormCommand(form, platform, h, after);
   });
 }
-
-// ------------------------------------------------------------ open dialog
-
-// An open dialog of a form's own: it offers the full name chosen last,
-// whether or not that choice was used.
-class RememberingOpenDialog {
- public:
-  explicit RememberingOpenDialog(Platform& platform) : platform_(platform) {}
-  std::optional<QString> Run(const QString& filter = QString());
-  // The name part (last path component) of the chosen file.
-  std::optional<QString> ChooseNamePart(const QString& filter = QString());
-
- private:
-  Platform& platform_;
-  QString lastName_;
-};
 
 }  // namespace tw

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "editor/WordMotion.h"
+#include "platform/RunCommand.h"
 #include "ui/Cp1252.h"
 #include "ui/DocumentText.h"
 #include "ui/MemoViewGlyphs.h"
@@ -42,16 +43,17 @@ bool IsTypeable(const QString& text) {
 
 }  // namespace
 
-MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, QWidget* parent)
-    : MemoView(buffer, clipboard, nullptr, parent) {}
+MemoView::MemoView(EditBuffer& buffer, Platform& platform, QWidget* parent)
+    : MemoView(buffer, platform, nullptr, parent) {}
 
-MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont& font, QWidget* parent)
-    : MemoView(buffer, clipboard, &font, parent) {}
+MemoView::MemoView(EditBuffer& buffer, Platform& platform, const QFont& font, QWidget* parent)
+    : MemoView(buffer, platform, &font, parent) {}
 
-MemoView::MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, QWidget* parent)
+MemoView::MemoView(EditBuffer& buffer, Platform& platform, const QFont* font, QWidget* parent)
     : QAbstractScrollArea(parent),
       buffer_(buffer),
-      clipboard_(clipboard),
+      platform_(platform),
+      clipboard_(platform.SystemClipboard()),
       textColour_(palette().color(QPalette::Text)),
       backgroundColour_(palette().color(QPalette::Base)) {
   setFocusPolicy(Qt::StrongFocus);
@@ -211,26 +213,31 @@ bool MemoView::event(QEvent* e) {
   return QAbstractScrollArea::event(e);
 }
 
+// Every handler that changes the buffer runs through the command wrapper: an
+// edit that throws (out of memory, a failing listener) shows the error box
+// and leaves the text as it was, and no exception reaches the event loop.
 void MemoView::keyPressEvent(QKeyEvent* e) {
-  const KeyCommand command = Classify(e);
-  const bool shift = e->modifiers() & Qt::ShiftModifier;
-  switch (command.action) {
-    case KeyAction::None: e->ignore(); return;
-    case KeyAction::Backspace: buffer_.DeleteBackward(); break;
-    case KeyAction::Delete: buffer_.DeleteForward(); break;
-    case KeyAction::Enter: TypeBytes("\r\n"); break;
-    case KeyAction::Type: TypeBytes(EncodeDocumentText(e->text(), buffer_.Encoding())); break;
-    case KeyAction::Copy: buffer_.CopySelection(clipboard_); break;
-    case KeyAction::Cut: buffer_.CutSelection(clipboard_); break;
-    case KeyAction::Paste: Paste(); break;
-    case KeyAction::Undo: buffer_.UndoLast(); break;
-    case KeyAction::SelectAll: buffer_.SelectAllText(); break;
-    // No overwrite mode: the key only flips the Insert state the status
-    // line shows, which its application-wide key watcher keeps.
-    case KeyAction::Insert: break;
-    case KeyAction::Move: Navigate(command.move, shift); break;
-  }
-  e->accept();
+  RunCommand(platform_, [this, e] {
+    const KeyCommand command = Classify(e);
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    switch (command.action) {
+      case KeyAction::None: e->ignore(); return;
+      case KeyAction::Backspace: buffer_.DeleteBackward(); break;
+      case KeyAction::Delete: buffer_.DeleteForward(); break;
+      case KeyAction::Enter: TypeBytes("\r\n"); break;
+      case KeyAction::Type: TypeBytes(EncodeDocumentText(e->text(), buffer_.Encoding())); break;
+      case KeyAction::Copy: buffer_.CopySelection(clipboard_); break;
+      case KeyAction::Cut: buffer_.CutSelection(clipboard_); break;
+      case KeyAction::Paste: Paste(); break;
+      case KeyAction::Undo: buffer_.UndoLast(); break;
+      case KeyAction::SelectAll: buffer_.SelectAllText(); break;
+      // No overwrite mode: the key only flips the Insert state the status
+      // line shows, which its application-wide key watcher keeps.
+      case KeyAction::Insert: break;
+      case KeyAction::Move: Navigate(command.move, shift); break;
+    }
+    e->accept();
+  });
 }
 
 void MemoView::TypeBytes(const std::string& bytes) {
@@ -259,15 +266,17 @@ void MemoView::Navigate(CaretMove move, bool extend) {
 // ----------------------------------------------------------- input methods
 
 void MemoView::inputMethodEvent(QInputMethodEvent* e) {
-  if (e->replacementLength() > 0) {
-    const Pos from = MoveByUtf16Units(buffer_.Caret(), e->replacementStart());
-    buffer_.SetSelection(from, MoveByUtf16Units(from, e->replacementLength()), ScrollRequest::ShowCaret);
-    if (e->commitString().isEmpty()) buffer_.ReplaceSelection({});
-  }
-  TypeBytes(EncodeDocumentText(e->commitString(), buffer_.Encoding()));
-  preedit_ = e->preeditString();
-  viewport()->update();
-  e->accept();
+  RunCommand(platform_, [this, e] {
+    if (e->replacementLength() > 0) {
+      const Pos from = MoveByUtf16Units(buffer_.Caret(), e->replacementStart());
+      buffer_.SetSelection(from, MoveByUtf16Units(from, e->replacementLength()), ScrollRequest::ShowCaret);
+      if (e->commitString().isEmpty()) buffer_.ReplaceSelection({});
+    }
+    TypeBytes(EncodeDocumentText(e->commitString(), buffer_.Encoding()));
+    preedit_ = e->preeditString();
+    viewport()->update();
+    e->accept();
+  });
 }
 
 QVariant MemoView::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -320,14 +329,16 @@ void MemoView::mousePressEvent(QMouseEvent* e) {
     e->ignore();
     return;
   }
-  const QPoint at = e->position().toPoint();
-  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
-  const Hit hit = PosAtX(line, at.x() - kLeftMargin + HScroll());
-  const bool extend = e->modifiers() & Qt::ShiftModifier;
-  Select(extend ? buffer_.Anchor() : hit.pos, hit);
-  dragging_ = true;
-  wordDrag_ = false;
-  lastMouse_ = at;
+  RunCommand(platform_, [this, e] {
+    const QPoint at = e->position().toPoint();
+    const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
+    const Hit hit = PosAtX(line, at.x() - kLeftMargin + HScroll());
+    const bool extend = e->modifiers() & Qt::ShiftModifier;
+    Select(extend ? buffer_.Anchor() : hit.pos, hit);
+    dragging_ = true;
+    wordDrag_ = false;
+    lastMouse_ = at;
+  });
 }
 
 void MemoView::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -335,18 +346,20 @@ void MemoView::mouseDoubleClickEvent(QMouseEvent* e) {
     e->ignore();
     return;
   }
-  const QPoint at = e->position().toPoint();
-  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
-  dragWord_ = WordAround(buffer_, CharAtX(line, at.x() - kLeftMargin + HScroll()));
-  Select(dragWord_.first, {dragWord_.second, false});
-  dragging_ = wordDrag_ = true;
-  lastMouse_ = at;
+  RunCommand(platform_, [this, e] {
+    const QPoint at = e->position().toPoint();
+    const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
+    dragWord_ = WordAround(buffer_, CharAtX(line, at.x() - kLeftMargin + HScroll()));
+    Select(dragWord_.first, {dragWord_.second, false});
+    dragging_ = wordDrag_ = true;
+    lastMouse_ = at;
+  });
 }
 
 void MemoView::mouseMoveEvent(QMouseEvent* e) {
   if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return;
   lastMouse_ = e->position().toPoint();
-  DragTo(lastMouse_);
+  RunCommand(platform_, [this] { DragTo(lastMouse_); });
   if (viewport()->rect().contains(lastMouse_))
     autoScroll_.stop();
   else if (!autoScroll_.isActive())
@@ -403,10 +416,12 @@ void MemoView::RestartBlink() {
 
 void MemoView::timerEvent(QTimerEvent* e) {
   if (e->timerId() == blink_.timerId()) {
-    caretOn_ = !caretOn_;
-    viewport()->update(CaretRect().adjusted(-1, 0, 1, 0));
+    RunCommand(platform_, [this] {
+      caretOn_ = !caretOn_;
+      viewport()->update(CaretRect().adjusted(-1, 0, 1, 0));
+    });
   } else if (e->timerId() == autoScroll_.timerId()) {
-    DragTo(lastMouse_);
+    RunCommand(platform_, [this] { DragTo(lastMouse_); });
   } else {
     QAbstractScrollArea::timerEvent(e);
   }

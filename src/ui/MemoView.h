@@ -22,6 +22,7 @@
 #include "editor/Clipboard.h"
 #include "editor/EditBuffer.h"
 #include "editor/LineXTable.h"
+#include "platform/Platform.h"
 
 namespace tw {
 
@@ -33,10 +34,12 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   Q_OBJECT
 
  public:
-  MemoView(EditBuffer& buffer, Clipboard& clipboard, QWidget* parent = nullptr);
+  // The platform gives the clipboard and the error box: a key, mouse or
+  // timer handler that throws shows the box, and the program goes on.
+  MemoView(EditBuffer& buffer, Platform& platform, QWidget* parent = nullptr);
   // Starts in `font` (see SetEditorFont), which spares measuring the
   // inherited font first: measuring a font is most of a view's cost.
-  MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont& font, QWidget* parent);
+  MemoView(EditBuffer& buffer, Platform& platform, const QFont& font, QWidget* parent);
   ~MemoView() override;
 
   EditBuffer& Buffer() const { return buffer_; }
@@ -81,7 +84,7 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  MemoView(EditBuffer& buffer, Clipboard& clipboard, const QFont* font, QWidget* parent);
+  MemoView(EditBuffer& buffer, Platform& platform, const QFont* font, QWidget* parent);
   enum class KeyAction {
     None, Move, Backspace, Delete, Enter, Copy, Cut, Paste, Undo, SelectAll, Insert, Type,
   };
@@ -182,7 +185,8 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
                  const QColor& highlightText, GlyphRuns& runs) const;
 
   EditBuffer& buffer_;
-  Clipboard& clipboard_;
+  Platform& platform_;
+  Clipboard& clipboard_;  // the platform's
   Subscription bufferSubscription_;  // dropped with the view, whichever of the two goes first
   std::unique_ptr<MemoAccessibleEvents> accessibleEvents_;  // tells screen readers every change
 

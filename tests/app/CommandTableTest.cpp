@@ -62,19 +62,19 @@ TEST(CommandTableFaults, nameEveryDisagreementWithTheMenuMap) {
     std::vector<std::string> faults;
   } cases[] = {
       {"agreement, a disabled item bound and one not",
-       {{"Cut1", KeyboardAfter::Editor, none}, {"Copy1", KeyboardAfter::Editor, none},
-        {"Save1", KeyboardAfter::Editor, none}},
+       {{"Cut1", FocusAfterCommand::BackToForm, none}, {"Copy1", FocusAfterCommand::BackToForm, none},
+        {"Save1", FocusAfterCommand::BackToForm, none}},
        {}},
       {"a misspelt name leaves its item unbound",
-       {{"Cut1", KeyboardAfter::Editor, none}, {"Copy2", KeyboardAfter::Editor, none}},
+       {{"Cut1", FocusAfterCommand::BackToForm, none}, {"Copy2", FocusAfterCommand::BackToForm, none}},
        {"binding of \"Copy2\", which is no menu item", "item \"Copy1\" bound to no command"}},
       {"an item bound twice",
-       {{"Cut1", KeyboardAfter::Editor, none}, {"Copy1", KeyboardAfter::Editor, none},
-        {"Cut1", KeyboardAfter::Command, none}},
+       {{"Cut1", FocusAfterCommand::BackToForm, none}, {"Copy1", FocusAfterCommand::BackToForm, none},
+        {"Cut1", FocusAfterCommand::FormWindow, none}},
        {"item \"Cut1\" bound more than once"}},
       {"a menu and a separator are no items",
-       {{"Cut1", KeyboardAfter::Editor, none}, {"Copy1", KeyboardAfter::Editor, none},
-        {"EditMenu", KeyboardAfter::Editor, none}, {"N2", KeyboardAfter::Editor, none}},
+       {{"Cut1", FocusAfterCommand::BackToForm, none}, {"Copy1", FocusAfterCommand::BackToForm, none},
+        {"EditMenu", FocusAfterCommand::BackToForm, none}, {"N2", FocusAfterCommand::BackToForm, none}},
        {"binding of \"EditMenu\", which is a menu or a separator",
         "binding of \"N2\", which is a menu or a separator"}},
   };
@@ -86,11 +86,11 @@ TEST(CommandTableFaults, nameEveryDisagreementWithTheMenuMap) {
 TEST(CommandTableDeathTest, aMisspeltBindingStopsTheProgramAtStartInEveryBuild) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   constexpr MenuEntry menu[] = {{nullptr, "EditMenu", "&Edit", MenuKind::Menu}, {"EditMenu", "Cut1", "&Cut"}};
-  const std::vector<CommandBinding> table = {{"Cutt1", KeyboardAfter::Editor, [] {}}};
+  const std::vector<CommandBinding> table = {{"Cutt1", FocusAfterCommand::BackToForm, [] {}}};
   EXPECT_DEATH(RequireAgreement(menu, table), "Cutt1");
   test::FakePlatform platform;
   Program program(platform);
-  EXPECT_DEATH(program.Main().Bind({"Cutt1", KeyboardAfter::Editor, [] {}}), "Cutt1");
+  EXPECT_DEATH(program.Main().Bind({"Cutt1", FocusAfterCommand::BackToForm, [] {}}), "Cutt1");
 }
 
 // The view, the panels and the status line refer to buffers the main window

@@ -35,6 +35,15 @@ class MainWindowTest : public test::ProgramFixture {
   }
 };
 
+TEST_F(MainWindowTest, ShowingTheWindowAgainKeepsUnsavedChanges) {
+  editor().TypeText("typed");
+  form()->hide();
+  form()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form()));
+  EXPECT_TRUE(editor().ModifiedFlag());
+  EXPECT_EQ(editor().Text(), "typed\r\n");
+}
+
 TEST_F(MainWindowTest, StartsWithOneLineBreakCleanFlagAndNewFileCaption) {
   EXPECT_EQ(form()->windowTitle(), "Tagwright");
   EXPECT_EQ(editor().Text(), "\r\n");
@@ -65,6 +74,9 @@ TEST(MainWindowStart, ShowingTheWindowClearsTheModifiedFlag) {
   program.Start();
   EXPECT_FALSE(program.Main().Editor().ModifiedFlag());
 }
+
+// Only start-up settles the flag: a window shown again (restored from the
+// taskbar, brought back by the session) must not drop unsaved changes.
 
 TEST_F(MainWindowTest, CreatesTheFourteenWindowsInTheirOrderAndShowsOnlyTheMain) {
   QStringList names;
@@ -108,7 +120,7 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
   EXPECT_EQ(bar, QStringList({"&File", "&Edit", "Te&xt", "L&ayout", "Fo&rms", "&Insert", "&Link",
                               "&Style Sheets", "&Customise", "&About"}));
   EXPECT_EQ(Captions("FileMenu"),
-            QStringList({"&New", "&Open", "&Save", "S&ave as", "View in &Browser", "-", "E&xit"}));
+            QStringList({"&New", "&Open", "&Save", "S&ave as", "View in &Browser", "&Check Page", "-", "E&xit"}));
   EXPECT_EQ(Captions("New1"), QStringList({"&Standard", "&Frame Builder"}));
   EXPECT_EQ(Captions("EditMenu"),
             QStringList({"&Cut", "C&opy", "&Paste", "&Delete", "&Undo", "-", "&Word Wrap", "-", "&Find...",
@@ -313,7 +325,7 @@ TEST_F(MainWindowTest, WindowIsNeverNarrowerThan500) {
 }
 
 TEST_F(MainWindowTest, AFailingCommandShowsTheErrorBoxAndTheProgramGoesOn) {
-  form()->Bind({"Image1", KeyboardAfter::Editor, [] { throw CommandError("Unable to insert a line"); }});
+  form()->Bind({"Image1", FocusAfterCommand::BackToForm, [] { throw CommandError("Unable to insert a line"); }});
   Trigger("Image1");
   ASSERT_EQ(platform.messages.size(), 1u);
   const MessageSpec& box = platform.messages[0];

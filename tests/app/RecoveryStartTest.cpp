@@ -20,6 +20,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "dialogs/BodyProperties.h"
 #include "document/DocumentCommands.h"
 #include "document/RecoveryRecord.h"
 #include "document/RecoveryStore.h"
@@ -255,10 +256,37 @@ TEST_F(RecoveryAtStart, unsavedTypingIsKeptWithinTwoSecondsAndGoneAfterANormalEn
         Trigger("Open1");
         break;
     }
-    EXPECT_TRUE(RecordFiles().empty());
+    // A write still going on is given up, not waited for: the file goes once it is done.
+    EXPECT_TRUE(WaitFor([&] { return RecordFiles().empty(); }));
     EndProgramAbruptly();
     StartProgram();
     EXPECT_TRUE(platform.messages.empty());
+    EndProgramAbruptly();
+  }
+}
+
+// New and the page template keep the old name for the save dialog, but the
+// text is no file's: a recovered copy must not be saved over that file.
+TEST_F(RecoveryAtStart, aPageOfNoFileIsKeptAsANewFileThoughTheOldNameStays) {
+  for (const char* item : {"Standard1", "AnnualReport1"}) {
+    SCOPED_TRACE(item);
+    SetUp();
+    QDir(Folder()).removeRecursively();
+    WriteRaw(Path("page.htm"), "page");
+    StartProgram();
+    platform.openAnswers = {Path("page.htm")};
+    Trigger("Open1");
+    Trigger(item);
+    if (auto* dialog = program->Windows().bodyProperties.IfBuilt()) dialog->hide();  // left unconfirmed
+    Editor().SetCaret(0);
+    Editor().TypeText("typed");
+    ASSERT_TRUE(WaitFor([&] { return OnlyRecord().has_value(); }));
+    EXPECT_EQ(OnlyRecord()->text, Editor().Text());
+    EXPECT_EQ(OnlyRecord()->fileName, QString());
+    EXPECT_EQ(Main().Document().CurrentFileName(), Path("page.htm"));
+    EXPECT_FALSE(Main().Document().HasFile());
+    EXPECT_FALSE(SaveEnabled());
+    Trigger("Exit1");
     EndProgramAbruptly();
   }
 }

@@ -183,6 +183,36 @@ TEST_F(SearchAndBrowser, ViewInBrowserSavesANamedDocumentFirstAndHandsOverItsUrl
   EXPECT_EQ(platform.messages[0].caption, "Tagwright");
 }
 
+// The file another program changed is not the text shown: after No there
+// is nothing of the document's to browse.
+TEST_F(SearchAndBrowser, ViewInBrowserOpensNothingWhenTheUserKeepsAnotherProgramsChange) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("page.htm"));
+  platform.saveAnswers.push_back(path);
+  Trigger("Saveas1");
+  TypeInEditor("mine");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("theirs, longer\r\n");
+  }
+
+  platform.messageAnswers.assign({MsgButton::No});
+  Trigger("ViewinBrowser1");
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, path + " was changed by another program. Overwrite it?");
+  EXPECT_TRUE(platform.browserUrls.empty());
+  EXPECT_EQ(FileBytes(path), QByteArray("theirs, longer\r\n"));
+  EXPECT_TRUE(editor().ModifiedFlag());
+
+  // Yes writes the text, and that is what the browser gets.
+  platform.messageAnswers.assign({MsgButton::Yes});
+  Trigger("ViewinBrowser1");
+  EXPECT_EQ(FileBytes(path), QByteArray("mine\r\n"));
+  ASSERT_EQ(platform.browserUrls.size(), 1u);
+  EXPECT_EQ(platform.browserUrls[0], QUrl::fromLocalFile(path));
+}
+
 TEST_F(SearchAndBrowser, ANewDocumentGoesThroughTheSaveDialogAndCancelOpensNothing) {
   QTemporaryDir dir;
   TypeInEditor("new");

@@ -120,6 +120,7 @@ TEST_F(Templates, AnnualReportOnAnUnchangedDocumentAsksNothing) {
   EXPECT_EQ(editor().Caret(), editor().TextLength());
   EXPECT_TRUE(editor().ModifiedFlag());
   EXPECT_FALSE(SaveEnabled());
+  EXPECT_FALSE(form()->Document().HasFile());
   EXPECT_EQ(form()->Status()->Caption(), "  new file");
   EXPECT_EQ(form()->Document().OpenDialogName(), "/x/kept.htm");
 }
@@ -164,6 +165,7 @@ TEST_F(Templates, AnnualReportSettlesUnsavedChangesFirst) {
       EXPECT_TRUE(SaveEnabled());
       EXPECT_EQ(platform.clipboard.Text(), "clip");
     }
+    EXPECT_EQ(form()->Document().HasFile(), !c.replaced);
     EXPECT_TRUE(editor().ModifiedFlag());
     EXPECT_EQ(form()->Status()->Caption(), " page.htm");
     EXPECT_EQ(form()->Document().CurrentFileName(), opened);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "dialogs/AdvancedImage.h"
 #include "dialogs/BodyProperties.h"
@@ -82,14 +84,50 @@ TEST_F(DialogKeys, TabEntersARadioGroupAtItsCheckedButton) {
   Open(table);
   auto* autoButton = Child<QRadioButton>(&table, "Auto");
   auto* manual = Child<QRadioButton>(&table, "Manual");
-  manual->setFocus(Qt::TabFocusReason);
-  manual->click();
-  autoButton->setChecked(true);  // as the forced switch for wide tables does
-  QWidget* before = manual->previousInFocusChain();
-  before->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(before, Qt::Key_Tab);
-  QTRY_COMPARE(QApplication::focusWidget(), autoButton);
+  const std::vector<QRadioButton*> group = RadioGroupOf(autoButton);
+  ASSERT_EQ(group.size(), 2u);
+  // The control Tab (or Shift+Tab) leaves for the group from.
+  auto neighbour = [](QWidget* w, bool forward) {
+    do w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
+    return w;
+  };
+  // The checked button is the one the key would not reach by itself. Qt's
+  // own Tab already skips the unchecked buttons of a plain group; the form
+  // kit's rule holds wherever the focus lands on one by Tab or Shift+Tab.
+  struct Case {
+    const char* what;
+    QRadioButton* checked;
+    std::function<void()> enter;
+  } cases[] = {
+      {"Tab from before the group", group.back(),
+       [&] {
+         QWidget* before = neighbour(group.front(), false);
+         before->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(before, Qt::Key_Tab);
+       }},
+      {"Shift+Tab from after the group", group.front(),
+       [&] {
+         QWidget* after = neighbour(group.back(), true);
+         after->setFocus(Qt::TabFocusReason);
+         QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+       }},
+      {"Tab landing on an unchecked button", group.back(), [&] { group.front()->setFocus(Qt::TabFocusReason); }},
+      {"Shift+Tab landing on an unchecked button", group.front(),
+       [&] { group.back()->setFocus(Qt::BacktabFocusReason); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.checked->setFocus(Qt::TabFocusReason);
+    c.checked->click();
+    neighbour(group.front(), false)->setFocus(Qt::OtherFocusReason);  // out of the group
+    c.enter();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == c.checked; }, 1000))
+        << qPrintable(QApplication::focusWidget()->objectName());
+  }
   // An arrow checks the button it reaches.
+  autoButton->setFocus(Qt::TabFocusReason);
+  autoButton->setChecked(true);  // as the forced switch for wide tables does
   QTest::keyClick(autoButton, Qt::Key_Right);
   EXPECT_TRUE(manual->isChecked());
 }

@@ -70,7 +70,8 @@ TEST_F(RuleOptions, KeysTabThroughInOrderAltOIsOkAndEscapeCloses) {
 
   Open();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-  QTRY_VERIFY(!form->isVisible());
+  // A QTest check would not fail a GoogleTest test.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 1000));
   EXPECT_EQ(editor.Text(), "a<hr size=\"1\" width=\"100%\" align=\"center\">\r\nb");
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "commands/EditorSearch.h"
 #include "dialogs/SearchDialogs.h"
@@ -161,7 +162,9 @@ TEST_F(Find, TabVisitsTheControlsInOrderAndEscapeOrCancelHandsTheKeyboardBack) {
   Open();
   Type("ABC");
   Key(Qt::Key_F, Qt::AltModifier);  // Find Next by its accelerator
-  QTRY_COMPARE(Selection(), (Selected{0, 3}));
+  // A QTest check would not fail a GoogleTest test: wait, then expect.
+  (void)QTest::qWaitFor([&] { return Selection() == Selected{0, 3}; }, 1000);
+  EXPECT_EQ(Selection(), (Selected{0, 3}));
   Click("Button2");
   EXPECT_FALSE(form.isVisible());
   EXPECT_GT(focusCalls, before);
@@ -201,9 +204,67 @@ TEST_F(Replace, ReplaceFindsFirstThenReplacesTheMatchAndFindsTheNext) {
   EXPECT_TRUE(editor.CanUndo());
 
   Key(Qt::Key_R, Qt::AltModifier);
-  QTRY_COMPARE(editor.Text(), std::string("x x abc"));
+  (void)QTest::qWaitFor([&] { return editor.Text() == "x x abc"; }, 1000);
+  EXPECT_EQ(editor.Text(), "x x abc");
   EXPECT_EQ(Selection(), (Selected{4, 7}));
   EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Replace, ReplaceChangesTheSelectionOnlyWhenItMatchesAsAskedThenFindsTheNext) {
+  struct Case {
+    const char* what;
+    std::string text;
+    Selected selection;
+    bool matchCase;
+    std::string result;
+    std::optional<Selected> found;  // the next match, selected afterwards; none: "Cannot find"
+  } cases[] = {
+      {"a match is replaced", "abc ABC abc", {0, 3}, false, "x ABC abc", Selected{2, 5}},
+      {"case off: a selection differing in case matches", "abc ABC abc", {4, 7}, false, "abc x abc",
+       Selected{6, 9}},
+      {"case on: a selection differing only in case is no match", "abc ABC abc", {4, 7}, true, "abc ABC abc",
+       Selected{8, 11}},
+      {"a partial selection: only find", "abc ABC abc", {0, 2}, false, "abc ABC abc", Selected{4, 7}},
+      {"the last one, then round to the top", "abc abc", {4, 7}, false, "abc x", Selected{0, 3}},
+      {"the last match goes", "abc", {0, 3}, false, "x", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor.AssignText(c.text);
+    editor.SetSelection(c.selection.start, c.selection.end);
+    platform.messages.clear();
+    Open();
+    Child<QLineEdit>("Edit1")->setText(QStringLiteral("abc"));
+    Child<QLineEdit>("Edit2")->setText(QStringLiteral("x"));
+    Child<QCheckBox>("CheckBox1")->setChecked(c.matchCase);
+    Child<QCheckBox>("CheckBox2")->setChecked(true);
+    Click("Button2");
+    EXPECT_EQ(editor.Text(), c.result);
+    if (c.found) {
+      EXPECT_EQ(Selection(), *c.found);
+      EXPECT_TRUE(platform.messages.empty());
+    } else {
+      EXPECT_EQ(LastMessage(), "Cannot find \"abc\"");
+    }
+    form.hide();
+  }
+}
+
+// Text bound for the document holds no NUL, in either encoding: the
+// document never holds one.
+TEST(EditorSearchReplacement, aReplacementHoldingANulPutsNoNulIntoTheDocument) {
+  for (TextEncoding encoding : {TextEncoding::Windows1252, TextEncoding::Utf8}) {
+    test::FakePlatform platform;
+    EditBuffer editor;
+    ASSERT_TRUE(editor.AssignText("a b a", encoding));
+    EditorSearch search(editor, platform);
+    const QString replacement = QStringLiteral("x") + QChar(u'\0') + QStringLiteral("y");
+    editor.SetSelection(0, 1);
+    search.Replace({QStringLiteral("a"), true, true}, replacement);
+    EXPECT_EQ(editor.Text(), "xy b a");
+    search.ReplaceAll({QStringLiteral("a"), true, true}, replacement);
+    EXPECT_EQ(editor.Text(), "xy b xy");
+  }
 }
 
 TEST_F(Replace, ReplaceAllIsOneUndoStepAndSaysHowMany) {

@@ -17,9 +17,10 @@
 
 #include "app/MainWindow.h"
 #include "app/Program.h"
-#include "document/FileNames.h"
+#include "platform/FileNames.h"
 #include "document/RecoveryRecord.h"
 #include "document/RecoveryStore.h"
+#include "platform/RememberingOpenDialog.h"
 #include "statusline/StatusLine.h"
 #include "support/FakePlatform.h"
 
@@ -104,7 +105,7 @@ class ByteFileNames : public ::testing::Test {
   QByteArray Bytes(const char* name) const { return folder + "/" + name; }
   // As the program gets it from its command line.
   QString Named(const char* name) const { return FileNameFromBytes(Bytes(name)); }
-  // As the toolkit's file dialog hands it back.
+  // As the toolkit shows it.
   QString Shown(const char* name) const { return QFile::decodeName(Bytes(name)); }
 
   void StartProgram(const QString& atStart = QString()) {
@@ -143,27 +144,26 @@ TEST_F(ByteFileNames, openFromTheCommandLineShowsAReplacementAndSaveWritesTheSam
   EXPECT_EQ(Entries(folder), std::set<std::string>{"caf\xe9.htm"});
 }
 
-TEST_F(ByteFileNames, theFileDialogsNameTheFileAsTheyShowIt) {
+TEST_F(ByteFileNames, openAndSaveAsThroughTheDialogsKeepTheBytes) {
   WriteRaw(Bytes("other\xff.htm"), "other\r\n");
   StartProgram();
-  platform.openAnswers.push_back(Shown("caf\xe9.htm"));
+  platform.openAnswers.push_back(Named("caf\xe9.htm"));
   Trigger("Open1");
   ASSERT_TRUE(platform.messages.empty()) << platform.messages.front().text.toStdString();
   EXPECT_EQ(Main().Editor().Text(), "first\r\n");
   EXPECT_EQ(Main().Status()->Caption(), QStringLiteral(" caf\uFFFD.htm"));
 
   Main().Editor().ReplaceSelection("typed ");
-  platform.saveAnswers.push_back(Shown("other\xff.htm"));
+  platform.saveAnswers.push_back(Named("other\xff.htm"));
   Trigger("Saveas1");
   ASSERT_TRUE(platform.messages.empty()) << platform.messages.front().text.toStdString();
   EXPECT_EQ(ReadRaw(Bytes("other\xff.htm")), "typed first\r\n");
   EXPECT_EQ(ReadRaw(Bytes("caf\xe9.htm")), "first\r\n");
   EXPECT_EQ(Entries(folder), (std::set<std::string>{"caf\xe9.htm", "other\xff.htm"}));
   EXPECT_EQ(Main().Status()->Caption(), QStringLiteral(" other\uFFFD.htm"));
-  // The next dialog starts at the file last opened, named as it shows it.
-  platform.openAnswers.push_back(std::nullopt);
-  Trigger("Open1");
-  EXPECT_EQ(platform.openDialogs.back().initialName, Shown("caf\xe9.htm"));
+  // An image's name goes into its tag as shown.
+  platform.openAnswers.push_back(Named("caf\xe9.htm"));
+  EXPECT_EQ(RememberingOpenDialog(platform).ChooseNamePart(), Shown("caf\xe9.htm").mid(folder.size() + 1));
 }
 
 TEST_F(ByteFileNames, recoveredTextIsSavedUnderTheSameFile) {

@@ -204,6 +204,7 @@ TEST_F(DocumentCommandsTest, CommandsFollowTheAnswersAndTheStateTable) {
     EXPECT_EQ(docs->OpenDialogName(), Path(c.openName));
     EXPECT_EQ(caption, c.caption);
     EXPECT_EQ(saveEnabled, c.saveEnabled);
+    EXPECT_EQ(docs->HasFile(), c.saveEnabled);  // the Save item shows the document's own state
     EXPECT_EQ(static_cast<int>(platform->messages.size()), c.prompts);
     EXPECT_EQ(static_cast<int>(platform->saveDialogs.size()), c.saveDialogs);
     EXPECT_EQ(static_cast<int>(platform->openDialogs.size()), c.openDialogs);
@@ -243,6 +244,37 @@ TEST_F(DocumentCommandsTest, DialogsAndPromptAreSetUpAsTheProgramDefinesThem) {
   docs->SetOpenDialogName(Path("clip.wav"));
   docs->SaveAs();
   EXPECT_EQ(platform->saveDialogs.back().initialName, Path("clip.wav"));
+}
+
+// View in Browser opens the file only when the text went into it.
+TEST_F(DocumentCommandsTest, SaveAndSaveAsTellWhetherTheTextWasWritten) {
+  struct Case {
+    const char* name;
+    Command command;
+    bool otherProgramWrites;  // doc.htm changes on disk after the Open
+    std::vector<MsgButton> answers;
+    std::optional<QString> save;  // the save dialog's choice; none: cancelled
+    bool wrote;
+    std::string docOnDisk;
+  } cases[] = {
+      {"saveWrites", Command::Save, false, {}, std::nullopt, true, "edited\r\n"},
+      {"saveOverTheirChangeDeclined", Command::Save, true, {MsgButton::No}, std::nullopt, false, "theirs!\r\n"},
+      {"saveOverTheirChangeAccepted", Command::Save, true, {MsgButton::Yes}, std::nullopt, true, "edited\r\n"},
+      {"saveAsCancelled", Command::SaveAs, false, {}, std::nullopt, false, "old\r\n"},
+      {"saveAsElsewhere", Command::SaveAs, true, {}, "other.htm", true, "theirs!\r\n"},
+      {"saveAsOverTheirChangeDeclined", Command::SaveAs, true, {MsgButton::No}, "doc.htm", false, "theirs!\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    Begin(Start::Edited);
+    if (c.otherProgramWrites) WriteRaw("doc.htm", "theirs!\r\n");
+    Script(c.answers, c.save, std::nullopt);
+    const bool wrote = c.command == Command::Save ? docs->Save() : docs->SaveAs();
+    EXPECT_EQ(wrote, c.wrote);
+    EXPECT_EQ(editor.ModifiedFlag(), !c.wrote);
+    EXPECT_EQ(ReadRaw("doc.htm"), c.docOnDisk);
+  }
 }
 
 TEST_F(DocumentCommandsTest, FailedOpenKeepsTheDocument) {

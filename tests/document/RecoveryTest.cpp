@@ -2,6 +2,7 @@
 // when their program is gone; and a file's identity and write permission.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +12,10 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <new>
+#include <random>
+#include <set>
+#include <system_error>
 #include <string>
 
 #include <fcntl.h>
@@ -24,6 +29,7 @@
 #include "document/RecoveryKeeper.h"
 #include "document/RecoveryStore.h"
 #include "editor/EditBuffer.h"
+#include "support/FakePlatform.h"
 
 namespace tw {
 namespace {
@@ -441,11 +447,20 @@ TEST_F(Recovery, restoredTextIsWhatAnOpenWouldGiveAndSaysWhenThatChangedIt) {
 class Keeper : public Recovery {
  protected:
   RecoveryStore store;
-  RecoveryRecord current = kSample;
-  RecoveryKeeper keeper{store, [this] { return current; }};
+  EditBuffer editor{kSample.text};
+  RecoveryRecord fields{{}, kSample.encoding, kSample.fileName};
+  std::function<void()> beforeFields;  // runs as the keeper reads the fields
+  test::FakePlatform platform;
+  RecoveryKeeper keeper{store, editor,
+                        [this] {
+                          if (beforeFields) beforeFields();
+                          return fields;
+                        },
+                        platform};
 
   bool Written() const { return store.HasRecord(); }
   RecoveryRecord OnDisk() const { return DecodeRecoveryRecord(ReadRaw(store.RecordPath())).value_or(RecoveryRecord{}); }
+  RecoveryRecord Current() const { return {std::string(editor.Text()), fields.encoding, fields.fileName}; }
 };
 
 TEST_F(Keeper, writesSoonAfterAChangeButNotAtOnce) {
@@ -455,20 +470,53 @@ TEST_F(Keeper, writesSoonAfterAChangeButNotAtOnce) {
   ASSERT_TRUE(WaitUntil([this] { return Written(); }, 10s));
   EXPECT_TRUE(OnDisk() == kSample);
 
-  current.text = "changed again";
+  editor.AssignText("changed again");
   keeper.DocumentChanged();
-  ASSERT_TRUE(WaitUntil([this] { return OnDisk() == current; }, 10s));
+  ASSERT_TRUE(WaitUntil([this] { return OnDisk() == Current(); }, 10s));
 }
 
 TEST_F(Keeper, steadyTypingIsStillKept) {
   bool writtenWhileTyping = false;
   for (int i = 0; i < 100 && !writtenWhileTyping; ++i) {
-    current.text += 'x';
+    editor.TypeText("x");
     keeper.DocumentChanged();
     QTest::qWait(100);
     writtenWhileTyping = Written();
   }
   EXPECT_TRUE(writtenWhileTyping) << "changes that never pause must not postpone the copy forever";
+}
+
+// The text is copied in pieces between events while the typing goes on,
+// and edits anywhere come in between; each record written is the text the
+// editor had when its copy was complete, not a mixture of two moments.
+TEST_F(Keeper, aCopyTakenWhileTypingGoesOnIsATextTheEditorHad) {
+  const Pos middle = 2 * 1024 * 1024;
+  editor.AssignText(std::string(2 * middle, 'x'));
+  std::set<std::size_t> completeCopies;  // hashes of the text as each copy was complete
+  beforeFields = [&] { completeCopies.insert(std::hash<std::string_view>()(editor.Text())); };
+  std::set<std::size_t> written;
+  Pos caret = middle;
+  std::mt19937 random(29);
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  for (int step = 1; written.size() < 3 && std::chrono::steady_clock::now() < deadline; ++step) {
+    const char letter = static_cast<char>('a' + step % 26);
+    if (step % 4 == 0) {  // an edit anywhere, over copied bytes or not
+      const Pos at = std::uniform_int_distribution<Pos>(0, editor.TextLength() - 3)(random);
+      editor.SetSelection(at, at + 1 + step % 3);
+      editor.ReplaceSelection(std::string(1 + step % 2, letter));
+    } else {
+      editor.SetCaret(caret);
+      editor.TypeText(std::string(1, letter));
+      ++caret;
+    }
+    keeper.DocumentChanged();
+    QCoreApplication::processEvents();  // about one piece of the copy a step
+    if (step % 20 != 0 || !Written()) continue;
+    const std::size_t onDisk = std::hash<std::string>()(OnDisk().text);
+    ASSERT_TRUE(completeCopies.count(onDisk)) << "a record that was never the editor's text";
+    written.insert(onDisk);
+  }
+  EXPECT_EQ(written.size(), 3u) << "records written while typing";
 }
 
 TEST_F(Keeper, savedReplacedOrEndedRemovesTheFile) {
@@ -481,8 +529,10 @@ TEST_F(Keeper, savedReplacedOrEndedRemovesTheFile) {
     SCOPED_TRACE(what);
     keeper.DocumentChanged();
     ASSERT_TRUE(WaitUntil([this] { return Written(); }, 10s));
+    // A write still going on is given up, not waited for; it takes the
+    // file with it when it is done.
     (keeper.*event)();
-    EXPECT_FALSE(Written());
+    EXPECT_TRUE(WaitUntil([this] { return !Written(); }, 10s));
 
     // A change just before the event must not bring the file back later.
     keeper.DocumentChanged();
@@ -492,6 +542,32 @@ TEST_F(Keeper, savedReplacedOrEndedRemovesTheFile) {
   }
   keeper.DocumentChanged();
   EXPECT_FALSE(keeper.WritePending()) << "after the end, changes are no longer kept";
+}
+
+// A failure when a write is due (no memory for the copy, no thread for the
+// write) shows the error box; the program and the keeping go on.
+TEST_F(Keeper, aFailureWhenAWriteIsDueShowsTheErrorBoxAndKeepingGoesOn) {
+  const std::pair<const char*, std::function<void()>> failures[] = {
+      {"out of memory", [] { throw std::bad_alloc(); }},
+      {"no thread", [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); }},
+  };
+  for (const auto& [what, failure] : failures) {
+    SCOPED_TRACE(what);
+    platform.messages.clear();
+    beforeFields = failure;
+    keeper.DocumentChanged();
+    ASSERT_TRUE(WaitUntil([this] { return !platform.messages.empty(); }, 10s));
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages.front().caption, QStringLiteral("Tagwright"));
+    EXPECT_FALSE(keeper.WritePending());
+
+    beforeFields = {};
+    editor.TypeText(what);
+    keeper.DocumentChanged();
+    ASSERT_TRUE(WaitUntil([this] { return OnDisk() == Current(); }, 10s));
+    keeper.DocumentSaved();
+    ASSERT_TRUE(WaitUntil([this] { return !Written(); }, 10s));
+  }
 }
 
 // Times are set by hand: a rewrite within one clock tick of the file

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,39 @@ TEST(BufferListeners, AListenerThatEditsTheBufferNotifiesEveryoneOfBoth) {
   EXPECT_EQ(heard, (std::vector<std::string>{"editor: text", "editor: caret", "watcher: caret",
                                              "watcher: text"}));
   EXPECT_EQ(b.Caret(), 0);
+}
+
+// A listener that throws keeps no one else from hearing, now or later, and
+// the caller learns of the first failure.
+TEST(BufferListeners, AThrowingListenerStopsNoOneAndTheCallerHearsOfIt) {
+  EditBuffer b("abc");
+  std::vector<std::string> heard;
+  bool throwing = true;
+  auto first = b.AddListener([&](const BufferEvent&) {
+    heard.push_back("first");
+    if (throwing) throw std::runtime_error("first failed");
+  });
+  auto second = b.AddListener([&](const BufferEvent&) {
+    heard.push_back("second");
+    if (throwing) throw std::runtime_error("second failed");
+  });
+  std::optional<Subscription> third = b.AddListener([&](const BufferEvent&) { heard.push_back("third"); });
+  try {
+    b.TypeText("d");
+    ADD_FAILURE() << "no exception reached the caller";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "first failed");
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(b.Text(), "dabc");  // the edit itself is done
+
+  // The list is not left as if a notification were still going on: a
+  // removal takes effect and the next change reaches everyone.
+  throwing = false;
+  third.reset();
+  heard.clear();
+  b.SetCaret(0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "editor/CaretNavigation.h"
 #include "editor/EditBuffer.h"
 #include "editor/WordMotion.h"
+#include "support/EditorLayout.h"
 
 namespace tw {
 namespace {
@@ -30,14 +31,6 @@ class FixedPitch : public LineGeometry {
  private:
   const EditBuffer& b_;
 };
-
-WrapMetrics FixedMetrics(double width) {
-  WrapMetrics m;
-  m.width = width;
-  m.advance.fill(10);
-  m.tabStop = 40;
-  return m;
-}
 
 struct Step {
   CaretMove move;

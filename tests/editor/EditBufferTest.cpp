@@ -6,27 +6,10 @@
 
 #include "editor/CommandError.h"
 #include "editor/EditBuffer.h"
+#include "support/EditorLayout.h"
 
 namespace tw {
 namespace {
-
-// Every byte 10 pixels wide, tab stops every 40: a line of width w holds
-// w / 10 characters.
-WrapMetrics FixedMetrics(double width) {
-  WrapMetrics m;
-  m.width = width;
-  m.advance.fill(10);
-  m.tabStop = 40;
-  return m;
-}
-
-// Checks that the incrementally kept hard and display lines equal a fresh
-// layout of the same text.
-void ExpectSameLinesAsFresh(const EditBuffer& b) {
-  const LineMap fresh(b.Content(), b.LineWrap(), b.Metrics());
-  EXPECT_EQ(fresh.DisplayStarts(), b.Lines().DisplayStarts()) << b.Text();
-  EXPECT_EQ(fresh.HardStarts(), b.Lines().HardStarts()) << b.Text();
-}
 
 TEST(EditBufferLineView, CountsLinesAsAppendSeesThem) {
   struct Case {
@@ -102,7 +85,7 @@ TEST(EditBufferLines, InsertAndAppendFollowTheLineRules) {
     EXPECT_EQ(b.Caret(), c.caret);
     EXPECT_EQ(b.SelectionLength(), 0);
     EXPECT_EQ(b.ModifiedFlag(), c.text != c.expected);
-    ExpectSameLinesAsFresh(b);
+    EXPECT_TRUE(SameLinesAsFresh(b));
   }
 }
 
@@ -212,7 +195,7 @@ TEST(EditBufferEdits, BackspaceAndDeleteTakeCrLfWhole) {
   EXPECT_FALSE(b.DeleteForward());
   b.SetCaret(0);
   EXPECT_FALSE(b.DeleteBackward());
-  ExpectSameLinesAsFresh(b);
+  EXPECT_TRUE(SameLinesAsFresh(b));
 }
 
 TEST(EditBufferUndo, SecondUndoRedoesAndFlagStaysSet) {
@@ -354,11 +337,11 @@ TEST(EditBufferWrap, IncrementalLayoutMatchesAFreshOneAfterEveryEdit) {
       b.SetSelection(e.anchor, e.caret);
       b.ReplaceSelection(e.text);
       SCOPED_TRACE(b.Text());
-      ExpectSameLinesAsFresh(b);
+      EXPECT_TRUE(SameLinesAsFresh(b));
       b.UndoLast();
-      ExpectSameLinesAsFresh(b);
+      EXPECT_TRUE(SameLinesAsFresh(b));
       b.UndoLast();
-      ExpectSameLinesAsFresh(b);
+      EXPECT_TRUE(SameLinesAsFresh(b));
     }
   }
 }

@@ -10,27 +10,10 @@
 #include "editor/CommandError.h"
 #include "editor/EditBuffer.h"
 #include "editor/LineMap.h"
+#include "support/EditorLayout.h"
 
 namespace tw {
 namespace {
-
-WrapMetrics FixedMetrics(double width) {
-  WrapMetrics m;
-  m.width = width;
-  m.advance.fill(10);
-  m.tabStop = 40;
-  return m;
-}
-
-// What the buffer's map says, next to what laying out its text afresh says.
-::testing::AssertionResult SameLinesAsFresh(const EditBuffer& b) {
-  const LineMap fresh(b.Content(), b.LineWrap(), b.Metrics());
-  if (fresh.DisplayStarts() != b.Lines().DisplayStarts())
-    return ::testing::AssertionFailure() << "display line starts differ";
-  if (fresh.HardStarts() != b.Lines().HardStarts())
-    return ::testing::AssertionFailure() << "hard line starts differ";
-  return ::testing::AssertionSuccess();
-}
 
 // What an edit's event says of its display lines is what the view repaints
 // by: lines starting before changedFrom are as they were, and those from

@@ -78,6 +78,10 @@ TEST(Search, FindMatchTable) {
        TextRange{4, 7}},
       {"backwards wraps to the bottom", "abc ABC abc", "abc", {0, 3}, kAnyCase, kWrap, kBackwards, k1252,
        TextRange{8, 11}},
+      {"backwards wrap with the caret inside the only match", "xaay", "aa", {2, 2}, kAnyCase, kWrap, kBackwards,
+       k1252, TextRange{1, 3}},
+      {"backwards over overlapping matches leaves the selection", "aaa", "aa", {1, 3}, kAnyCase, kWrap,
+       kBackwards, k1252, TextRange{0, 2}},
       {"backwards without wrap stops", "abc ABC abc", "abc", {0, 3}, kAnyCase, kNoWrap, kBackwards, k1252, kNone},
       {"backwards, a match across the caret is not before it", "abcabc", "BC", {5, 5}, kAnyCase, kNoWrap,
        kBackwards, kUtf8, TextRange{1, 3}},
@@ -161,38 +165,6 @@ TEST(Search, ReplaceAllTable) {
     EXPECT_EQ(result.text, c.expected);
     EXPECT_EQ(result.count, c.count);
     EXPECT_EQ(result.fits, c.fits);
-  }
-}
-
-TEST(Search, ReplaceReplacesAMatchingSelectionThenFindsTheNext) {
-  struct Case {
-    const char* name;
-    std::string text;
-    TextRange selection;
-    bool matchCase;
-    std::string expectedText;
-    bool replaced;
-    std::optional<TextRange> next;
-  } cases[] = {
-      {"a match is replaced", "abc ABC abc", {0, 3}, kAnyCase, "x ABC abc", true, TextRange{2, 5}},
-      {"another case is a match with case off", "abc ABC abc", {4, 7}, kAnyCase, "abc x abc", true,
-       TextRange{6, 9}},
-      {"with case on it is not: only find", "abc ABC abc", {4, 7}, kMatchCase, "abc ABC abc", false,
-       TextRange{8, 11}},
-      {"a partial selection: only find", "abc ABC abc", {0, 2}, kAnyCase, "abc ABC abc", false, TextRange{4, 7}},
-      {"the last one, then round to the top", "abc abc", {4, 7}, kAnyCase, "abc x", true, TextRange{0, 3}},
-      {"the last match goes", "abc", {0, 3}, kAnyCase, "x", true, kNone},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const SearchOptions options{{c.matchCase, k1252}, kWrap, kForwards};
-    const ReplaceStep step = ReplaceAndFindNext(c.text, "abc", "x", c.selection, options);
-    EXPECT_EQ(step.text, c.expectedText);
-    EXPECT_EQ(step.replaced, c.replaced);
-    if (c.replaced) {
-      EXPECT_EQ(step.replacement, (TextRange{c.selection.start, c.selection.start + 1}));
-    }
-    EXPECT_EQ(step.next, c.next);
   }
 }
 

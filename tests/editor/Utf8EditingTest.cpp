@@ -10,6 +10,7 @@
 #include "editor/EditBuffer.h"
 #include "editor/Encoding.h"
 #include "editor/WordMotion.h"
+#include "support/EditorLayout.h"
 
 namespace tw {
 namespace {
@@ -156,15 +157,14 @@ TEST(Utf8Editing, WordMovesTakeLettersOfAnyScriptAsWords) {
 TEST(Utf8Editing, WrapBreaksBetweenSequencesAndCountsThemOnce) {
   // Ten pixels a byte and no wide table: each character counts its first
   // byte's advance once, so "日日日日" is 40 pixels, not 120.
-  WrapMetrics m;
-  m.width = 35;
-  m.advance.fill(10);
+  WrapMetrics m = FixedMetrics(35);
   EditBuffer b;
   Utf8(b, kSun + kSun + kSun + kSun);
   b.SetWrapMetrics(m);
   b.SetLineWrap(true);
   ASSERT_EQ(b.DisplayLineCount(), 2);
   EXPECT_EQ(*b.LineOffset(1), 9);  // after the third character, not inside one
+  EXPECT_TRUE(SameLinesAsFresh(b));  // laid out afresh as UTF-8 too
   // With a wide table the characters take its widths: one 20-pixel 日 a line.
   m.wideAdvance = [](char32_t c) { return c == 0x65E5 ? 20.0 : 10.0; };
   b.SetWrapMetrics(m);

@@ -33,7 +33,7 @@ done
 # shared-library tools; a hand-written list would not carry them.
 depends="$(dpkg-deb -f "$DEB" Depends)"
 names="$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')"
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libx11-6; do
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libx11-6 libtidy5deb1; do
   grep -qxF -- "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 grep -qE "libqt6widgets6 \(>= [0-9.]+\)" <<<"$depends" || fail "Depends has no worked-out versions: $depends"

@@ -5,25 +5,12 @@
 # reached from the keyboard (accessibility.py does the reading).
 set -euo pipefail
 
-APP="$(realpath "$1")"
-HERE="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=scripts/require.sh
-. "$HERE/../../scripts/require.sh"
-require dbus-run-session gdbus python3
-
-# shellcheck source=tests/smoke/a11y-session.sh
-. "$HERE/a11y-session.sh" "$0" "$@"
-
-# shellcheck source=tests/smoke/xsession.sh
-. "$HERE/xsession.sh"
-start_display
-# Started before the program, which looks for it once as it starts.
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-  --method org.a11y.Bus.GetAddress >/dev/null
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+SMOKE=accessibility
+SMOKE_BUS=1
+# shellcheck source=tests/smoke/steps.sh
+. "$(dirname "$0")/steps.sh"
 
 check() { /usr/bin/python3 "$HERE/accessibility.py" Tagwright "$@"; }
-failures=0
 
 # The walk leaves every window open: it gets a run of its own, on an
 # unchanged document (a changed one would ask about saving first).

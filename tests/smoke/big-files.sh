@@ -8,23 +8,10 @@
 # shown are read from the accessibility bus, as a screen reader reads them.
 set -euo pipefail
 
-APP="$(realpath "$1")"
-HERE="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=scripts/require.sh
-. "$HERE/../../scripts/require.sh"
-require dbus-run-session gdbus xprop python3
-
-# shellcheck source=tests/smoke/a11y-session.sh
-. "$HERE/a11y-session.sh" "$0" "$@"
-
-# shellcheck source=tests/smoke/xsession.sh
-. "$HERE/xsession.sh"
 SMOKE=big-files
+SMOKE_BUS=1
 # shellcheck source=tests/smoke/steps.sh
-. "$HERE/steps.sh"
-
-start_display
-start_accessibility_bus
+. "$(dirname "$0")/steps.sh"
 start_app "$APP"
 
 # open_dialog: File > Open, the name box emptied, the keyboard in it.
@@ -44,8 +31,7 @@ editor_is() {
   xdotool windowfocus --sync "$WIN"
   sleep 0.3
   key ctrl+Home shift+ctrl+End ctrl+c
-  sleep 0.5
-  xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
+  read_clipboard 0.5
   cmp -s "$WORK/got" "$1" || wrong "$2: the editor holds $(wc -c <"$WORK/got") bytes, not those of $1"
 }
 

@@ -7,23 +7,10 @@
 # as a screen reader reads them.
 set -euo pipefail
 
-APP="$(realpath "$1")"
-HERE="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=scripts/require.sh
-. "$HERE/../../scripts/require.sh"
-require dbus-run-session gdbus xprop python3
-
-# shellcheck source=tests/smoke/a11y-session.sh
-. "$HERE/a11y-session.sh" "$0" "$@"
-
-# shellcheck source=tests/smoke/xsession.sh
-. "$HERE/xsession.sh"
 SMOKE=command-line
+SMOKE_BUS=1
 # shellcheck source=tests/smoke/steps.sh
-. "$HERE/steps.sh"
-
-start_display
-start_accessibility_bus
+. "$(dirname "$0")/steps.sh"
 
 # A name relative to the folder the program starts in, with mixed line ends.
 cd "$WORK"

@@ -5,14 +5,9 @@
 # back through the X clipboard; a typed marker shows where the caret stood.
 set -euo pipefail
 
-APP="$1"
 SMOKE=dialogs
-# shellcheck source=tests/smoke/xsession.sh
-. "$(dirname "$0")/xsession.sh"
 # shellcheck source=tests/smoke/steps.sh
 . "$(dirname "$0")/steps.sh"
-
-start_display
 
 start_app "$APP"
 

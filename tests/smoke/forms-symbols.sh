@@ -5,14 +5,10 @@
 # back through the X clipboard; a typed marker shows where the caret stood.
 set -euo pipefail
 
-APP="$1"
 SMOKE=forms-symbols
-# shellcheck source=tests/smoke/xsession.sh
-. "$(dirname "$0")/xsession.sh"
 # shellcheck source=tests/smoke/steps.sh
 . "$(dirname "$0")/steps.sh"
 
-start_display
 start_app "$APP"
 
 # --- Forms > Form, Yes with the start address: the seven skeleton lines,

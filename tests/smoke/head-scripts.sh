@@ -5,15 +5,11 @@
 # clipboard; a typed marker "|" shows where the caret stood.
 set -euo pipefail
 
-APP="$1"
 TEMPLATES="$(cd "$(dirname "$0")/../../src/templates" && pwd)"
 SMOKE=head-scripts
-# shellcheck source=tests/smoke/xsession.sh
-. "$(dirname "$0")/xsession.sh"
 # shellcheck source=tests/smoke/steps.sh
 . "$(dirname "$0")/steps.sh"
 
-start_display
 start_app "$APP"
 
 # The prompts have no title: the program's one visible window besides the

@@ -4,12 +4,9 @@
 # editor's text through the X clipboard.
 set -euo pipefail
 
-APP="$1"
-# shellcheck source=tests/smoke/xsession.sh
-. "$(dirname "$0")/xsession.sh"
-fail() { echo "keyboard-tags: FAIL: $*" >&2; exit 1; }
-
-start_display
+SMOKE=keyboard-tags
+# shellcheck source=tests/smoke/steps.sh
+. "$(dirname "$0")/steps.sh"
 
 start_app "$APP"
 
@@ -48,23 +45,19 @@ CASES=(
   "alt+i h Return|<hr>|"
 )
 
-failures=0
 for c in "${CASES[@]}"; do
   keys="${c%%|*}"
   want="${c#*|}"
   # Empty the editor, run the command, type the marker, copy everything.
   xdotool key --delay 30 ctrl+Home shift+ctrl+End Delete
   # shellcheck disable=SC2086
-  for k in $keys; do xdotool key "$k"; sleep 0.25; done
+  key $keys
   sleep 0.2
   xdotool type --delay 30 "|"
   xdotool key --delay 30 ctrl+Home shift+ctrl+End ctrl+c
   sleep 0.2
-  got="$(xclip -o -selection clipboard 2>/dev/null || true)"
-  if [ "$got" != "$want" ]; then
-    echo "keyboard-tags: '$keys' gave '$got', want '$want'" >&2
-    failures=$((failures + 1))
-  fi
+  got="$(clipboard_text)"
+  [ "$got" = "$want" ] || wrong "'$keys' gave '$got', want '$want'"
 done
 [ "$failures" -eq 0 ] || fail "$failures command(s) wrong"
 echo "keyboard-tags: passed"

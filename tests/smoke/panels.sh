@@ -7,15 +7,11 @@
 # the panels' grey ground against the editor's green.
 set -euo pipefail
 
-APP="$1"
-SMOKE=panels
 KEY_PAUSE=0.2
-# shellcheck source=tests/smoke/xsession.sh
-. "$(dirname "$0")/xsession.sh"
+SMOKE=panels
 # shellcheck source=tests/smoke/steps.sh
 . "$(dirname "$0")/steps.sh"
 
-start_display
 start_app "$APP"
 
 

@@ -5,16 +5,11 @@
 #   program-end.sh APP XPING
 set -euo pipefail
 
-APP="$1"
 XPING="$2"
 SMOKE=program-end
-# shellcheck source=tests/smoke/xsession.sh
-. "$(dirname "$0")/xsession.sh"
 # shellcheck source=tests/smoke/steps.sh
 . "$(dirname "$0")/steps.sh"
 require xwininfo
-
-start_display
 
 # The prompts have no title: the program's one visible window besides the
 # main one.

@@ -6,65 +6,14 @@
 # are read from the accessibility bus, as a screen reader reads them.
 set -euo pipefail
 
-APP="$(realpath "$1")"
-HERE="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=scripts/require.sh
-. "$HERE/../../scripts/require.sh"
-require dbus-run-session gdbus xprop python3 xclip
-
-# shellcheck source=tests/smoke/a11y-session.sh
-. "$HERE/a11y-session.sh" "$0" "$@"
-
-# shellcheck source=tests/smoke/xsession.sh
-. "$HERE/xsession.sh"
 SMOKE=recovery
+SMOKE_BUS=1
 # shellcheck source=tests/smoke/steps.sh
-. "$HERE/steps.sh"
-
-start_display
-start_accessibility_bus
+. "$(dirname "$0")/steps.sh"
 
 editor_holds() {
   key ctrl+Home shift+ctrl+End ctrl+c
   clipboard_is "$1" "$2"
-}
-
-launch() {
-  "$APP" "$@" >>"$WORK/app.log" 2>&1 &
-  APP_PID=$!
-  WIN=""
-  for _ in $(seq 1 100); do
-    # The main window, not a box titled the same: the box stands over it.
-    for id in $(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null); do
-      xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || WIN="$id"
-    done
-    [ -n "$WIN" ] && break
-    sleep 0.1
-  done
-  [ -n "$WIN" ] || fail "no window titled Tagwright"
-  xdotool windowfocus --sync "$WIN"
-  sleep 0.5
-}
-
-# box: the id of the box held over the main window, once one shows.
-box() {
-  local id
-  for _ in $(seq 1 50); do
-    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-      xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_MODAL' &&
-        { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-answer() {  # answer KEY CONTEXT: gives the box the keyboard and presses KEY
-  local id
-  id="$(box)" || fail "no box over the main window: $2"
-  xdotool windowfocus --sync "$id"
-  sleep 0.3
-  key "$1"
-  sleep 0.5
 }
 
 kill_app() {
@@ -75,13 +24,13 @@ kill_app() {
 cd "$WORK"
 
 # --- A new document typed into, kept, killed, recovered, saved.
-launch
+start_app "$APP"
 xdotool type --delay 30 "<p>kept & sound</p>"
 key Return
 xdotool type --delay 30 "caf"$'\xc3\xa9'
 sleep 3
 kill_app
-launch
+start_app "$APP"
 shows_text $'label\tRecover the unsaved text of new file?' || fail "no recovery question after the kill"
 answer alt+y "the recovery question"
 texts 2>/dev/null | grep -qF 'Recover the unsaved' && fail "the question is still shown after Yes"
@@ -104,7 +53,7 @@ cmp -s recovered.htm want.htm || fail "the saved text differs: $(od -c recovered
 xdotool type --delay 30 "more"
 sleep 3
 exit_app
-launch
+start_app "$APP"
 sleep 1
 texts 2>/dev/null | grep -qF 'Recover the unsaved' && fail "recovery offered after a normal Exit"
 [ -z "$(find "$WORK/state" -name '*.recovery' 2>/dev/null)" ] || fail "a recovery file is left after Exit"

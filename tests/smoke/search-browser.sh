@@ -5,10 +5,7 @@
 # browser through a stand-in opener that records what it is handed.
 set -euo pipefail
 
-APP="$1"
 SMOKE=search-browser
-# shellcheck source=tests/smoke/xsession.sh
-. "$(dirname "$0")/xsession.sh"
 # shellcheck source=tests/smoke/steps.sh
 . "$(dirname "$0")/steps.sh"
 
@@ -20,8 +17,6 @@ printf '%s\n' "\$1" >>"$WORK/opened"
 EOF
 chmod +x "$WORK/bin/xdg-open"
 export PATH="$WORK/bin:$PATH"
-
-start_display
 
 start_app "$APP"
 

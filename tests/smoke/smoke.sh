@@ -4,41 +4,35 @@
 # clipboard and in the editor, and File > Exit closes it.
 set -euo pipefail
 
-APP="$1"
-# shellcheck source=tests/smoke/xsession.sh
-. "$(dirname "$0")/xsession.sh"
-
-fail() { echo "smoke: FAIL: $*" >&2; exit 1; }
-
-start_display
+SMOKE=smoke
+# shellcheck source=tests/smoke/steps.sh
+. "$(dirname "$0")/steps.sh"
 
 start_app "$APP"
 
-key() { xdotool key --delay 60 "$@"; sleep 0.3; }
-clip() { xclip -o -selection clipboard 2>/dev/null || true; }
 
 # Text > Headings > H1 by the menu's accelerators.
 key alt+x h 1
-[ "$(clip)" = "<h1></h1>" ] || fail "clipboard holds '$(clip)', not <h1></h1>"
+[ "$(clipboard_text)" = "<h1></h1>" ] || fail "clipboard holds '$(clipboard_text)', not <h1></h1>"
 
 # Typing lands between the tags; copy it all back out through the editor.
 xdotool type --delay 40 "Hi"
 sleep 0.3
 key ctrl+Home shift+ctrl+End ctrl+c
-[ "$(clip)" = "<h1>Hi</h1>" ] || fail "editor holds '$(clip)'"
+[ "$(clipboard_text)" = "<h1>Hi</h1>" ] || fail "editor holds '$(clipboard_text)'"
 
 # The editor's own keys, as in any edit control: Shift+arrows select,
 # Ctrl+C copies, Ctrl+V pastes over the selection, Ctrl+Z undoes it.
 key ctrl+End
 xdotool type --delay 40 "abc"
 key shift+Left shift+Left ctrl+c
-[ "$(clip)" = "bc" ] || fail "Shift+Left twice and Ctrl+C copied '$(clip)'"
+[ "$(clipboard_text)" = "bc" ] || fail "Shift+Left twice and Ctrl+C copied '$(clipboard_text)'"
 key End shift+Home ctrl+v
 key ctrl+Home shift+ctrl+End ctrl+c
-[ "$(clip)" = "<h1>Hi</h1>"$'\n'"bc" ] || fail "after Ctrl+V the editor holds '$(clip)'"
+[ "$(clipboard_text)" = "<h1>Hi</h1>"$'\n'"bc" ] || fail "after Ctrl+V the editor holds '$(clipboard_text)'"
 key ctrl+z
 key ctrl+Home shift+ctrl+End ctrl+c
-[ "$(clip)" = "<h1>Hi</h1>"$'\n'"abc" ] || fail "after Ctrl+Z the editor holds '$(clip)'"
+[ "$(clipboard_text)" = "<h1>Hi</h1>"$'\n'"abc" ] || fail "after Ctrl+Z the editor holds '$(clipboard_text)'"
 key ctrl+End shift+Home Delete
 
 # File > Save as through the real dialog writes exactly the typed bytes.
@@ -67,8 +61,5 @@ printf 'one\r\ntwo\r\n' >"$WORK/want.txt"
 cmp -s "$WORK/lf.txt" "$WORK/want.txt" || fail "re-saved file differs: $(od -c "$WORK/lf.txt" | head -5)"
 
 # File > Exit closes the window and ends the program.
-key alt+f x
-for _ in $(seq 1 50); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$APP_PID" 2>/dev/null; then fail "the program did not end on File > Exit"; fi
-wait "$APP_PID" || fail "the program exited with an error"
+exit_app
 echo "smoke: passed"

@@ -1,10 +1,20 @@
-# Sourced after xsession.sh by the scripts that drive the program step by
-# step: keys, windows found by caption, the editor's text checked through
-# the X clipboard, and the texts shown read from the accessibility bus. The
-# script sets SMOKE (its name in messages) first and counts what went wrong
-# in `failures`.
+# The one prelude of the scripts that drive the real program, and the steps
+# they take: keys, windows and boxes found by caption, the editor's text
+# checked through the X clipboard, and the texts shown read from the
+# accessibility bus. A script names itself and sources this with the
+# program as its first argument:
+#   SMOKE=name                 # its name in messages
+#   SMOKE_BUS=1                # only to read the program from the accessibility bus
+#   . "$(dirname "$0")/steps.sh"
+# It then has APP (the program's full name), HERE (this folder), WORK and an
+# Xvfb display of its own (xsession.sh), with SMOKE_BUS a session bus of its
+# own with the accessibility bus started, and counts what went wrong in
+# `failures`.
 failures=0
-ACCESSIBLE_TEXTS="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/accessible-texts.py"
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+ACCESSIBLE_TEXTS="$HERE/accessible-texts.py"
+# shellcheck disable=SC2034  # for the script that sources this
+APP="$(realpath "$1")"
 
 # A picture of the screen for a failed step, kept after the run.
 shot() {
@@ -54,9 +64,16 @@ still_shown() {
 want() { printf '%s\n' "$@" >"$WORK/want"; }
 want_open() { printf '%s\n' "$@" | head -c -1 >"$WORK/want"; }
 
-check_clipboard() {
-  sleep 0.2
+# The clipboard's bytes into $WORK/got, after a moment for the copy to land.
+read_clipboard() {
+  sleep "${1:-0.2}"
   xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
+}
+# The clipboard's text as the shell gives it: trailing line ends dropped.
+clipboard_text() { sleep 0.2; xclip -o -selection clipboard 2>/dev/null || true; }
+
+check_clipboard() {
+  read_clipboard
   if ! cmp -s "$WORK/want" "$WORK/got"; then
     echo "$SMOKE: $1: got / want:" >&2
     diff -u "$WORK/got" "$WORK/want" | tail -n +3 >&2 || true
@@ -98,10 +115,32 @@ error_box() {
 # clipboard_is BYTES WHAT: the clipboard holds exactly BYTES (printf
 # notation), or the run stops.
 clipboard_is() {
-  sleep 0.3
-  xclip -o -selection clipboard >"$WORK/got" 2>/dev/null || true
+  read_clipboard 0.3
   printf "$1" >"$WORK/want"
   cmp -s "$WORK/got" "$WORK/want" || fail "$2: the clipboard holds $(od -An -c -tx1 "$WORK/got" | head -6)"
+}
+
+# modal_box: the id of the box held over the main window (whatever its
+# caption), once one shows.
+modal_box() {
+  local id
+  for _ in $(seq 1 50); do
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+      xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_STATE 2>/dev/null | grep -q '_NET_WM_STATE_MODAL' &&
+        { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+# answer KEY CONTEXT: gives that box the keyboard and presses KEY.
+answer() {
+  local id
+  id="$(modal_box)" || fail "no box over the main window: $2"
+  xdotool windowfocus --sync "$id"
+  sleep 0.3
+  key "$1"
+  sleep 0.5
 }
 
 exit_app() {
@@ -129,3 +168,18 @@ shows_text() {
   for _ in $(seq 1 150); do texts 2>/dev/null | grep -qFx -- "$1" && return 0; sleep 0.1; done
   return 1
 }
+
+# ------------------------------------------------------------ the prelude
+
+if [ -n "${SMOKE_BUS:-}" ]; then
+  # shellcheck source=scripts/require.sh
+  . "$HERE/../../scripts/require.sh"
+  require dbus-run-session gdbus python3
+  # Runs the script again under a bus of its own; this one ends there.
+  # shellcheck source=tests/smoke/a11y-session.sh
+  . "$HERE/a11y-session.sh" "$0" "$@"
+fi
+# shellcheck source=tests/smoke/xsession.sh
+. "$HERE/xsession.sh"
+start_display
+[ -z "${SMOKE_BUS:-}" ] || start_accessibility_bus

@@ -6,23 +6,11 @@
 # error box and leaves the document as it was.
 set -euo pipefail
 
-APP="$(realpath "$1")"
-HERE="$(cd "$(dirname "$0")" && pwd)"
-# shellcheck source=scripts/require.sh
-. "$HERE/../../scripts/require.sh"
-require dbus-run-session gdbus xprop python3 od cmp
-
-# shellcheck source=tests/smoke/a11y-session.sh
-. "$HERE/a11y-session.sh" "$0" "$@"
-
-# shellcheck source=tests/smoke/xsession.sh
-. "$HERE/xsession.sh"
 SMOKE=utf8
+SMOKE_BUS=1
 # shellcheck source=tests/smoke/steps.sh
-. "$HERE/steps.sh"
-
-start_display
-start_accessibility_bus
+. "$(dirname "$0")/steps.sh"
+require od cmp
 
 # type_text TEXT: real key events, one character at a time.
 type_text() { xdotool type --delay 150 -- "$1"; sleep 0.3; }

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/FileNames.h"
 #include "ui/FileDialogFilters.h"
 #include "ui/QtPlatform.h"
 
@@ -46,6 +47,7 @@ TEST(MatchingWildcards, ShortExtensionsTakeTheirLongFormsAndStarDotStarTakesEver
 struct DialogRun {
   std::vector<std::string> listed;  // per filter, the names sorted and joined by blanks
   std::optional<std::string> chosen;
+  std::optional<QString> chosenName;  // the same, as the program has it
 };
 
 QStringList Listed(QListView* list) {
@@ -90,7 +92,10 @@ DialogRun RunDialog(bool save, const FileDialogSpec& spec, const std::vector<QSt
     if (dialog->isVisible()) dialog->reject();
   });
   QtPlatform platform;
-  if (auto chosen = save ? platform.SaveFileName(spec) : platform.OpenFileName(spec)) run.chosen = chosen->toStdString();
+  if (auto chosen = save ? platform.SaveFileName(spec) : platform.OpenFileName(spec)) {
+    run.chosen = chosen->toStdString();
+    run.chosenName = chosen;
+  }
   return run;
 }
 
@@ -167,10 +172,11 @@ TEST_F(RealFileDialog, aFileWhoseNameIsNotUtf8IsOpenedAndAskedAboutAsAnyOther) {
   ASSERT_GE(fd, 0);
   ::close(fd);
   const QString shown = QStringLiteral("caf\uFFFD.htm");
-  const std::string chosen = dir_.filePath(shown).toStdString();
+  // The real dialog hands back the file's own name, its bytes kept.
+  const QString chosen = FileNameFromBytes(bytes);
 
   DialogRun run = RunDialog(false, Spec("html files|*.htm|all files|*.*", "htm"), {}, shown);
-  EXPECT_EQ(run.chosen, chosen);
+  EXPECT_EQ(run.chosenName, chosen);
 
   QString asked;
   QMessageBox::StandardButton answer = QMessageBox::No;
@@ -190,7 +196,7 @@ TEST_F(RealFileDialog, aFileWhoseNameIsNotUtf8IsOpenedAndAskedAboutAsAnyOther) {
     spec.confirmOverwrite = true;
     run = RunDialog(true, spec, {}, shown);
     EXPECT_EQ(asked, shown + QStringLiteral(" already exists.\nDo you want to replace it?"));
-    EXPECT_EQ(run.chosen, a == QMessageBox::Yes ? std::optional<std::string>(chosen) : std::nullopt);
+    EXPECT_EQ(run.chosenName, a == QMessageBox::Yes ? std::optional<QString>(chosen) : std::nullopt);
   }
   ::unlink(bytes.constData());
 }

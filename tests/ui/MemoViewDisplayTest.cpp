@@ -59,7 +59,7 @@ TEST_F(MemoViewTest, horizontalRangeFollowsEditsOfTheWidestLine) {
   Open(Lines(5) + std::string(200, 'w') + "\r\n" + Lines(5));
   auto freshRange = [&] {
     EditBuffer copy(buffer_->Text());
-    MemoView fresh(copy, clipboard_);
+    MemoView fresh(copy, platform_);
     fresh.SetEditorFont(Mono());
     fresh.setFixedSize(view_->size());
     fresh.show();

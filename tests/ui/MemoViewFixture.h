@@ -24,6 +24,7 @@
 #include <string>
 
 #include "editor/EditBuffer.h"
+#include "support/FakePlatform.h"
 #include "ui/MemoView.h"
 
 namespace tw::memoview_test {
@@ -55,7 +56,7 @@ class MemoViewTest : public ::testing::Test {
     buffer_->SetLineWrap(wrap);
     window_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window_.get());
-    view_ = new MemoView(*buffer_, clipboard_, window_.get());
+    view_ = new MemoView(*buffer_, platform_, window_.get());
     buffer_->onRefused = [this] { ++beeps_; };
     view_->SetEditorFont(font);
     view_->setFixedSize(400, 300);
@@ -88,7 +89,8 @@ class MemoViewTest : public ::testing::Test {
 
   QPoint At(double x, double y) const { return QPoint(static_cast<int>(x), static_cast<int>(y)); }
 
-  MemoryClipboard clipboard_;
+  test::FakePlatform platform_;  // records the error boxes
+  MemoryClipboard& clipboard_ = platform_.clipboard;
   std::unique_ptr<EditBuffer> buffer_;
   std::unique_ptr<QWidget> window_;  // destroyed before the buffer
   MemoView* view_ = nullptr;

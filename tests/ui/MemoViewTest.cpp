@@ -2,6 +2,9 @@
 // the typing edge, input methods, mouse.
 #include "ui/MemoViewFixture.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "editor/WordMotion.h"
 #include "ui/Cp1252.h"
 #include "ui/KeyboardWatcher.h"
@@ -329,6 +332,59 @@ TEST_F(MemoViewTest, mouseClicksDragsAndDoubleClicksSelect) {
   EXPECT_EQ(buffer_->Text(), "abcdef\r\nghijkl\r\nmnopqr\r\n<b>hello world</b>");
 }
 
+// A key, an input method's text, a click or the drag's scroll timer whose
+// edit throws (out of memory, a failing listener) shows the error box; the
+// exception never reaches the event loop, and the view takes the next key.
+TEST_F(MemoViewTest, anEventWhoseEditThrowsShowsTheErrorBoxAndTheViewGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // run before the failure is armed
+    std::function<void()> during;  // what the failing edit comes from
+  } cases[] = {
+      {"typed key", [] {}, [&] { QTest::keyClick(view_, Qt::Key_X); }},
+      {"input method text", [] {},
+       [&] {
+         QInputMethodEvent commit;
+         commit.setCommitString(QStringLiteral("y"));
+         QApplication::sendEvent(view_, &commit);
+       }},
+      {"mouse click", [] {}, [&] { QTest::mouseClick(Port(), Qt::LeftButton, {}, QPoint(40, 30)); }},
+      {"the drag's scroll timer",
+       [&] {
+         QTest::mousePress(Port(), Qt::LeftButton, {}, QPoint(40, 10));
+         QTest::mouseMove(Port(), QPoint(40, Port()->height() + 20));
+       },
+       [&] {
+         EXPECT_TRUE(QTest::qWaitFor([&] { return !platform_.messages.empty(); }, 2000));
+         QTest::mouseRelease(Port(), Qt::LeftButton, {}, QPoint(40, Port()->height() + 20));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(Lines(100));
+    platform_.messages.clear();
+    c.before();
+    bool armed = true;
+    Subscription failing = buffer_->AddListener([&armed](const BufferEvent&) {
+      if (!std::exchange(armed, false)) return;
+      throw std::runtime_error("Out of memory");
+    });
+    c.during();
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, "Out of memory.");
+    EXPECT_EQ(platform_.messages[0].caption, "Tagwright");
+    EXPECT_EQ(platform_.messages[0].icon, MsgIcon::Stop);
+
+    buffer_->SetCaret(0);
+    const std::string before(buffer_->Text());
+    QTest::keyClick(view_, Qt::Key_Z);
+    EXPECT_TRUE(view_->hasFocus());
+    EXPECT_EQ(buffer_->Text(), "z" + before);
+    EXPECT_EQ(buffer_->Caret(), 1);
+    EXPECT_EQ(platform_.messages.size(), 1u);
+  }
+}
+
 // The word moves and the double-click judge a byte by the character the
 // view shows for it.
 TEST(MemoViewWords, wordCharactersAreTheLettersAndDigitsShown) {
@@ -343,7 +399,7 @@ TEST(MemoViewWords, wordCharactersAreTheLettersAndDigitsShown) {
 TEST_F(MemoViewTest, aBufferOutlivingItsViewStillWorks) {
   EditBuffer buffer("abc");
   {
-    MemoView view(buffer, clipboard_);
+    MemoView view(buffer, platform_);
     view.resize(200, 100);
     (void)view.grab();
   }

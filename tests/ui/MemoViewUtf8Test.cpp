@@ -14,6 +14,7 @@
 #include <string>
 
 #include "editor/EditBuffer.h"
+#include "support/FakePlatform.h"
 #include "ui/MemoView.h"
 #include "ui/MemoViewLayout.h"
 #include "ui/QtPlatform.h"
@@ -31,7 +32,7 @@ class MemoViewUtf8 : public ::testing::Test {
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(16);
     font_ = arial;
-    view_ = std::make_unique<MemoView>(*buffer_, clipboard_, arial, nullptr);
+    view_ = std::make_unique<MemoView>(*buffer_, platform_, arial, nullptr);
     view_->resize(400, 200);
     view_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
@@ -47,7 +48,12 @@ class MemoViewUtf8 : public ::testing::Test {
     }
   }
 
-  QtClipboard clipboard_;
+  // The desktop's clipboard, which speaks the platform's conventions.
+  struct DesktopClipboardPlatform : test::FakePlatform {
+    QtClipboard desktop;
+    Clipboard& SystemClipboard() override { return desktop; }
+  } platform_;
+  QtClipboard& clipboard_ = platform_.desktop;
   std::unique_ptr<EditBuffer> buffer_;
   std::unique_ptr<MemoView> view_;
   QFont font_;

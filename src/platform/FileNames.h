@@ -1,22 +1,51 @@
-// FileNames: the lossless decoding of file names and its way back.
-#include "document/FileNames.h"
+// FileNames: file names are bytes. Inside the program a name is a QString
+// that keeps every byte: a valid UTF-8 sequence is its character, and each
+// byte of anything else is the lone surrogate U+DC00 + byte, which no valid
+// UTF-8 can produce, so the bytes come back exactly. Whatever the toolkit
+// decodes itself (QFile::decodeName) has lost such bytes, so every call into
+// the file system goes through FileNameBytes, and what is shown through
+// ShownFileName.
+#pragma once
 
+#include <QByteArray>
 #include <QFile>
+#include <QString>
 #include <QStringList>
+#include <string_view>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
 namespace tw {
-namespace {
 
-constexpr char16_t kKeptByte = 0xDC00;  // + the byte, for 0x80..0xFF
-constexpr char16_t kReplacement = 0xFFFD;
+// The name for these bytes, losing none.
+inline QString FileNameFromBytes(std::string_view bytes);
+inline QString FileNameFromBytes(const QByteArray& bytes);
 
-bool IsKeptByte(char16_t c) { return c >= kKeptByte + 0x80 && c <= kKeptByte + 0xFF; }
+// The bytes of a name made by FileNameFromBytes, or typed: UTF-8, with each
+// kept byte put back.
+inline QByteArray FileNameBytes(const QString& name);
+
+// The name as the user reads it: each kept byte becomes U+FFFD.
+inline QString ShownFileName(const QString& name);
+
+// A name as the toolkit's own file dialog hands it back, where each byte that
+// is not UTF-8 is already U+FFFD: each such part of the path is matched
+// against its folder's entries as the toolkit shows them, and where exactly
+// one entry matches, that entry's bytes are taken. Any other name is itself.
+inline QString FileNameOfShown(const QString& shown);
+
+// Definitions.
+
+namespace file_names_detail {
+
+inline constexpr char16_t kKeptByte = 0xDC00;  // + the byte, for 0x80..0xFF
+inline constexpr char16_t kReplacement = 0xFFFD;
+
+inline bool IsKeptByte(char16_t c) { return c >= kKeptByte + 0x80 && c <= kKeptByte + 0xFF; }
 
 // The length of the well-formed UTF-8 sequence at `at`, or 0.
-std::size_t SequenceLength(std::string_view s, std::size_t at) {
+inline std::size_t SequenceLength(std::string_view s, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char lead = byte(at);
   if (lead < 0x80) return 1;
@@ -42,13 +71,13 @@ std::size_t SequenceLength(std::string_view s, std::size_t at) {
   return length;
 }
 
-bool Exists(const QString& name) {
+inline bool Exists(const QString& name) {
   struct stat st {};
   return ::lstat(FileNameBytes(name).constData(), &st) == 0;
 }
 
 // The one entry of `folder` the toolkit shows as `shown`, or `shown` itself.
-QString EntryShownAs(const QString& folder, const QString& shown) {
+inline QString EntryShownAs(const QString& folder, const QString& shown) {
   DIR* dir = ::opendir(FileNameBytes(folder).constData());
   if (!dir) return shown;
   QString found;
@@ -61,9 +90,10 @@ QString EntryShownAs(const QString& folder, const QString& shown) {
   return matches == 1 ? found : shown;
 }
 
-}  // namespace
+}  // namespace file_names_detail
 
-QString FileNameFromBytes(std::string_view bytes) {
+inline QString FileNameFromBytes(std::string_view bytes) {
+  using namespace file_names_detail;
   QString out;
   out.reserve(static_cast<qsizetype>(bytes.size()));
   std::size_t at = 0;
@@ -81,7 +111,8 @@ QString FileNameFromBytes(std::string_view bytes) {
   return out;
 }
 
-QByteArray FileNameBytes(const QString& name) {
+inline QByteArray FileNameBytes(const QString& name) {
+  using namespace file_names_detail;
   QByteArray out;
   qsizetype runStart = 0;
   for (qsizetype i = 0; i <= name.size(); ++i) {
@@ -95,14 +126,16 @@ QByteArray FileNameBytes(const QString& name) {
   return out;
 }
 
-QString ShownFileName(const QString& name) {
+inline QString ShownFileName(const QString& name) {
+  using namespace file_names_detail;
   QString out = name;
   for (QChar& c : out)
     if (IsKeptByte(c.unicode())) c = QChar(kReplacement);
   return out;
 }
 
-QString FileNameOfShown(const QString& shown) {
+inline QString FileNameOfShown(const QString& shown) {
+  using namespace file_names_detail;
   if (!shown.contains(QChar(kReplacement)) || Exists(shown)) return shown;
   const QStringList parts = shown.split(QLatin1Char('/'));
   QString path;
@@ -117,6 +150,10 @@ QString FileNameOfShown(const QString& shown) {
     }
   }
   return path;
+}
+
+inline QString FileNameFromBytes(const QByteArray& bytes) {
+  return FileNameFromBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace tw
