@@ -9,6 +9,7 @@
 namespace tw::bench {
 void RegisterCurveBenchmarks();
 void RegisterSearchBenchmarks();
+void RegisterStatusBenchmarks();
 void RegisterPressBenchmarks();
 void MeasureStartupGeometry();
 }  // namespace tw::bench
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   tw::bench::MeasureStartupGeometry();
   tw::bench::RegisterCurveBenchmarks();
   tw::bench::RegisterSearchBenchmarks();
+  tw::bench::RegisterStatusBenchmarks();
   tw::bench::RegisterPressBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

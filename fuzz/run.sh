@@ -2,7 +2,7 @@
 # Builds the fuzzers with clang into build-fuzz/ and runs each for the given
 # number of seconds, side by side, from the committed seeds plus what earlier
 # runs found. Fails on any finding; the input is left in build-fuzz/findings/.
-#   fuzz/run.sh SECONDS [TARGET...]     targets: editbuffer encoding loader
+#   fuzz/run.sh SECONDS [TARGET...]     targets: editbuffer encoding loader markup
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/require.sh
@@ -11,7 +11,7 @@ require cmake clang++
 seconds=${1:?seconds per fuzzer}
 shift
 targets=("$@")
-((${#targets[@]})) || targets=(editbuffer encoding loader)
+((${#targets[@]})) || targets=(editbuffer encoding loader markup)
 
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)" >/dev/null
@@ -22,6 +22,7 @@ declare -A extra=(
   [editbuffer]="-max_len=2048"
   [encoding]="-max_len=2048"
   [loader]="-max_len=4096"
+  [markup]="-max_len=2048"
 )
 
 pids=()

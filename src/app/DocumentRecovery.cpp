@@ -81,8 +81,10 @@ RecoveryRecord DocumentRecovery::CurrentFields() {
   // After New the old name is still there but the text is a new file's.
   const DocumentCommands& document = main_.Document();
   const bool named = document.HasFile();
-  return RecoveryRecord{{}, DocumentEncodingName(main_), named ? document.CurrentFileName() : QString(),
+  RecoveryRecord fields{{}, DocumentEncodingName(main_), named ? document.CurrentFileName() : QString(),
                         named ? document.CurrentIdentity() : std::nullopt};
+  fields.lfLineEnds = document.LineEnds() == LineEndStyle::Lf;
+  return fields;
 }
 
 RecoveryRecord DocumentRecovery::CurrentRecord() {
@@ -92,9 +94,17 @@ RecoveryRecord DocumentRecovery::CurrentRecord() {
   return record;
 }
 
+void DocumentRecovery::ProgramEnded() {
+  if (main_.Editor().ModifiedFlag())
+    keeper_.ProgramEndedKeepingText();
+  else
+    keeper_.ProgramEnded();
+}
+
 bool DocumentRecovery::Restore(const RecoveryRecord& record) {
   return main_.Document().RestoreUnsavedText(record.text, record.fileName, RecordedEncoding(record.encoding),
-                                             record.identity);
+                                             record.identity,
+                                             record.lfLineEnds ? LineEndStyle::Lf : LineEndStyle::CrLf);
 }
 
 bool DocumentRecovery::OfferLeftText() {

@@ -34,8 +34,9 @@ class DocumentRecovery {
   // True when a box was shown.
   bool OfferLeftText();
 
-  // File > Exit or the window closed: nothing is offered next time.
-  void ProgramEnded() { keeper_.ProgramEnded(); }
+  // File > Exit or the window closed: unsaved text is written and kept for
+  // the next start to offer; with nothing unsaved, nothing is offered.
+  void ProgramEnded();
 
   const RecoveryStore& Store() const { return store_; }
 

@@ -15,13 +15,17 @@ constexpr MenuEntry kMenu[] = {
     {"FileMenu", "New1", "&New", K::Submenu},
     {"New1", "Standard1", "&Standard"},
     {"New1", "FrameBuilder1", "&Frame Builder"},
-    {"FileMenu", "Open1", "&Open"},
-    {"FileMenu", "Save1", "&Save", K::Item, kDisabled},
-    {"FileMenu", "Saveas1", "S&ave as"},
+    {"FileMenu", "NewWindow1", "New &Window", K::Item, true, false, "Ctrl+Shift+N"},
+    {"FileMenu", "Open1", "&Open", K::Item, true, false, "Ctrl+O"},
+    // Filled with the recent files by RecentFilesMenu.
+    {"FileMenu", "Reopen1", "&Reopen", K::Submenu},
+    // With no file yet, the same keys run Save as (MainWindow's SaveKey).
+    {"FileMenu", "Save1", "&Save", K::Item, kDisabled, false, "Ctrl+S"},
+    {"FileMenu", "Saveas1", "S&ave as", K::Item, true, false, "Ctrl+Shift+S"},
     {"FileMenu", "ViewinBrowser1", "View in &Browser", K::Item, true, false, "F12"},
     {"FileMenu", "CheckPage1", "&Check Page", K::Item, true, false, "F7"},
     {"FileMenu", "N1", "-", K::Separator},
-    {"FileMenu", "Exit1", "E&xit"},
+    {"FileMenu", "Exit1", "E&xit", K::Item, true, false, "Ctrl+Q"},
 
     {nullptr, "EditMenu", "&Edit", K::Menu},
     {"EditMenu", "Cut1", "&Cut"},
@@ -35,6 +39,11 @@ constexpr MenuEntry kMenu[] = {
     {"EditMenu", "Find1", "&Find...", K::Item, true, false, "Ctrl+F"},
     {"EditMenu", "FindNext1", "Find &Next", K::Item, true, false, "F3"},
     {"EditMenu", "Replace1", "&Replace...", K::Item, true, false, "Ctrl+H"},
+    {"EditMenu", "GotoLine1", "&Go to Line...", K::Item, true, false, "Ctrl+G"},
+    {"EditMenu", "N41", "-", K::Separator},
+    {"EditMenu", "GotoMatchingTag1", "Go to &Matching Tag", K::Item, true, false, "Ctrl+M"},
+    {"EditMenu", "SelectElement1", "Select &Element", K::Item, true, false, "Ctrl+Shift+M"},
+    {"EditMenu", "CloseTag1", "C&lose Tag", K::Item, true, false, "Ctrl+Shift+."},
 
     {nullptr, "TextMenu", "Te&xt", K::Menu},
     {"TextMenu", "Headings1", "&Headings", K::Submenu},
@@ -141,6 +150,12 @@ constexpr MenuEntry kMenu[] = {
     // One radio group (MainWindow makes both checkable); the check follows the document.
     {"Encoding1", "Windows12521", "&Windows-1252", K::Item, true, true},
     {"Encoding1", "UTF81", "&UTF-8"},
+    // One radio group too; the check follows the document.
+    {"CustomiseMenu", "LineEnds1", "&Line Ends", K::Submenu},
+    {"LineEnds1", "CRLF1", "&CR LF", K::Item, true, true},
+    {"LineEnds1", "LF1", "&LF"},
+    // Checkable, off at the first start; MarkupCommands keeps the state.
+    {"CustomiseMenu", "SyntaxColours1", "Syntax &Colours", K::Item, true, false},
 
     {nullptr, "AboutMenu", "&About", K::Menu},
     {"AboutMenu", "Brindlecote1", "Brindlecote"},

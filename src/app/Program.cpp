@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "app/DocumentRecovery.h"
+#include "app/DocumentStatus.h"
+#include "app/RecentFilesMenu.h"
 #include "app/MainWindow.h"
 #include "app/MenuMap.h"
 #include "commands/EditorSearch.h"
@@ -22,12 +24,14 @@
 #include "dialogs/ColourDialog.h"
 #include "dialogs/FormProperties.h"
 #include "dialogs/FrameBuilder.h"
+#include "dialogs/GotoLine.h"
 #include "dialogs/PositionPrompts.h"
 #include "dialogs/RuleOptions.h"
 #include "dialogs/SearchDialogs.h"
 #include "dialogs/SymbolPalette.h"
 #include "dialogs/TableDialog.h"
 #include "document/DocumentCommands.h"
+#include "document/Settings.h"
 #include "ui/FormKit.h"
 #include "ui/InstantPress.h"
 #include "ui/QtPlatform.h"
@@ -78,6 +82,7 @@ Program::Program(Platform& platform) : platform_(platform) { CreateWindows(); }
 
 Program::~Program() {
   windows_.mainWindow->SetNormalEndHook({});
+  windows_.mainWindow->Document().SetRememberHooks({});
   // The dialogs refer to the main window's buffers: they go first, newest first.
   while (!dialogs_.empty()) dialogs_.pop_back();
 }
@@ -128,6 +133,7 @@ void Program::CreateWindows() {
   search_ = std::make_unique<EditorSearch>(main.Editor(), platform_);
   OnFirstUse(w.find, [this, &main](const FormContext& ctx) { return new FindDialog(ctx, *search_, &main); });
   OnFirstUse(w.replace, [this, &main](const FormContext& ctx) { return new ReplaceDialog(ctx, *search_, &main); });
+  OnFirstUse(w.gotoLine, [&main](const FormContext& ctx) { return new GotoLineDialog(ctx, &main); });
 
   // The script snippets and the page template, which place their texts
   // through the position prompts.
@@ -139,6 +145,7 @@ void Program::CreateWindows() {
   BindCommands();
   recovery_ = std::make_unique<DocumentRecovery>(main, platform_);
   main.SetNormalEndHook([this] { recovery_->ProgramEnded(); });
+  CreateRemembering();
 
   // F6 takes the keyboard from the editor to the prompt that is up, which
   // never takes it by itself, so OK is reachable without a window manager.
@@ -149,6 +156,19 @@ void Program::CreateWindows() {
                                                                     w.headPrompt.IfBuilt()})
       if (p && p->isVisible()) return p->TakeKeyboard();
   });
+}
+
+void Program::CreateRemembering() {
+  MainWindow& main = *windows_.mainWindow;
+  documentStatus_ = std::make_unique<DocumentStatus>(main);
+  settings_ = std::make_unique<Settings>(Settings::DefaultPath());
+  recentFiles_ = std::make_unique<RecentFilesMenu>(main, *settings_, [this] { documentStatus_->Refresh(); });
+  main.Document().SetRememberHooks({[this](const QString& name) { recentFiles_->FileUsed(name); },
+                                    [this](const QString& name) { recentFiles_->DialogChose(name); }});
+  // The dialogs start in the folder of the last run's choice.
+  const QString folder = recentFiles_->LastFolder();
+  if (!folder.isEmpty() && main.Document().OpenDialogName().isEmpty())
+    main.Document().SetOpenDialogName(folder + QLatin1Char('/'));
 }
 
 void Program::BindCommands() {
@@ -175,6 +195,7 @@ void Program::Start() {
   // no unsaved change. Only here: showing the window again changes nothing.
   main.Editor().SetModifiedFlag(false);
   main.show();
+  documentStatus_->Refresh();  // showing the window leaves the document clean
   // The dialogs' button pictures are loaded while the user looks at the
   // first frame, not when the first dialog that has them opens.
   if (QWindow* window = main.windowHandle())
@@ -183,6 +204,7 @@ void Program::Start() {
     // A box leaves no window active when it closes; the keyboard goes back
     // to the editor, as after any command.
     if (recovery_->OfferLeftText()) main.FocusEditor();
+    documentStatus_->Refresh();
   });
 }
 
@@ -190,10 +212,11 @@ void Program::OpenAtStart(const QString& fileName) {
   // A full name, as the open dialog gives: Save and the status line use it.
   const QString name = QFileInfo(fileName).absoluteFilePath();
   MainWindow& main = *windows_.mainWindow;
-  QTimer::singleShot(0, &main, [&main, name] {
+  QTimer::singleShot(0, &main, [this, &main, name] {
     // As after the open dialog: the name is remembered even if loading fails.
     main.Document().SetOpenDialogName(name);
     main.RunCommand([&main, &name] { main.Document().OpenDocumentFile(name); });
+    documentStatus_->Refresh();
   });
 }
 

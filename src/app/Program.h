@@ -37,6 +37,10 @@ class EditorSearch;
 class FindDialog;
 class ReplaceDialog;
 class DocumentRecovery;
+class DocumentStatus;
+class GotoLineDialog;
+class RecentFilesMenu;
+class Settings;
 class PageCheckCommands;
 
 // Every window of the program, in their fixed order; the comments give their
@@ -60,6 +64,7 @@ struct ProgramWindows {
   // Over the main window, made on first use too; not among the fourteen.
   BuiltOnUse<FindDialog> find;                         // FindDialog
   BuiltOnUse<ReplaceDialog> replace;                   // ReplaceDialog
+  BuiltOnUse<GotoLineDialog> gotoLine;                 // GotoLineDialog
 
   // The same windows, in the same order, as a list; makes those not yet made.
   std::vector<QWidget*> InCreationOrder() const;
@@ -85,6 +90,8 @@ class Program {
   void OpenAtStart(const QString& fileName);
 
   const ProgramWindows& Windows() const { return windows_; }
+  // File > Reopen and the remembered dialog folder.
+  RecentFilesMenu& RecentFiles() const { return *recentFiles_; }
   MainWindow& Main() const { return *windows_.mainWindow; }
 
   // Every menu item's command, in menu order. Start-up binds this table and
@@ -94,6 +101,8 @@ class Program {
  private:
   void CreateWindows();
   void BindCommands();
+  // The document's state on show, the settings file and File > Reopen.
+  void CreateRemembering();
   template <typename T>
   T* Own(T* dialog);
   // Makes `window` on its first use from what `make` builds with the main
@@ -115,6 +124,10 @@ class Program {
   std::unique_ptr<TemplateCommands> templates_;
   std::unique_ptr<EditorSearch> search_;  // the last search, shared by Find, Replace and Find Next
   std::unique_ptr<DocumentRecovery> recovery_;  // refers to the main window: goes before it
+  std::unique_ptr<Settings> settings_;
+  // Both refer to the main window (and the list to the settings): they go first.
+  std::unique_ptr<DocumentStatus> documentStatus_;
+  std::unique_ptr<RecentFilesMenu> recentFiles_;
   std::unique_ptr<PageCheckCommands> pageCheck_;  // File > Check Page; refers to the main window
 };
 

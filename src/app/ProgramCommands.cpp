@@ -1,6 +1,7 @@
 // Program's command table: every menu item and what it runs, in one place.
 #include <QAction>
 #include <QApplication>
+#include <memory>
 
 #include "app/CustomiseCommands.h"
 #include "app/EditCommands.h"
@@ -12,6 +13,7 @@
 #include "commands/ColumnsPanel.h"
 #include "commands/InputCommands.h"
 #include "commands/ListPanel.h"
+#include "commands/MarkupCommands.h"
 #include "commands/MediaCommands.h"
 #include "commands/PageCheckCommands.h"
 #include "commands/QuickTimePanel.h"
@@ -24,6 +26,7 @@
 #include "dialogs/ColourDialog.h"
 #include "dialogs/FormProperties.h"
 #include "dialogs/FrameBuilder.h"
+#include "dialogs/GotoLine.h"
 #include "dialogs/PositionPrompts.h"
 #include "dialogs/RuleOptions.h"
 #include "dialogs/SearchDialogs.h"
@@ -31,6 +34,7 @@
 #include "dialogs/TableDialog.h"
 #include "document/BrowserView.h"
 #include "document/DocumentCommands.h"
+#include "editor/CommandError.h"
 #include "ui/LowerCaseEdit.h"
 
 namespace tw {
@@ -42,6 +46,11 @@ std::vector<CommandBinding> Program::CommandTable() {
   DocumentCommands& document = main.Document();
   const SnippetPanels& panels = main.Panels();
   TemplateCommands& templates = *templates_;
+  // Owned by its handlers. No settings store yet: the switch starts off.
+  const auto markup = std::make_shared<MarkupCommands>(main.Editor());
+  QAction* colours = main.Item(QStringLiteral("SyntaxColours1"));
+  colours->setCheckable(true);
+  colours->setChecked(markup->SyntaxColours());
   // Fixed tags and the one-field ones come from their own table.
   std::vector<CommandBinding> table;
   for (const TagCommand& row : TagCommandTable())
@@ -53,6 +62,10 @@ std::vector<CommandBinding> Program::CommandTable() {
        [&document, &w] { document.StartNewPage([&w] { w.bodyProperties->ShowModeless(); }); }},
       {"FrameBuilder1", K::BackToForm,
        [&document, &w] { document.StartNewPage([&w] { w.frameBuilder->ShowModeless(); }); }},
+      {"NewWindow1", K::BackToForm,
+       [&main] {
+         if (!main.Desktop().StartAnotherProgram()) throw CommandError("Cannot start a new window");
+       }},
       {"Open1", K::BackToForm, [&document] { document.Open(); }},
       {"Save1", K::BackToForm, [&document] { document.Save(); }},
       {"Saveas1", K::BackToForm, [&document] { document.SaveAs(); }},
@@ -72,6 +85,10 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"Find1", K::FormWindow, [&w] { w.find->Open(); }},
       {"FindNext1", K::FormWindow, [this] { FindAgain(false); }},
       {"Replace1", K::FormWindow, [&w] { w.replace->Open(); }},
+      {"GotoLine1", K::FormWindow, [&w] { w.gotoLine->Open(); }},
+      {"GotoMatchingTag1", K::BackToForm, [markup] { markup->GoToMatchingTag(); }},
+      {"SelectElement1", K::BackToForm, [markup] { markup->SelectElement(); }},
+      {"CloseTag1", K::BackToForm, [markup] { markup->CloseTag(); }},
       // Text
       {"Colour1", K::BackToForm, [&w] { w.colourSelection->ShowModeless(); }},
       {"FontFace1", K::BackToForm,
@@ -119,6 +136,9 @@ std::vector<CommandBinding> Program::CommandTable() {
       {"PaddockColour1", K::BackToForm, [&main] { main.Customise().ChooseBackgroundColour(); }},
       {"Windows12521", K::BackToForm, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Windows1252); }},
       {"UTF81", K::BackToForm, [&main] { main.Encoding().ChooseEncoding(TextEncoding::Utf8); }},
+      {"CRLF1", K::BackToForm, [&document] { document.SetLineEnds(LineEndStyle::CrLf); }},
+      {"LF1", K::BackToForm, [&document] { document.SetLineEnds(LineEndStyle::Lf); }},
+      {"SyntaxColours1", K::BackToForm, [markup, colours] { markup->SetSyntaxColours(colours->isChecked()); }},
       // About
       {"Brindlecote1", K::BackToForm, [&w] { w.about->ShowModeless(); }},
   };

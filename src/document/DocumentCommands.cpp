@@ -79,7 +79,11 @@ DocumentCommands::DocumentCommands(EditBuffer& editor, Platform& platform,
 DocumentCommands::~DocumentCommands() = default;
 
 // Each dialog remembers its choice, loaded or not.
-std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) { return openDialog_.Run(filter); }
+std::optional<QString> DocumentCommands::RunOpenDialog(const QString& filter) {
+  auto name = openDialog_.Run(filter);
+  if (name && remember_.dialogChose) remember_.dialogChose(*name);
+  return name;
+}
 
 std::optional<QString> DocumentCommands::RunImageOpenDialog(const QString& filter) {
   return imageDialog_.Run(filter);
@@ -90,7 +94,9 @@ std::optional<QString> DocumentCommands::RunSaveDialog() {
   request.filter = kSaveFilter;
   request.initialName = OpenDialogName();
   request.confirmOverwrite = true;
-  return platform_.SaveFileName(request);
+  auto name = platform_.SaveFileName(request);
+  if (name && remember_.dialogChose) remember_.dialogChose(*name);
+  return name;
 }
 
 PromptOutcome DocumentCommands::SaveChangesPrompt() {
@@ -103,6 +109,7 @@ PromptOutcome DocumentCommands::SaveChangesPrompt() {
       if (!MayOverwrite(*name)) return PromptOutcome::Cancelled;
       WriteTo(*name);
       currentFileName_ = *name;
+      if (remember_.fileUsed) remember_.fileUsed(*name);
       return PromptOutcome::Saved;
     }
     case MsgButton::No:
@@ -118,6 +125,7 @@ void DocumentCommands::SetCurrentFile(const QString& name) {
   SetHasFile(true);
   editor_.SetModifiedFlag(false);
   setStatusCaption_(FileNamePart(name));
+  if (remember_.fileUsed) remember_.fileUsed(name);
 }
 
 void DocumentCommands::Open() {
@@ -138,6 +146,7 @@ void DocumentCommands::OpenDocumentFile(const QString& name) {
   currentFileCut_ = doc.cutAtNul;
   SetCurrentFile(name);
   TextReplaced();
+  lineEnds_ = doc.lineEnds;
   if (doc.cutAtNul) platform_.ShowMessage(CutAtNulBox());
 }
 
@@ -147,9 +156,11 @@ void DocumentCommands::SetHasFile(bool on) {
 }
 
 bool DocumentCommands::RestoreUnsavedText(const std::string& text, const QString& fileName,
-                                          TextEncoding encoding, const std::optional<FileIdentity>& identity) {
+                                          TextEncoding encoding, const std::optional<FileIdentity>& identity,
+                                          LineEndStyle lineEnds) {
   if (!editor_.AssignText(text, encoding)) return false;
   editor_.SetModifiedFlag(true);
+  lineEnds_ = lineEnds;
   currentFileName_ = fileName;
   if (!fileName.isEmpty()) SetOpenDialogName(fileName);
   // The file as the text last saw it; else as it is now.
@@ -166,7 +177,14 @@ void DocumentCommands::SetRecoveryHooks(std::function<void()> saved, std::functi
 }
 
 void DocumentCommands::TextReplaced() {
+  lineEnds_ = LineEndStyle::CrLf;  // a new page; Open sets the file's own afterwards
   if (replacedHook_) replacedHook_();
+}
+
+void DocumentCommands::SetLineEnds(LineEndStyle style) {
+  if (style == lineEnds_) return;
+  lineEnds_ = style;
+  editor_.SetModifiedFlag(true);  // the file no longer holds what Save would write
 }
 
 bool DocumentCommands::IsCurrentFile(const QString& name) const {
@@ -197,7 +215,10 @@ bool DocumentCommands::MayOverwrite(const QString& name) {
 }
 
 void DocumentCommands::WriteTo(const QString& name) {
-  SaveDocumentFile(writer_, name, editor_.Text());
+  if (lineEnds_ == LineEndStyle::CrLf)
+    SaveDocumentFile(writer_, name, editor_.Text());
+  else
+    SaveDocumentFile(writer_, name, TextWithLineEnds(editor_.Text(), lineEnds_));
   currentIdentity_ = TakeFileIdentity(name);
   currentFileCut_ = false;
 }

@@ -56,7 +56,21 @@ class DocumentCommands {
   // text; nothing changes then.
   bool RestoreUnsavedText(const std::string& text, const QString& fileName,
                           TextEncoding encoding = TextEncoding::Windows1252,
-                          const std::optional<FileIdentity>& identity = std::nullopt);
+                          const std::optional<FileIdentity>& identity = std::nullopt,
+                          LineEndStyle lineEnds = LineEndStyle::CrLf);
+
+  // The line ends Save and Save as write: as the file opened had them; CR LF
+  // for a new page. A switch marks the document modified.
+  LineEndStyle LineEnds() const { return lineEnds_; }
+  void SetLineEnds(LineEndStyle style);
+
+  // Told the full name of each file opened or written, and the name chosen
+  // in the open or save dialog, so they can be remembered between runs.
+  struct RememberHooks {
+    std::function<void(const QString&)> fileUsed;
+    std::function<void(const QString&)> dialogChose;
+  };
+  void SetRememberHooks(RememberHooks hooks) { remember_ = std::move(hooks); }
 
   // Told when the document's text is safe on disk (Save, Save as) and when
   // it was given up for another (Open, New, a page template, each after the
@@ -126,6 +140,8 @@ class DocumentCommands {
   bool currentFileCut_ = false;  // opened cut at a NUL: Save would drop the rest
   std::function<void()> savedHook_;
   std::function<void()> replacedHook_;
+  LineEndStyle lineEnds_ = LineEndStyle::CrLf;
+  RememberHooks remember_;
 };
 
 }  // namespace tw

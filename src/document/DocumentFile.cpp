@@ -36,6 +36,7 @@ std::optional<LoadedDocument> Decode(std::string&& bytes, Pos capacity) {
     doc.cutAtNul = true;
   }
   const std::string_view raw = bytes;
+  doc.lineEnds = DetectLineEnds(raw);
   // Measured first, so a text that will not fit is refused before a byte of
   // it is copied, and one that fits is copied once into room of its size.
   std::size_t size = raw.size();

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "editor/EditBuffer.h"
+#include "document/LineEnds.h"
 #include "editor/EncodingDetection.h"
 
 namespace tw {
@@ -18,6 +19,7 @@ struct LoadedDocument {
   std::string text;        // bytes before the first NUL, every line end CR LF
   bool cutAtNul = false;   // the file held a NUL; what followed it was dropped
   DetectedEncoding detected = DetectedEncoding::Windows1252;  // of the whole file, before the cut
+  LineEndStyle lineEnds = LineEndStyle::CrLf;  // of the bytes kept, before they became CR LF
 };
 
 // The pure part of reading: the encoding is told from all the bytes; then

@@ -49,6 +49,18 @@ void RecoveryKeeper::ProgramEnded() {
   StopAndRemove();
 }
 
+bool RecoveryKeeper::ProgramEndedKeepingText() {
+  ended_ = true;
+  timer_.stop();
+  StopCopying();
+  // An older text on its way to the disk goes first (and, if it was given
+  // up, its removal), so the file ends holding this one.
+  if (writing_.valid()) writing_.wait();
+  RecoveryRecord record = fields_();
+  record.text = editor_.Content().Copy(0, editor_.TextLength());
+  return store_.Save(record);
+}
+
 void RecoveryKeeper::WriteDue() {
   if (InFlight(writing_)) {
     timer_.start(kBusyRetry);

@@ -64,6 +64,10 @@ class RecoveryKeeper : public QObject {
   // File > Exit or the window closed: nothing is offered next time, and
   // later changes are no longer kept.
   void ProgramEnded();
+  // File > Exit or the window closed with unsaved text: the text is written
+  // now and the file kept, so the next start offers it as after a crash.
+  // Later changes are no longer kept. False when the write failed.
+  bool ProgramEndedKeepingText();
 
  private:
   void WriteDue();

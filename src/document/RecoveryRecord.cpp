@@ -11,8 +11,11 @@ namespace tw {
 namespace {
 
 // Readable with `head`, so a user looking into the folder sees what it is.
-constexpr std::string_view kHeader = "Tagwright recovery file 2\n";
-constexpr std::string_view kFirstHeader = "Tagwright recovery file 1\n";  // no identity field
+constexpr std::string_view kHeader = "Tagwright recovery file 3\n";
+constexpr std::string_view kFirstHeader = "Tagwright recovery file 1\n";   // no identity field
+constexpr std::string_view kSecondHeader = "Tagwright recovery file 2\n";  // no line-end field
+constexpr std::string_view kLfLineEnds = "lf";
+constexpr std::string_view kCrLfLineEnds = "crlf";
 constexpr std::size_t kChecksumBytes = 32;  // SHA-256
 constexpr std::size_t kMaxEncodingBytes = 32;
 
@@ -99,7 +102,7 @@ std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
   const QByteArray name = FileNameBytes(record.fileName);
   std::string out(kHeader);
   out.reserve(kHeader.size() + 24 + record.encoding.size() + static_cast<std::size_t>(name.size()) +
-              record.text.size() + 8 + kIdentityBytes + kChecksumBytes);
+              record.text.size() + 8 + kIdentityBytes + 8 + kCrLfLineEnds.size() + kChecksumBytes);
   AppendLength(out, record.encoding.size());
   out += record.encoding;
   AppendLength(out, static_cast<std::uint64_t>(name.size()));
@@ -109,13 +112,18 @@ std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
   const std::string identity = IdentityBytes(record.identity);
   AppendLength(out, identity.size());
   out += identity;
+  const std::string_view lineEnds = record.lfLineEnds ? kLfLineEnds : kCrLfLineEnds;
+  AppendLength(out, lineEnds.size());
+  out += lineEnds;
   out += Checksum(out);
   return out;
 }
 
 std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
   const bool first = bytes.substr(0, kFirstHeader.size()) == kFirstHeader;
-  if (bytes.size() < kHeader.size() + kChecksumBytes || (!first && bytes.substr(0, kHeader.size()) != kHeader))
+  const bool second = bytes.substr(0, kSecondHeader.size()) == kSecondHeader;
+  if (bytes.size() < kHeader.size() + kChecksumBytes ||
+      (!first && !second && bytes.substr(0, kHeader.size()) != kHeader))
     return std::nullopt;
   const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
   if (Checksum(body) != bytes.substr(body.size())) return std::nullopt;
@@ -126,12 +134,19 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
   const auto text = name ? reader.Field(body.size()) : std::nullopt;
   const auto identity = first ? std::optional<std::string_view>(std::string_view())
                               : text ? reader.Field(kIdentityBytes) : std::nullopt;
-  if (!text || !identity || !reader.AtEnd() || !IsKnownRecoveryEncoding(*encoding)) return std::nullopt;
+  const auto lineEnds = first || second ? std::optional<std::string_view>(kCrLfLineEnds)
+                        : identity        ? reader.Field(kCrLfLineEnds.size())
+                                          : std::nullopt;
+  if (!text || !identity || !lineEnds || !reader.AtEnd() || !IsKnownRecoveryEncoding(*encoding))
+    return std::nullopt;
   if (!identity->empty() && identity->size() != kIdentityBytes) return std::nullopt;
+  if (*lineEnds != kLfLineEnds && *lineEnds != kCrLfLineEnds) return std::nullopt;
 
   const QByteArray nameBytes(name->data(), static_cast<qsizetype>(name->size()));
-  return RecoveryRecord{std::string(*text), std::string(*encoding), FileNameFromBytes(nameBytes),
+  RecoveryRecord record{std::string(*text), std::string(*encoding), FileNameFromBytes(nameBytes),
                         IdentityFrom(*identity)};
+  record.lfLineEnds = *lineEnds == kLfLineEnds;
+  return record;
 }
 
 }  // namespace tw

@@ -29,6 +29,7 @@ struct RecoveryRecord {
   // The named file as it was when the text was last loaded from or saved to
   // it, so a Save after the restore still sees another program's change.
   std::optional<FileIdentity> identity;
+  bool lfLineEnds = false;  // the document's file ends its lines with LF, not CR LF
 
   bool operator==(const RecoveryRecord&) const = default;
 };
@@ -41,8 +42,8 @@ bool IsKnownRecoveryEncoding(std::string_view encoding);
 
 // A header line with the format version, the four fields with their
 // lengths (the identity empty or six 64-bit numbers), and a SHA-256 of
-// everything before it. Records of the first version, without the
-// identity, are still read.
+// everything before it, then the line-end style. Records of the earlier
+// versions, without the identity or the line ends (CR LF), are still read.
 std::string EncodeRecoveryRecord(const RecoveryRecord& record);
 
 // Nothing unless the bytes are one whole, undamaged record of this version.

@@ -84,6 +84,8 @@ std::pair<Pos, Pos> LineMap::HardLineAround(Pos p) const {
   return {hard_[i], i + 1 < hard_.Size() ? hard_[i + 1] : TextLength()};
 }
 
+LineNo LineMap::HardLineOf(Pos p) const { return hard_.UpperBound(std::clamp<Pos>(p, 0, TextLength())) - 1; }
+
 // ------------------------------------------------------------------ layout
 
 template <class Settled>

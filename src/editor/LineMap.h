@@ -3,6 +3,7 @@
 // wrap metrics say.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -75,6 +76,11 @@ class LineMap {
   // The hard line holding p: from its first byte to the next one's first
   // (its CR LF included), or to the text's end for the last.
   std::pair<Pos, Pos> HardLineAround(Pos p) const;
+  // Hard lines by number, from 0; the empty line after a final line break
+  // is one of them, as the caret can stand there.
+  LineNo HardLineCount() const { return hard_.Size(); }
+  LineNo HardLineOf(Pos p) const;
+  Pos HardLineStart(LineNo i) const { return hard_[std::clamp<LineNo>(i, 0, hard_.Size() - 1)]; }
 
   // Every start, byte indices (a copy: for tests and traces).
   std::vector<Pos> DisplayStarts() const { return display_.Values(); }

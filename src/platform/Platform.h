@@ -82,6 +82,10 @@ class Platform {
   // Hands the URL to the desktop's standard opener (its web browser for a
   // page); false when no opener could be started.
   virtual bool OpenInBrowser(const QUrl& url) = 0;
+
+  // Starts another run of this program, with no arguments, on its own;
+  // false when it could not be started.
+  virtual bool StartAnotherProgram() = 0;
 };
 
 // The error box every command handler runs through: message + ".", caption

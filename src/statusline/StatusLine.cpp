@@ -58,6 +58,18 @@ StatusLine::StatusLine(Platform& platform, QWidget* parent) : QFrame(parent), pl
   numPanel_ = MakeArea(QStringLiteral("NumPanel"), Qt::AlignHCenter, this);
   insPanel_ = MakeArea(QStringLiteral("InsPanel"), Qt::AlignHCenter, this);
   fileNamePanel_ = MakeArea(QStringLiteral("FileNamePanel"), Qt::AlignLeft, this);
+  positionPanel_ = MakeArea(QStringLiteral("PositionPanel"), Qt::AlignHCenter, this);
+  encodingPanel_ = MakeArea(QStringLiteral("EncodingPanel"), Qt::AlignHCenter, this);
+  lineEndsPanel_ = MakeArea(QStringLiteral("LineEndsPanel"), Qt::AlignHCenter, this);
+  modifiedPanel_ = MakeArea(QStringLiteral("ModifiedPanel"), Qt::AlignHCenter, this);
+  NameDocumentArea(positionPanel_, QStringLiteral("Position"));
+  NameDocumentArea(encodingPanel_, QStringLiteral("Encoding"));
+  NameDocumentArea(lineEndsPanel_, QStringLiteral("Line ends"));
+  NameDocumentArea(modifiedPanel_, QStringLiteral("Modified"), QStringLiteral("Not modified"));
+  positionPanel_->setText(QStringLiteral("Ln 1, Col 1"));
+  encodingPanel_->setText(QStringLiteral("Windows-1252"));
+  lineEndsPanel_->setText(QStringLiteral("CR LF"));
+  MeasureDocumentAreas();
 
   dateTimeWidth_ = TextWidthOf(kInitialDateTimeWidthText);
   resourceWidth_ = TextWidthOf(kResourceWidthText);
@@ -95,6 +107,59 @@ void StatusLine::SetShowResources(bool on) {
 void StatusLine::SetCaption(const QString& value) { fileNamePanel_->setText(QLatin1Char(' ') + value); }
 QString StatusLine::Caption() const { return fileNamePanel_->text(); }
 
+void StatusLine::SetPositionText(const QString& text) {
+  if (positionPanel_->text() == text) return;
+  // Digits are alike in width: only a text longer than any before can need more room.
+  if (text.size() > longestPosition_) {
+    longestPosition_ = text.size();
+    ShowInArea(positionPanel_, positionWidth_, text);
+  } else {
+    positionPanel_->setText(text);
+  }
+}
+
+QString StatusLine::PositionText() const { return positionPanel_->text(); }
+
+void StatusLine::SetEncodingText(const QString& text) { ShowInArea(encodingPanel_, encodingWidth_, text); }
+
+void StatusLine::SetLineEndsText(const QString& text) { ShowInArea(lineEndsPanel_, lineEndsWidth_, text); }
+
+void StatusLine::SetModified(bool modified) {
+  const QString text = modified ? QStringLiteral("Modified") : QString();
+  if (modifiedPanel_->text() != text) modifiedPanel_->setText(text);
+}
+
+void StatusLine::ShowInArea(QLabel* area, int& width, const QString& text) {
+  if (area->text() == text) return;
+  area->setText(text);
+  const int needed = DocumentAreaWidth(text);
+  if (needed <= width) return;
+  width = needed;
+  LayoutAreas();
+}
+
+// A blank's room either side of the text, inside the bevel: the file name
+// area, which takes what the others leave, keeps room at the window's
+// smallest width.
+int StatusLine::DocumentAreaWidth(const QString& text) const {
+  return TextWidthOf(QLatin1Char(' ') + text + QLatin1Char(' ')) + 2 * lineWidth();
+}
+
+// Room for the widest text each area shows: both encodings, both line-end
+// styles; the position grows with the widest one it has shown.
+void StatusLine::MeasureDocumentAreas() {
+  auto widest = [this](std::initializer_list<QString> texts) {
+    int w = 0;
+    for (const QString& t : texts) w = std::max(w, DocumentAreaWidth(t));
+    return w;
+  };
+  positionWidth_ = widest({positionPanel_->text()});
+  longestPosition_ = positionPanel_->text().size();
+  encodingWidth_ = widest({QStringLiteral("Windows-1252"), QStringLiteral("UTF-8"), encodingPanel_->text()});
+  lineEndsWidth_ = widest({QStringLiteral("CR LF"), QStringLiteral("LF"), lineEndsPanel_->text()});
+  modifiedWidth_ = widest({QStringLiteral("Modified")});
+}
+
 void StatusLine::Tick() {
   StatusReadings r;
   r.now = platform_.CurrentDateTime();
@@ -122,7 +187,13 @@ void StatusLine::Tick() {
 }
 
 void StatusLine::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::FontChange) flags_.recomputeWidths = true;
+  if (e->type() == QEvent::FontChange) {
+    flags_.recomputeWidths = true;
+    if (positionPanel_) {
+      MeasureDocumentAreas();
+      LayoutAreas();
+    }
+  }
   QFrame::changeEvent(e);
 }
 
@@ -132,7 +203,7 @@ void StatusLine::resizeEvent(QResizeEvent* e) {
 }
 
 void StatusLine::LayoutAreas() {
-  if (!fileNamePanel_) return;  // a resize during construction
+  if (!modifiedPanel_) return;  // a resize during construction
   const QRect inner = contentsRect();
   int right = inner.right() + 1;
   // Right to left: CapPanel stands at the right end.
@@ -141,7 +212,9 @@ void StatusLine::LayoutAreas() {
     int width;
   } fromRight[] = {{capPanel_, capWidth_},           {insPanel_, insWidth_},
                    {numPanel_, numWidth_},           {dateTimePanel_, dateTimeWidth_},
-                   {resourcePanel_, resourceWidth_}};
+                   {resourcePanel_, resourceWidth_}, {modifiedPanel_, modifiedWidth_},
+                   {lineEndsPanel_, lineEndsWidth_}, {encodingPanel_, encodingWidth_},
+                   {positionPanel_, positionWidth_}};
   for (const auto& a : fromRight) {
     right -= a.width;
     a.area->setGeometry(right, inner.top(), a.width, inner.height());

@@ -1,5 +1,6 @@
 // StatusLine: the self-updating status line along the foot of a window: a file
-// name area, the date and time, a free-resources gauge and the Num Lock,
+// name area, the document's state (caret position, encoding, line ends,
+// modified), the date and time, a free-resources gauge and the Num Lock,
 // Insert and Caps Lock states, refreshed once a second.
 #pragma once
 
@@ -43,6 +44,15 @@ class StatusLine : public QFrame {
   // The file name area's text, leading blank included.
   QString Caption() const;
 
+  // The document's areas, told by the window on every change; each stores
+  // and shows only what differs, so the typing path pays for little more
+  // than the new text. Each area is as wide as the widest text it showed.
+  void SetPositionText(const QString& text);   // "Ln 12, Col 5"
+  void SetEncodingText(const QString& text);   // "Windows-1252" or "UTF-8"
+  void SetLineEndsText(const QString& text);   // "CR LF" or "LF"
+  void SetModified(bool modified);             // "Modified", or empty
+  QString PositionText() const;
+
   // True until the next tick after construction, a Show write or a font change.
   bool RecomputeWidths() const { return flags_.recomputeWidths; }
 
@@ -55,6 +65,11 @@ class StatusLine : public QFrame {
 
  private:
   void LayoutAreas();
+  void MeasureDocumentAreas();
+  int DocumentAreaWidth(const QString& text) const;
+  // Shows `text` in `area`, widening it (and laying the line out) when it
+  // needs more room than it has.
+  void ShowInArea(QLabel* area, int& width, const QString& text);
   void ShowGaugeLevel(GaugeLevel level);
   int TextWidthOf(const QString& text) const;
 
@@ -68,6 +83,10 @@ class StatusLine : public QFrame {
   QLabel* numPanel_ = nullptr;
   QLabel* insPanel_ = nullptr;
   QLabel* fileNamePanel_ = nullptr;
+  QLabel* positionPanel_ = nullptr;
+  QLabel* encodingPanel_ = nullptr;
+  QLabel* lineEndsPanel_ = nullptr;
+  QLabel* modifiedPanel_ = nullptr;
   QTimer* updateTimer_ = nullptr;
   // Area widths in pixels; the file name area takes what they leave.
   int dateTimeWidth_ = 0;
@@ -75,6 +94,11 @@ class StatusLine : public QFrame {
   int numWidth_ = 0;
   int insWidth_ = 0;
   int capWidth_ = 0;
+  int positionWidth_ = 0;
+  int encodingWidth_ = 0;
+  int lineEndsWidth_ = 0;
+  int modifiedWidth_ = 0;
+  qsizetype longestPosition_ = 0;  // characters of the longest position text measured
   GaugeLevel gaugeLevel_ = GaugeLevel::Lime;
 };
 

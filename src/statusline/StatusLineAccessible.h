@@ -2,6 +2,8 @@
 // status bar whose clock is read when asked rather than announced each second.
 #pragma once
 
+#include <QString>
+
 class QLabel;
 
 namespace tw {
@@ -12,5 +14,10 @@ void InstallStatusLineAccessibility();
 // Keeps `clock`'s text from being announced at every tick; its name is
 // still its current text.
 void QuietClock(QLabel* clock);
+
+// Names one of the document's areas for a screen reader as "<what>: <text>"
+// ("Line ends: LF"), or `whenEmpty` while it shows nothing; like the clock,
+// it is read when asked, not announced at every key.
+void NameDocumentArea(QLabel* area, const QString& what, const QString& whenEmpty = QString());
 
 }  // namespace tw

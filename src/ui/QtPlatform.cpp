@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 
 #include "ui/Cp1252.h"
@@ -122,5 +123,10 @@ void QtPlatform::Beep() { QApplication::beep(); }
 
 // On Linux this runs the desktop's opener (xdg-open, say) on the URL.
 bool QtPlatform::OpenInBrowser(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+bool QtPlatform::StartAnotherProgram() {
+  // Detached, so each ends when its own user says, not with this one.
+  return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+}
 
 }  // namespace tw

@@ -53,6 +53,7 @@ class QtPlatform : public Platform {
   QString LongTimeText(const QTime& t) override;
   void Beep() override;
   bool OpenInBrowser(const QUrl& url) override;
+  bool StartAnotherProgram() override;
 
  private:
   QWidget* Parent() const;

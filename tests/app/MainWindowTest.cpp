@@ -120,11 +120,13 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
   EXPECT_EQ(bar, QStringList({"&File", "&Edit", "Te&xt", "L&ayout", "Fo&rms", "&Insert", "&Link",
                               "&Style Sheets", "&Customise", "&About"}));
   EXPECT_EQ(Captions("FileMenu"),
-            QStringList({"&New", "&Open", "&Save", "S&ave as", "View in &Browser", "&Check Page", "-", "E&xit"}));
+            QStringList({"&New", "New &Window", "&Open", "&Reopen", "&Save", "S&ave as", "View in &Browser",
+                         "&Check Page", "-", "E&xit"}));
   EXPECT_EQ(Captions("New1"), QStringList({"&Standard", "&Frame Builder"}));
   EXPECT_EQ(Captions("EditMenu"),
             QStringList({"&Cut", "C&opy", "&Paste", "&Delete", "&Undo", "-", "&Word Wrap", "-", "&Find...",
-                         "Find &Next", "&Replace..."}));
+                         "Find &Next", "&Replace...", "&Go to Line...", "-", "Go to &Matching Tag", "Select &Element",
+                         "C&lose Tag"}));
   EXPECT_EQ(Captions("Size1"), QStringList({"+3", "+2", "+1", "-1", "-2"}));
   EXPECT_EQ(Captions("TextMenu"),
             QStringList({"&Headings", "&Size", "Colour", "&Font Face", "&List", "-", "&Bold", "&Strong",
@@ -146,7 +148,9 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuWithItsItemsInOrder) {
   EXPECT_EQ(Captions("LinkMenu"), QStringList({"&Standard", "Anchor &HREF", "Anchor &Name", "Auto Redirect"}));
   EXPECT_EQ(Captions("StyleSheetsMenu"), QStringList({"In-line", "&Templates"}));
   EXPECT_EQ(Captions("Corporate1"), QStringList({"&Body", "&Paragraph", "&Span Style", "&Div Style"}));
-  EXPECT_EQ(Captions("CustomiseMenu"), QStringList({"&Font", "&Paddock Colour", "&Encoding"}));
+  EXPECT_EQ(Captions("CustomiseMenu"),
+            QStringList({"&Font", "&Paddock Colour", "&Encoding", "&Line Ends", "Syntax &Colours"}));
+  EXPECT_EQ(Captions("LineEnds1"), QStringList({"&CR LF", "&LF"}));
   EXPECT_EQ(Captions("Encoding1"), QStringList({"&Windows-1252", "&UTF-8"}));
   EXPECT_EQ(Captions("Audio1"), QStringList({"&Embedded", "&Background (IE)"}));
   EXPECT_EQ(Captions("Javascript1"),
@@ -159,18 +163,19 @@ TEST_F(MainWindowTest, MenuStatesAtStartUp) {
     const char* item;
     bool enabled;
     bool checked;
+    const char* keys = "";
   } cases[] = {
-      {"Save1", false, false},          {"ISMAPImagemap1", false, false}, {"ProductSpecSheet1", false, false},
-      {"Newsletter1", false, false},    {"Funky1", false, false},         {"Advertising1", false, false},
-      {"WordWrap1", true, true},        {"Undo1", true, false},           {"Open1", true, false},
-      {"AnnualReport1", true, false},
+      {"Save1", false, false, "Ctrl+S"}, {"ISMAPImagemap1", false, false}, {"ProductSpecSheet1", false, false},
+      {"Newsletter1", false, false},     {"Funky1", false, false},         {"Advertising1", false, false},
+      {"WordWrap1", true, true},         {"Undo1", true, false},           {"Open1", true, false, "Ctrl+O"},
+      {"AnnualReport1", true, false},    {"CRLF1", true, true},            {"LF1", true, false},
   };
   for (const auto& c : cases) {
     QAction* a = form()->Item(QString::fromLatin1(c.item));
     ASSERT_NE(a, nullptr) << c.item;
     EXPECT_EQ(a->isEnabled(), c.enabled) << c.item;
     EXPECT_EQ(a->isChecked(), c.checked) << c.item;
-    EXPECT_TRUE(a->shortcut().isEmpty()) << c.item;
+    EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(c.keys)) << c.item;
   }
 }
 
@@ -408,7 +413,8 @@ TEST_F(MainWindowTest, FileCommandsDriveTheSaveItemAndTheStatusLine) {
   EXPECT_EQ(form()->Status()->Caption(), " other.htm");
   QFile saved(other);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.readAll(), QByteArray("x<p>\r\nline\r\n"));
+  // The file's lines ended with LF, and so do they all in the copy, the edit's too.
+  EXPECT_EQ(saved.readAll(), QByteArray("x<p>\nline\n"));
 
   Trigger("Standard1");  // no unsaved changes: straight to the dialog
   EXPECT_FALSE(save->isEnabled());

@@ -216,9 +216,9 @@ TEST_F(RecoveryAtStart, newestFirstOnePerStartAndDamagedFilesSetAside) {
   EXPECT_EQ(platform.messages[0].text, "Recover the unsaved text of older.htm?");
 }
 
-TEST_F(RecoveryAtStart, unsavedTypingIsKeptWithinTwoSecondsAndGoneAfterANormalEnd) {
-  enum class End { Exit, CloseWindow, Save, NewPage, OpenAnother };
-  for (End end : {End::Exit, End::CloseWindow, End::Save, End::NewPage, End::OpenAnother}) {
+TEST_F(RecoveryAtStart, unsavedTypingIsKeptWithinTwoSecondsAndGoneOnceSavedOrGivenUp) {
+  enum class End { Save, NewPage, OpenAnother };
+  for (End end : {End::Save, End::NewPage, End::OpenAnother}) {
     SCOPED_TRACE(int(end));
     SetUp();
     QDir(Folder()).removeRecursively();
@@ -243,8 +243,6 @@ TEST_F(RecoveryAtStart, unsavedTypingIsKeptWithinTwoSecondsAndGoneAfterANormalEn
     EXPECT_EQ(kept.fileName, end == End::Save ? Path("page.htm") : QString());
 
     switch (end) {
-      case End::Exit: Trigger("Exit1"); break;
-      case End::CloseWindow: Main().close(); break;
       case End::Save: Trigger("Save1"); break;
       case End::NewPage:
         platform.messageAnswers = {MsgButton::No};
@@ -261,6 +259,41 @@ TEST_F(RecoveryAtStart, unsavedTypingIsKeptWithinTwoSecondsAndGoneAfterANormalEn
     EndProgramAbruptly();
     StartProgram();
     EXPECT_TRUE(platform.messages.empty());
+    EndProgramAbruptly();
+  }
+}
+
+TEST_F(RecoveryAtStart, exitWithUnsavedTextKeepsItAtOnceForTheNextStartToOffer) {
+  for (bool closeWindow : {false, true}) {
+    SCOPED_TRACE(closeWindow ? "window closed" : "File > Exit");
+    SetUp();
+    QDir(Folder()).removeRecursively();
+    WriteRaw(Path("lf.htm"), "one\ntwo\n");
+    StartProgram();
+    platform.openAnswers = {Path("lf.htm")};
+    Trigger("Open1");
+    Editor().SetCaret(0);
+    Editor().TypeText("typed ");
+    // Ended at once, long before the keeper's own write was due.
+    if (closeWindow)
+      Main().close();
+    else
+      Trigger("Exit1");
+    const auto kept = OnlyRecord();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->text, "typed one\r\ntwo\r\n");
+    EXPECT_TRUE(kept->lfLineEnds);
+    EXPECT_EQ(ReadRaw(Path("lf.htm")), "one\ntwo\n") << "nothing is saved to the file";
+
+    EndProgramAbruptly();
+    platform.messageAnswers = {MsgButton::Yes};
+    StartProgram();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, "Recover the unsaved text of lf.htm?");
+    EXPECT_EQ(Editor().Text(), "typed one\r\ntwo\r\n");
+    EXPECT_TRUE(Editor().ModifiedFlag());
+    Trigger("Save1");
+    EXPECT_EQ(ReadRaw(Path("lf.htm")), "typed one\ntwo\n") << "the restored text keeps the file's line ends";
     EndProgramAbruptly();
   }
 }
@@ -289,6 +322,19 @@ TEST_F(RecoveryAtStart, aPageOfNoFileIsKeptAsANewFileThoughTheOldNameStays) {
     Trigger("Exit1");
     EndProgramAbruptly();
   }
+}
+
+TEST_F(RecoveryAtStart, exitWithNothingUnsavedLeavesNothingToOffer) {
+  StartProgram();
+  Editor().TypeText("typed");
+  ASSERT_TRUE(WaitFor([&] { return OnlyRecord().has_value(); }));
+  platform.saveAnswers = {Path("saved.htm")};
+  Trigger("Saveas1");
+  Trigger("Exit1");
+  EXPECT_TRUE(RecordFiles().empty());
+  EndProgramAbruptly();
+  StartProgram();
+  EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(RecoveryAtStart, aTextGivenUpAtThePromptStaysKeptUntilItIsReplaced) {

@@ -390,7 +390,8 @@ TEST_F(DocumentCommandsTest, LargestFileFitsTheEditorWithItsLineEndsExpanded) {
   EXPECT_EQ(editor.Text(), expected);
   EXPECT_FALSE(editor.ModifiedFlag());
 
-  // Saved, it is twice the size on the disk, and it opens again all the same.
+  // Saved with CR LF, it is twice the size on the disk, and it opens again all the same.
+  docs->SetLineEnds(LineEndStyle::CrLf);
   docs->Save();
   EXPECT_EQ(QFileInfo(Path("lfs.htm")).size(), kEditCapacity);
   editor.AssignText("other");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Files of every size through the real program and its real open dialog, with
-# real keys: a page with LF line ends opens, is saved with CR LF (so larger)
-# and that copy opens again; a file whose text would pass 16 MB is refused
+# real keys: a page with LF line ends opens, is saved with LF as it came,
+# then with CR LF after Customise > Line Ends > CR LF (so larger), and that
+# copy opens again; a file whose text would pass 16 MB is refused
 # with the error box and the document stays; the open dialog's filters list
 # .html files under "html files" and names without a dot under "all files",
 # and a typed name of a file without an extension opens that file. Texts
@@ -51,6 +52,10 @@ lines=$(wc -l <"$WORK/page.htm")
 open_file "$WORK/page.htm"
 shows_text $'label\t page.htm' || wrong "the status line does not show ' page.htm' after Open"
 editor_is "$WORK/page-lf.htm" "after opening the 40000-byte page"
+key alt+f s
+sleep 1
+cmp -s "$WORK/page.htm" "$WORK/page-lf.htm" || wrong "File > Save did not keep the page's LF line ends"
+key alt+c l c
 key alt+f s
 sleep 1
 [ "$(wc -c <"$WORK/page.htm")" -eq $((40000 + lines)) ] ||

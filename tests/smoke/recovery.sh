@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Never losing work, with real keys: text typed into a new document survives
-# a SIGKILL and is offered at the next start; after File > Exit nothing is
-# offered; Save asks before overwriting a file another program changed or a
+# a SIGKILL and is offered at the next start; after saving and File > Exit
+# nothing is offered; Save asks before overwriting a file another program changed or a
 # file cut at a NUL on opening, and refuses a file of mode 0444. The boxes
 # are read from the accessibility bus, as a screen reader reads them.
 set -euo pipefail
@@ -49,9 +49,11 @@ key Return
 for _ in $(seq 1 50); do [ -s recovered.htm ] && break; sleep 0.1; done
 printf '<p>kept & sound</p>\r\ncaf\xe9\r\n' >want.htm
 cmp -s recovered.htm want.htm || fail "the saved text differs: $(od -c recovered.htm | head -3)"
-# Typed again, then ended normally: nothing is offered next time.
+# Typed again, saved, then ended normally: nothing is offered next time.
 xdotool type --delay 30 "more"
 sleep 3
+key alt+f s
+sleep 0.5
 exit_app
 start_app "$APP"
 sleep 1

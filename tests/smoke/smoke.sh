@@ -48,7 +48,7 @@ for _ in $(seq 1 50); do [ -s "$WORK/saved.htm" ] && break; sleep 0.1; done
 printf '<h1>Hi</h1>\r\nBody\r\nEnd' >"$WORK/want.htm"
 cmp -s "$WORK/saved.htm" "$WORK/want.htm" || fail "saved file differs: $(od -c "$WORK/saved.htm" | head -5)"
 
-# File > Open of a file with LF line ends, then File > Save, writes CR LF.
+# File > Open of a file with LF line ends, then File > Save, keeps LF.
 printf 'one\ntwo\n' >"$WORK/lf.txt"
 key alt+f o
 sleep 1
@@ -57,7 +57,7 @@ key Return
 sleep 0.5
 key alt+f s
 sleep 0.5
-printf 'one\r\ntwo\r\n' >"$WORK/want.txt"
+printf 'one\ntwo\n' >"$WORK/want.txt"
 cmp -s "$WORK/lf.txt" "$WORK/want.txt" || fail "re-saved file differs: $(od -c "$WORK/lf.txt" | head -5)"
 
 # File > Exit closes the window and ends the program.

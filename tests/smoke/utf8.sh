@@ -43,6 +43,10 @@ type_text 'ok'
 key ctrl+Home shift+ctrl+End ctrl+c
 clipboard_is 'ok\n' "after the UTF-16 file"
 exit_app
+# Exit keeps the unsaved text for the next start to offer (recovery.sh and
+# habits.sh follow that); the pages below start without it.
+[ -n "$(find "$WORK/state" -name '*.recovery' 2>/dev/null)" ] || fail "File > Exit did not keep the unsaved text"
+find "$WORK/state" -name '*.recovery' -delete
 
 # A UTF-8 page: typed characters are stored as UTF-8.
 printf "$PAGE" >page.htm

@@ -22,7 +22,7 @@ start_display() {
   for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
   DISPLAY_NUM="$(tr -d '[:space:]' <"$WORK/display")"
   [ -n "$DISPLAY_NUM" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$DISPLAY_NUM" QT_QPA_PLATFORM=xcb HOME="$WORK" XDG_STATE_HOME="$WORK/state"
+  export DISPLAY=":$DISPLAY_NUM" QT_QPA_PLATFORM=xcb HOME="$WORK" XDG_STATE_HOME="$WORK/state" XDG_CONFIG_HOME="$WORK/config"
   unset WAYLAND_DISPLAY
   for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
   echo "Xvfb did not answer on $DISPLAY" >&2

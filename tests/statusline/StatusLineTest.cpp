@@ -47,8 +47,9 @@ TEST(StatusLine, ConstructionBuildsTheAreasEmptyWithTheTimerRunning) {
   QStringList names;
   for (QObject* child : b.bar->children())
     if (child->isWidgetType()) names << child->objectName();
-  EXPECT_EQ(names, QStringList({"DateTimePanel", "ResourcePanel", "CapPanel", "NumPanel",
-                                "InsPanel", "FileNamePanel"}));
+  EXPECT_EQ(names, QStringList({"DateTimePanel", "ResourcePanel", "CapPanel", "NumPanel", "InsPanel",
+                                "FileNamePanel", "PositionPanel", "EncodingPanel", "LineEndsPanel",
+                                "ModifiedPanel"}));
   ASSERT_TRUE(b.Gauge());
   EXPECT_EQ(b.Gauge()->parent(), b.Area("ResourcePanel"));
   EXPECT_EQ(b.Gauge()->value(), 0);
@@ -101,7 +102,8 @@ TEST(StatusLine, FirstTickFillsTheAreasLeftToRightInTheirOrder) {
   const QRect inner = b.bar->contentsRect();
   int x = inner.left();
   for (const char* n :
-       {"FileNamePanel", "ResourcePanel", "DateTimePanel", "NumPanel", "InsPanel", "CapPanel"}) {
+       {"FileNamePanel", "PositionPanel", "EncodingPanel", "LineEndsPanel", "ModifiedPanel", "ResourcePanel",
+        "DateTimePanel", "NumPanel", "InsPanel", "CapPanel"}) {
     const QRect g = b.Area(n)->geometry();
     EXPECT_EQ(g.left(), x) << n;
     EXPECT_EQ(g.top(), inner.top()) << n;
@@ -171,7 +173,11 @@ TEST(StatusLine, HiddenAreasKeepTheirTextAndShrinkToZeroAfterTheNextTick) {
   EXPECT_EQ(b.Area("InsPanel")->text(), "  Ins  ");
   EXPECT_EQ(b.Area("DateTimePanel")->text(), "");
   EXPECT_EQ(b.Gauge()->value(), 40);
-  EXPECT_EQ(b.Area("FileNamePanel")->width(), b.bar->contentsRect().width());
+  // The document's areas have no switch: the file name area takes the rest.
+  int documentAreas = 0;
+  for (const char* n : {"PositionPanel", "EncodingPanel", "LineEndsPanel", "ModifiedPanel"})
+    documentAreas += b.Area(n)->width();
+  EXPECT_EQ(b.Area("FileNamePanel")->width(), b.bar->contentsRect().width() - documentAreas);
 
   b.bar->SetShowKeys(true);
   b.bar->Tick();

@@ -30,6 +30,8 @@ class FakePlatform : public Platform {
   int beeps = 0;
   std::vector<QUrl> browserUrls;  // every URL handed to the browser
   bool browserStarts = true;      // false: no opener can start
+  int programsStarted = 0;        // other runs of the program asked for
+  bool programStarts = true;      // false: another run cannot start
 
   Clipboard& SystemClipboard() override { return clipboard; }
 
@@ -65,6 +67,10 @@ class FakePlatform : public Platform {
   bool OpenInBrowser(const QUrl& url) override {
     browserUrls.push_back(url);
     return browserStarts;
+  }
+  bool StartAnotherProgram() override {
+    ++programsStarted;
+    return programStarts;
   }
 
  private:

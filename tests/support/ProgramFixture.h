@@ -22,6 +22,8 @@ class ProgramFixture : public ::testing::Test {
     // Each test's recovery files apart, so none is offered to the next.
     ASSERT_TRUE(stateHome.isValid());
     qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
+    // And each its own settings file: no recent file or folder of another test.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(stateHome.filePath(QStringLiteral("config"))));
     program = std::make_unique<Program>(platform);
     program->Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form()));

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
   QTemporaryDir state;
   if (!state.isValid()) return 1;
   qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+  // So is the settings file.
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(state.path() + QStringLiteral("/config")));
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tagwright"));

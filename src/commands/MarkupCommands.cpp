@@ -1,0 +1,48 @@
+// MarkupCommands: the structure commands ask the tag pairs about the whole
+// page and change the editor only once they have an answer.
+#include "commands/MarkupCommands.h"
+
+#include "editor/CommandError.h"
+#include "markup/TagPairs.h"
+
+namespace tw {
+
+namespace {
+constexpr const char* kNoMatchingTag = "No matching tag";
+constexpr const char* kNoOpenTag = "No open tag to close";
+}  // namespace
+
+MarkupCommands::MarkupCommands(EditBuffer& editor, SyntaxColoursStore* store)
+    : editor_(editor), store_(store), syntaxColours_(store && store->Load()) {}
+
+void MarkupCommands::GoToMatchingTag() {
+  const Pos caret = editor_.Caret();
+  const std::optional<TagMatch> match = MatchingTag(editor_.Text(), caret);
+  if (!match) throw CommandError(kNoMatchingTag);
+  const Pos to = CaretInPartner(*match, caret);
+  editor_.SetSelection(to, to);
+}
+
+void MarkupCommands::SelectElement() {
+  const auto around = ElementAround(editor_.Text(), editor_.SelectionStart(), editor_.SelectionEnd());
+  if (!around) throw CommandError(kNoMatchingTag);
+  editor_.SetSelection(around->first, around->second);
+}
+
+void MarkupCommands::CloseTag() {
+  const Pos caret = editor_.Caret();
+  const std::optional<std::string> tag = CloseTagAt(editor_.Text(), caret);
+  if (!tag) throw CommandError(kNoOpenTag);
+  // At the caret itself: a selection stays in the text.
+  editor_.SetSelection(caret, caret);
+  editor_.ReplaceSelection(*tag);
+}
+
+void MarkupCommands::SetSyntaxColours(bool on) {
+  if (on == syntaxColours_) return;
+  syntaxColours_ = on;
+  if (store_) store_->Save(on);
+  if (onSyntaxColoursChanged) onSyntaxColoursChanged(on);
+}
+
+}  // namespace tw

@@ -1,0 +1,71 @@
+// MarkupScanner: the HTML scanner's state at the start of every hard line of
+// an EditBuffer, kept up to date edit by edit. An edit rescans from its line
+// until a line's state is what it was (or for a bounded number of lines);
+// lines past that are scanned when first asked for, by painting or matching.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "editor/EditBuffer.h"
+#include "editor/LineStarts.h"
+#include "editor/Subscription.h"
+#include "markup/GapVector.h"
+#include "markup/MarkupTokens.h"
+
+namespace tw {
+
+using HardLine = std::ptrdiff_t;  // hard-line number, from 0; a line ends after its LF
+
+class MarkupScanner {
+ public:
+  // Lines an edit rescans at most past the lines it changed; the rest wait
+  // until they are asked for.
+  static constexpr HardLine kEditRescanLines = 256;
+
+  // Tests pass a small `editRescanLines` to reach the unscanned lines often.
+  explicit MarkupScanner(EditBuffer& buffer, HardLine editRescanLines = kEditRescanLines);
+  MarkupScanner(const MarkupScanner&) = delete;
+  MarkupScanner& operator=(const MarkupScanner&) = delete;
+
+  // The tokens of every hard line holding a byte of [from, to), appended
+  // to `out`: right for every byte up to `to`, perhaps cut a little past
+  // it. The lines before are scanned first if they are not yet.
+  void Tokens(Pos from, Pos to, std::vector<Token>& out);
+  // The state at the start of `line`.
+  ScanState StateAt(HardLine line);
+
+  HardLine LineCount() const { return starts_.Size(); }
+  HardLine LineOf(Pos p) const { return starts_.UpperBound(p) - 1; }
+  Pos LineStart(HardLine line) const { return starts_[line]; }
+  // Lines whose start state is known now (the first `ScannedLines()`).
+  HardLine ScannedLines() const { return valid_; }
+
+  // The state at the start of every line of `text`, scanned afresh.
+  static std::vector<ScanState> FreshStates(std::string_view text);
+
+ private:
+  void Reset();
+  void OnEdit(const BufferEvent& e);
+  Pos LineEnd(HardLine line) const { return line + 1 < LineCount() ? starts_[line + 1] : buffer_.TextLength(); }
+  // Scans the next unknown line start; true when it met the kept states
+  // again, so every state up to the chain's end is known.
+  bool ScanNext();
+  void ScanTo(HardLine line);
+
+  const EditBuffer& buffer_;
+  const HardLine editRescanLines_;
+  LineStarts starts_;            // byte index of each hard line's first byte
+  GapVector<ScanState> states_;  // the state at each line's start
+  // Lines [0, valid_) hold their true state. Lines [chainStart_, chainEnd_)
+  // (valid_ <= chainStart_) hold states that follow from each other over
+  // their unchanged text: once the state scanned at chainStart_ equals the
+  // one kept there, all of them are true.
+  HardLine valid_ = 1;
+  HardLine chainStart_ = 1;
+  HardLine chainEnd_ = 1;
+  Subscription subscription_;
+};
+
+}  // namespace tw
