@@ -173,6 +173,8 @@ class Monkey:
         self.watch = None
         self.hidden = set()  # the program's own unnamed windows, which are no menus
         self.kills = 0
+        self.log_start = 0  # where the output of the program's latest start begins
+        self.display_refusals = 0
 
     # ------------------------------------------------------------ set-up
 
@@ -229,7 +231,11 @@ class Monkey:
         env.setdefault("LSAN_OPTIONS", f"suppressions={REPO}/scripts/lsan.supp:print_suppressions=0")
         return env
 
-    def start_app(self):
+    def start_app(self, attempts=3):
+        """Starts the program and waits for its main window. A start the X
+        server refused (it does, now and then, on a busy machine) is tried
+        again while the server still answers."""
+        self.log_start = self.log_path.stat().st_size if self.log_path.exists() else 0
         log = open(self.log_path, "ab")
         self.app = subprocess.Popen([self.args.app], cwd=self.files, env=self.app_env(),
                                     stdout=log, stderr=subprocess.STDOUT)
@@ -239,7 +245,10 @@ class Monkey:
         self.starts += 1
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline:
-            self.check_alive()
+            if not self.check_alive():
+                if attempts > 1:
+                    return self.start_app(attempts - 1)
+                raise Failure("the X server refused the program's connection at three starts in a row")
             # The main window, not a box of the same title held over it.
             ids = [i for i, n, kind, owner in self.all_windows() if n == "Tagwright" and owner is None
                    and kind == "window"]
@@ -266,7 +275,19 @@ class Monkey:
         self.check_log()
         if rc == 0:
             return False  # File > Exit
+        if self.display_refused():
+            self.history.append("-- the X server refused the program's connection; started again")
+            self.display_refusals += 1
+            return False
         raise Failure(f"the program ended with status {rc}")
+
+    def display_refused(self):
+        """The program ended because it could not connect to the display,
+        which answers others: a fault of neither the program nor the run."""
+        with open(self.log_path, "rb") as f:
+            f.seek(self.log_start)
+            said = f.read().decode(errors="replace")
+        return "could not connect to display" in said and run(["xwininfo", "-root"]).returncode == 0
 
     def check_log(self):
         text = self.log_path.read_text(errors="replace") if self.log_path.exists() else ""
@@ -659,6 +680,9 @@ def main():
         monkey.close()
     print(f"monkey: passed: {monkey.actions} actions in {time.monotonic() - started:.0f} s, "
           f"{monkey.starts} program start(s), {monkey.kills} kill(s) recovered, seed {args.seed}", flush=True)
+    if monkey.display_refusals:
+        print(f"monkey: the X server refused {monkey.display_refusals} start(s), which were tried again",
+              flush=True)
     print("monkey: windows met: " + ", ".join(sorted(monkey.seen)), flush=True)
     return 0
 
