@@ -173,10 +173,11 @@ bool RecoveryStore::EnsureFolder(QString* whyNot) const {
   if (!MakeFolders(folder_)) return false;
   const int fd = ::open(Native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
+    const int cause = errno;
     struct stat link {};
-    return errno != ENOENT && ::lstat(Native(folder_).constData(), &link) == 0 && S_ISLNK(link.st_mode)
-               ? refuse("a symbolic link")
-               : false;
+    if (::lstat(Native(folder_).constData(), &link) == 0 && S_ISLNK(link.st_mode)) return refuse("a symbolic link");
+    errno = cause;
+    return false;
   }
   FdCloser closer{fd};
   struct stat st {};
