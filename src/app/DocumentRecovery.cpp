@@ -22,6 +22,11 @@ MessageSpec DamagedNote(const QString& folder) {
       QStringLiteral("Information"), MsgIcon::Warning, {MsgButton::Ok}, MsgButton::Ok, MsgButton::Ok};
 }
 
+MessageSpec NotKeptNote(const QString& why) {
+  return MessageSpec{QStringLiteral("Unsaved text cannot be kept: %1").arg(why), QStringLiteral("Tagwright"),
+                     MsgIcon::Warning, {MsgButton::Ok}, MsgButton::Ok, MsgButton::Ok};
+}
+
 // As an Open says when it cut the text; a restore says it for line ends too.
 MessageSpec NormalisedNote() {
   return MessageSpec{QStringLiteral("The recovered text held a NUL character or line ends other than CR LF; "
@@ -51,7 +56,23 @@ DocumentRecovery::DocumentRecovery(MainWindow& main, Platform& platform, const Q
   editorChanges_ = editor.AddListener([this, &editor](const BufferEvent& e) {
     if (e.textChanged && editor.ModifiedFlag()) keeper_.DocumentChanged();
   });
-  main_.Document().SetRecoveryHooks([this] { keeper_.DocumentSaved(); }, [this] { keeper_.DocumentReplaced(); });
+  main_.Document().SetRecoveryHooks([this] { keeper_.DocumentSaved(); },
+                                    [this] {
+                                      toldNotKept_ = false;  // another document
+                                      keeper_.DocumentReplaced();
+                                    });
+  keeper_.SetOutcomeHook([this](bool written, const QString& whyNot) { WriteDone(written, whyNot); });
+}
+
+void DocumentRecovery::WriteDone(bool written, const QString& whyNot) {
+  if (written) {
+    toldNotKept_ = false;
+    return;
+  }
+  if (toldNotKept_) return;
+  // Set first: the box waits for the user while later writes fail too.
+  toldNotKept_ = true;
+  platform_.ShowMessage(NotKeptNote(whyNot));
 }
 
 DocumentRecovery::~DocumentRecovery() { main_.Document().SetRecoveryHooks({}, {}); }

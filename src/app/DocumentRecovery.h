@@ -44,12 +44,15 @@ class DocumentRecovery {
   RecoveryRecord CurrentFields();  // all but the text
   RecoveryRecord CurrentRecord();
   bool Restore(const RecoveryRecord& record);
+  // Says once that the text is not being kept, until a write works again.
+  void WriteDone(bool written, const QString& whyNot);
 
   MainWindow& main_;
   Platform& platform_;
   RecoveryStore store_;    // outlives the keeper, which writes through it
   RecoveryKeeper keeper_;
   Subscription editorChanges_;
+  bool toldNotKept_ = false;  // for this document, since the last write that worked
 };
 
 }  // namespace tw

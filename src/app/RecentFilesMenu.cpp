@@ -10,6 +10,7 @@
 #include "document/DocumentCommands.h"
 #include "document/Settings.h"
 #include "editor/CommandError.h"
+#include "platform/FileNames.h"
 
 namespace tw {
 namespace {
@@ -26,14 +27,14 @@ RecentFilesMenu::RecentFilesMenu(MainWindow& main, Settings& settings, std::func
 }
 
 void RecentFilesMenu::FileUsed(const QString& fullName) {
-  const QByteArray path = QFile::encodeName(QFileInfo(fullName).absoluteFilePath());
+  const QByteArray path = FileNameBytes(QFileInfo(fullName).absoluteFilePath());
   if (!files_.Paths().isEmpty() && files_.Paths().front() == path) return;  // already on top: no write
   files_.Add(path);
   Store();
 }
 
 void RecentFilesMenu::DialogChose(const QString& fullName) {
-  const QByteArray folder = QFile::encodeName(QFileInfo(fullName).absolutePath());
+  const QByteArray folder = FileNameBytes(QFileInfo(fullName).absolutePath());
   if (settings_.ByteList(kLastFolderKey) == QList<QByteArray>{folder}) return;
   settings_.SetByteList(kLastFolderKey, {folder});
 }
@@ -41,7 +42,7 @@ void RecentFilesMenu::DialogChose(const QString& fullName) {
 QString RecentFilesMenu::LastFolder() const {
   const QList<QByteArray> kept = settings_.ByteList(kLastFolderKey);
   if (kept.isEmpty()) return {};
-  const QString folder = QFile::decodeName(kept.front());
+  const QString folder = FileNameFromBytes(kept.front());
   return QFileInfo(folder).isDir() ? folder : QString();
 }
 
@@ -55,7 +56,7 @@ void RecentFilesMenu::Reopen(const QString& fullName) {
     document.OpenDocumentFile(fullName);
   } catch (const CommandError&) {
     if (!QFileInfo::exists(fullName)) {
-      files_.Remove(QFile::encodeName(fullName));
+      files_.Remove(FileNameBytes(fullName));
       Store();
     }
     throw;
@@ -94,10 +95,10 @@ void RecentFilesMenu::Rebuild() {
     };
   };
   for (int i = 0; i < files_.Paths().size(); ++i) {
-    const QString fullName = QFile::decodeName(files_.Paths()[i]);
+    const QString fullName = FileNameFromBytes(files_.Paths()[i]);
     QAction* entry = menu_->addAction(files_.Caption(i));
     entry->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
-    entry->setStatusTip(fullName);
+    entry->setStatusTip(ShownFileName(fullName));
     entry->setToolTip(fullName);
     QObject::connect(entry, &QAction::triggered, &main_, command([this, fullName] { Reopen(fullName); }));
   }

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "platform/FileNames.h"
 #include "ui/Contrast.h"
 #include "ui/Readings.h"
 #include "ui/StartupThread.h"
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   tw::InstallKeyToggleWatcher(app);
   tw::UseReadableDisabledTexts(app);
   tw::Program program;
-  if (command.file) program.OpenAtStart(QFile::decodeName(command.file->c_str()));
+  if (command.file) program.OpenAtStart(tw::FileNameFromBytes(*command.file));
   program.Start();
   return QApplication::exec();
 }

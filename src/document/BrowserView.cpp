@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "platform/FileNames.h"
 #include "editor/CommandError.h"
 
 namespace tw {
@@ -17,8 +18,13 @@ void ViewInBrowser(DocumentCommands& document, const EditBuffer& editor, Platfor
     if (!document.Save()) return;
   }
   const QString path = QFileInfo(document.CurrentFileName()).absoluteFilePath();
-  if (!platform.OpenInBrowser(QUrl::fromLocalFile(path)))
-    throw CommandError(QStringLiteral("Cannot open a web browser for %1").arg(QDir::toNativeSeparators(path)).toStdString());
+  // A name that is not UTF-8 goes as its own bytes, percent-encoded.
+  const QByteArray bytes = FileNameBytes(path);
+  const QUrl url = bytes == path.toUtf8() ? QUrl::fromLocalFile(path)
+                                          : QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+  if (!platform.OpenInBrowser(url))
+    throw CommandError(
+        QStringLiteral("Cannot open a web browser for %1").arg(QDir::toNativeSeparators(ShownFileName(path))).toStdString());
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "platform/FileNames.h"
 #include "editor/CommandError.h"
 
 namespace tw {
@@ -34,13 +35,13 @@ MessageSpec OverwriteQuestion(const QString& text) {
 }
 
 MessageSpec ChangedOnDiskBox(const QString& name) {
-  return OverwriteQuestion(QStringLiteral("%1 was changed by another program. Overwrite it?").arg(name));
+  return OverwriteQuestion(QStringLiteral("%1 was changed by another program. Overwrite it?").arg(ShownFileName(name)));
 }
 
 MessageSpec CutFileSaveBox(const QString& name) {
   return OverwriteQuestion(QStringLiteral("%1 was cut at a NUL byte when it was opened. Saving replaces "
                                           "the whole file with the text shown. Save anyway?")
-                               .arg(name));
+                               .arg(ShownFileName(name)));
 }
 
 // Whether the file on disk holds more than a document read from it could.

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include "document/FileIdentity.h"
+#include "platform/FileNames.h"
 #include "document/RecoveryStore.h"
 #include "editor/CommandError.h"
 
@@ -69,11 +72,11 @@ std::optional<LoadedDocument> DecodeDocumentBytes(std::string_view raw, Pos capa
 
 LoadedDocument LoadDocumentFile(const QString& path) {
   auto cannotOpen = [&] {
-    return CommandError(QStringLiteral("Cannot open file %1").arg(path).toStdString());
+    return CommandError(QStringLiteral("Cannot open file %1").arg(ShownFileName(path)).toStdString());
   };
   // Non-blocking, so a named pipe without a writer cannot stall the program;
   // then only a regular file is read (no pipe, socket, device or folder).
-  const QByteArray name = QFile::encodeName(path);
+  const QByteArray name = FileNameBytes(path);
   const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) throw cannotOpen();
   struct Closer {
@@ -83,7 +86,7 @@ LoadedDocument LoadDocumentFile(const QString& path) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw cannotOpen();
   const auto tooLong = [&] {
-    return CommandError(QStringLiteral("Cannot open %1: text greater than 16 MB").arg(path).toStdString());
+    return CommandError(QStringLiteral("Cannot open %1: text greater than 16 MB").arg(ShownFileName(path)).toStdString());
   };
   // The text never shrinks below the bytes before the first NUL, so one byte
   // more than the capacity is enough to decide, however the file grows while
@@ -108,21 +111,42 @@ LoadedDocument LoadDocumentFile(const QString& path) {
   if (!SupportedEncoding(doc->detected)) {
     const std::string_view encoding = EncodingName(doc->detected);
     throw CommandError(QStringLiteral("Cannot open %1: %2 text is not supported")
-                           .arg(path, QString::fromLatin1(encoding.data(), static_cast<qsizetype>(encoding.size())))
+                           .arg(ShownFileName(path), QString::fromLatin1(encoding.data(), static_cast<qsizetype>(encoding.size())))
                            .toStdString());
   }
   return std::move(*doc);
 }
 
-QString FileNamePart(const QString& path) { return QFileInfo(path).fileName(); }
+QString FileNamePart(const QString& path) { return ShownFileName(QFileInfo(path).fileName()); }
 
-// A dangling link names the file to create.
+namespace {
+
+bool IsSymLink(const QByteArray& name) {
+  struct stat st {};
+  return ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
+// Read as bytes, since the toolkit's own answers lose a name that is not
+// UTF-8. A dangling link names the file to create.
 QString SaveTarget(const QString& path) {
-  QFileInfo info(path);
-  if (!info.isSymLink()) return path;
-  if (QString real = info.canonicalFilePath(); !real.isEmpty()) return real;
-  for (int depth = 0; depth < 64 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
-  return info.isSymLink() ? path : info.filePath();
+  QByteArray name = FileNameBytes(path);
+  if (!IsSymLink(name)) return path;
+  if (char* real = ::realpath(name.constData(), nullptr)) {
+    const QString target = FileNameFromBytes(QByteArray(real));
+    std::free(real);
+    return target;
+  }
+  for (int depth = 0; depth < 64 && IsSymLink(name); ++depth) {
+    QByteArray link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(name.constData(), link.data(), static_cast<std::size_t>(link.size()));
+    if (n <= 0 || n >= link.size()) return path;
+    link.truncate(n);
+    if (!link.startsWith('/')) link = name.left(name.lastIndexOf('/') + 1) + link;
+    name = link;
+  }
+  return IsSymLink(name) ? path : QFileInfo(FileNameFromBytes(name)).absoluteFilePath();
 }
 
 namespace {
@@ -137,7 +161,7 @@ struct FdCloser {
 // Followed through links, as the write follows them.
 bool ExistsButIsNotARegularFile(const QString& path) {
   struct stat st {};
-  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+  return ::stat(FileNameBytes(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 QString RandomPart() {
@@ -150,7 +174,7 @@ int CreateFresh(const QString& folder, const QString& stem, mode_t mode, QString
   QString start = stem;
   for (int attempt = 0; attempt < 8; ++attempt) {
     made = folder + QLatin1Char('/') + start + RandomPart();
-    const int fd = ::open(QFile::encodeName(made).constData(),
+    const int fd = ::open(FileNameBytes(made).constData(),
                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     if (errno == ENAMETOOLONG && start != QStringLiteral(".tagwright-")) start = QStringLiteral(".tagwright-");
@@ -162,8 +186,8 @@ int CreateFresh(const QString& folder, const QString& stem, mode_t mode, QString
 // Only a folder that refuses new files while the file itself takes writes
 // justifies writing in place; any other failure to start is reported.
 bool OnlyWritableInPlace(const QString& target) {
-  const QByteArray name = QFile::encodeName(target);
-  const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+  const QByteArray name = FileNameBytes(target);
+  const QByteArray folder = FileNameBytes(QFileInfo(target).absolutePath());
   struct stat st {};
   return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
          ::access(name.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) != 0;
@@ -184,7 +208,7 @@ bool ReadAllAt(int fd, std::string& out) {
 
 // A rename makes the new file durable only once the folder is synced too.
 void SyncFolder(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(FileNameBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -196,7 +220,7 @@ bool MakeOwnerOnlyFolders(const QString& folder) {
   QString path;
   for (const QString& part : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
     path += QLatin1Char('/') + part;
-    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) return false;
+    if (::mkdir(FileNameBytes(path).constData(), 0700) != 0 && errno != EEXIST) return false;
   }
   return true;
 }
@@ -297,7 +321,7 @@ bool SaveFileWriter::OverwriteOpenFile(int fd, std::string_view bytes, qint64 ol
 }
 
 bool WriteFileInPlace(const QString& path, std::string_view bytes) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::open(FileNameBytes(path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   FdCloser closer{fd};
   struct stat st {};
@@ -307,7 +331,7 @@ bool WriteFileInPlace(const QString& path, std::string_view bytes) {
 }
 
 bool SaveFileWriter::WriteInPlaceBehindACopy(const QString& target, std::string_view bytes) {
-  const int fd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::open(FileNameBytes(target).constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   FdCloser closer{fd};
   struct stat st {};
@@ -324,7 +348,7 @@ bool SaveFileWriter::WriteInPlaceBehindACopy(const QString& target, std::string_
   if (copyFd < 0 || !WriteAll(copyFd, old, 0) || ::fsync(copyFd) != 0) {
     if (copyFd >= 0) {
       ::close(copyFd);
-      ::unlink(QFile::encodeName(copyName).constData());
+      ::unlink(FileNameBytes(copyName).constData());
     }
     const QString keep = BackupFolder();
     copyFd = -1;
@@ -332,7 +356,7 @@ bool SaveFileWriter::WriteInPlaceBehindACopy(const QString& target, std::string_
       copyFd = CreateFresh(keep, info.fileName() + QStringLiteral(".old-"), 0600, copyName);
       if (copyFd >= 0 && (!WriteAll(copyFd, old, 0) || ::fsync(copyFd) != 0)) {
         ::close(copyFd);
-        ::unlink(QFile::encodeName(copyName).constData());
+        ::unlink(FileNameBytes(copyName).constData());
         copyFd = -1;
       }
     }
@@ -342,7 +366,7 @@ bool SaveFileWriter::WriteInPlaceBehindACopy(const QString& target, std::string_
   SyncFolder(QFileInfo(copyName).absolutePath());
 
   if (OverwriteOpenFile(fd, bytes, st.st_size)) {
-    ::unlink(QFile::encodeName(copyName).constData());
+    ::unlink(FileNameBytes(copyName).constData());
     return true;
   }
   // Put the old bytes back; only when that fails too is the copy kept, and
@@ -350,16 +374,16 @@ bool SaveFileWriter::WriteInPlaceBehindACopy(const QString& target, std::string_
   const bool putBack = WriteAll(fd, old, 0) && ::ftruncate(fd, st.st_size) == 0 && ::fsync(fd) == 0;
   if (!putBack) {
     throw CommandError(QStringLiteral("Cannot create file %1; its old text is kept in %2")
-                           .arg(target, copyName)
+                           .arg(ShownFileName(target), ShownFileName(copyName))
                            .toStdString());
   }
-  ::unlink(QFile::encodeName(copyName).constData());
+  ::unlink(FileNameBytes(copyName).constData());
   return false;
 }
 
 bool SaveFileWriter::WriteWholeFile(const QString& path, std::string_view bytes) {
   const QString target = SaveTarget(path);
-  const QByteArray targetName = QFile::encodeName(target);
+  const QByteArray targetName = FileNameBytes(target);
   struct stat old {};
   const bool exists = ::lstat(targetName.constData(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return false;
@@ -372,7 +396,7 @@ bool SaveFileWriter::WriteWholeFile(const QString& path, std::string_view bytes)
   const int fd = CreateFresh(info.absolutePath(), QLatin1Char('.') + info.fileName() + QStringLiteral(".new-"),
                              exists ? 0600 : 0666, temporary);
   if (fd < 0) return OnlyWritableInPlace(target) && WriteInPlaceBehindACopy(target, bytes);
-  const QByteArray temporaryName = QFile::encodeName(temporary);
+  const QByteArray temporaryName = FileNameBytes(temporary);
   bool keeps = true;
   bool written = false;
   {
@@ -414,7 +438,7 @@ void SaveDocumentFile(FileWriter& writer, const QString& path, std::string_view 
   // writing it, or a pipe, socket, device or folder with a regular file;
   // writing it in place would fail or block, and so does this.
   if (IsReadOnlyForUser(path) || ExistsButIsNotARegularFile(path) || !writer.WriteWholeFile(path, text))
-    throw CommandError(QStringLiteral("Cannot create file %1").arg(path).toStdString());
+    throw CommandError(QStringLiteral("Cannot create file %1").arg(ShownFileName(path)).toStdString());
 }
 
 }  // namespace tw

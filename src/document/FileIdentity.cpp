@@ -1,6 +1,8 @@
 // FileIdentity: reading a file's identity and write permission from stat().
 #include "document/FileIdentity.h"
 
+#include "platform/FileNames.h"
+
 #include <QFile>
 #include <cerrno>
 
@@ -22,19 +24,19 @@ FileIdentity IdentityOf(const struct stat& st) {
 
 std::optional<FileIdentity> TakeFileIdentity(const QString& path) {
   struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+  if (::stat(FileNameBytes(path).constData(), &st) != 0) return std::nullopt;
   return IdentityOf(st);
 }
 
 DiskChange ChangedOnDisk(const QString& path, const FileIdentity& snapshot) {
   struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+  if (::stat(FileNameBytes(path).constData(), &st) != 0)
     return errno == ENOENT || errno == ENOTDIR ? DiskChange::Deleted : DiskChange::ChangedOrReplaced;
   return IdentityOf(st) == snapshot ? DiskChange::Unchanged : DiskChange::ChangedOrReplaced;
 }
 
 bool IsReadOnlyForUser(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
+  const QByteArray name = FileNameBytes(path);
   struct stat st {};
   if (::stat(name.constData(), &st) != 0) return false;
   if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "document/Settings.h"
+#include "platform/FileNames.h"
 
 namespace tw {
 
@@ -30,7 +31,7 @@ void RecentFiles::Add(const QByteArray& path) {
 void RecentFiles::Remove(const QByteArray& path) { paths_.removeAll(path); }
 
 QString RecentFiles::Caption(int index) const {
-  QString name = QFileInfo(QFile::decodeName(paths_.value(index))).fileName();
+  QString name = ShownFileName(QFileInfo(FileNameFromBytes(paths_.value(index))).fileName());
   name.replace(QLatin1Char('&'), QStringLiteral("&&"));
   return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
 }

@@ -137,12 +137,24 @@ void RecoveryKeeper::StartWriting() {
   auto givenUp = std::make_shared<std::atomic<bool>>(false);
   // The pieces go to the worker, which joins them: the editor's thread
   // keeps nothing of the copy and touches none of its bytes again.
-  writing_ = std::async(std::launch::async, [&store = store_, record = std::move(record), head = std::move(head_),
+  writing_ = std::async(std::launch::async, [this, &store = store_, record = std::move(record), head = std::move(head_),
                                              tail = std::move(tail_), givenUp]() mutable {
     record.text = std::move(head);
     for (auto piece = tail.rbegin(); piece != tail.rend(); ++piece) record.text.append(*piece);
-    store.Save(record);
-    if (*givenUp) store.Remove();
+    QString whyNot;
+    const bool written = store.Save(record, &whyNot);
+    if (*givenUp) {
+      store.Remove();
+      return;
+    }
+    // Back on this object's thread; dropped if it is gone by then (its end
+    // waits for this worker, so `this` is still whole here).
+    QMetaObject::invokeMethod(
+        this,
+        [this, written, whyNot, givenUp] {
+          if (!*givenUp && outcome_) RunCommand(platform_, [&] { outcome_(written, whyNot); });
+        },
+        Qt::QueuedConnection);
   });
   givenUp_ = std::move(givenUp);
   StopCopying();

@@ -47,6 +47,11 @@ class RecoveryKeeper : public QObject {
 
   bool WritePending() const { return timer_.isActive() || copying_; }
 
+  // Told on this object's thread how each write went that was not given up:
+  // whether the record was written, and if not, why (RecoveryStore::Save).
+  using OutcomeHook = std::function<void(bool written, const QString& whyNot)>;
+  void SetOutcomeHook(OutcomeHook hook) { outcome_ = std::move(hook); }
+
  public slots:
   // The text changed: a write follows within kWriteDelay. Later changes do
   // not postpone it, so steady typing is still kept every kWriteDelay.
@@ -93,6 +98,7 @@ class RecoveryKeeper : public QObject {
   // Set when the write in flight is given up: it then removes the file.
   std::shared_ptr<std::atomic<bool>> givenUp_;
   bool ended_ = false;
+  OutcomeHook outcome_;
 };
 
 }  // namespace tw

@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <cstdint>
 
+#include "platform/FileNames.h"
+
 namespace tw {
 namespace {
 
@@ -96,7 +98,8 @@ bool IsKnownRecoveryEncoding(std::string_view encoding) {
 }
 
 std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
-  const QByteArray name = record.fileName.toUtf8();
+  // The name's own bytes: UTF-8 for any name that is, as the first records had it.
+  const QByteArray name = FileNameBytes(record.fileName);
   std::string out(kHeader);
   out.reserve(kHeader.size() + 24 + record.encoding.size() + static_cast<std::size_t>(name.size()) +
               record.text.size() + 8 + kIdentityBytes + 8 + kCrLfLineEnds.size() + kChecksumBytes);
@@ -140,7 +143,7 @@ std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
   if (*lineEnds != kLfLineEnds && *lineEnds != kCrLfLineEnds) return std::nullopt;
 
   const QByteArray nameBytes(name->data(), static_cast<qsizetype>(name->size()));
-  RecoveryRecord record{std::string(*text), std::string(*encoding), QString::fromUtf8(nameBytes),
+  RecoveryRecord record{std::string(*text), std::string(*encoding), FileNameFromBytes(nameBytes),
                         IdentityFrom(*identity)};
   record.lfLineEnds = *lineEnds == kLfLineEnds;
   return record;

@@ -3,6 +3,7 @@
 #include "document/RecoveryStore.h"
 
 #include "document/DocumentFile.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include <fcntl.h>
@@ -30,7 +32,7 @@ constexpr char kLockSuffix[] = ".lock";
 constexpr char kLockingSuffix[] = ".locking";
 constexpr char kDamagedSuffix[] = ".damaged";
 
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+QByteArray Native(const QString& path) { return FileNameBytes(path); }
 
 struct FdCloser {
   int fd;
@@ -162,14 +164,26 @@ void RecoveryStore::RemoveTemporaries(const QString& id) const {
       ::unlink(Native(folder_ + QLatin1Char('/') + name).constData());
 }
 
-bool RecoveryStore::EnsureFolder() const {
-  if (!QDir::isAbsolutePath(folder_) || !MakeFolders(folder_)) return false;
+bool RecoveryStore::EnsureFolder(QString* whyNot) const {
+  const auto refuse = [&](const char* why) {
+    if (whyNot) *whyNot = QString::fromLatin1(why);
+    return false;
+  };
+  if (!QDir::isAbsolutePath(folder_)) return refuse("not a full path");
+  if (!MakeFolders(folder_)) return false;
   const int fd = ::open(Native(folder_).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    const int cause = errno;
+    struct stat link {};
+    if (::lstat(Native(folder_).constData(), &link) == 0 && S_ISLNK(link.st_mode)) return refuse("a symbolic link");
+    errno = cause;
+    return false;
+  }
   FdCloser closer{fd};
   struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
   // A folder someone else owns could be read by them, whatever its mode.
-  if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) return false;
+  if (st.st_uid != ::geteuid()) return refuse("a folder of another user");
   return (st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0;
 }
 
@@ -201,11 +215,21 @@ bool RecoveryStore::EnsureOwnLock() {
   return true;
 }
 
-bool RecoveryStore::Save(const RecoveryRecord& record) {
-  if (!IsKnownRecoveryEncoding(record.encoding)) return false;
+bool RecoveryStore::Save(const RecoveryRecord& record, QString* whyNot) {
+  QString why;
+  // The reason is the system's for the call that failed, unless told.
+  const auto fail = [&] {
+    if (why.isEmpty()) why = QString::fromLocal8Bit(std::strerror(errno));
+    if (whyNot) *whyNot = ShownFileName(folder_) + QStringLiteral(": ") + why;
+    return false;
+  };
+  if (!IsKnownRecoveryEncoding(record.encoding)) {
+    why = QStringLiteral("an unknown encoding");
+    return fail();
+  }
   const std::string bytes = EncodeRecoveryRecord(record);
   std::lock_guard guard(mutex_);
-  if (!EnsureFolder() || !EnsureOwnLock()) return false;
+  if (!EnsureFolder(&why) || !EnsureOwnLock()) return fail();
   // A fresh name each time, made new and never followed: whatever someone
   // put in the folder (a link to another file, a pipe) is not written to or
   // waited on.
@@ -215,17 +239,22 @@ bool RecoveryStore::Save(const RecoveryRecord& record) {
     temporary = Native(TemporaryPath());
     fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                 0600);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && errno != EEXIST) return fail();
   }
-  if (fd < 0) return false;
+  if (fd < 0) return fail();
   struct stat st {};
   const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+  if (!ours) why = QStringLiteral("a file there is not this program's");
   // The mode given to open() is narrowed by the umask only; set it outright.
   const bool written = ours && ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const int failure = errno;
   const bool closed = ::close(fd) == 0;
+  if (!written) errno = failure;
   if (!written || !closed || ::rename(temporary.constData(), Native(RecordPath()).constData()) != 0) {
+    const int cause = errno;
     ::unlink(temporary.constData());
-    return false;
+    errno = cause;
+    return fail();
   }
   SyncFolder(folder_);
   return true;

@@ -55,9 +55,10 @@ class RecoveryStore {
   // Replaces this program's record atomically (temporary file, fsync,
   // rename, folder fsync), mode 0600 in a folder of mode 0700, taking the
   // lock again when its file is gone. False when it could not be written;
-  // the previous record is then left as it was.
+  // the previous record is then left as it was, and `whyNot` (when given)
+  // says why: "<folder>: <reason>".
   // Safe to call from a worker thread.
-  bool Save(const RecoveryRecord& record);
+  bool Save(const RecoveryRecord& record, QString* whyNot = nullptr);
   // Removes this program's record; nothing is offered for it afterwards.
   void Remove();
   bool HasRecord() const;
@@ -76,7 +77,8 @@ class RecoveryStore {
   QString RecordPath() const;  // this program's record, whether or not written yet
 
  private:
-  bool EnsureFolder() const;
+  // False with errno set, or with `whyNot` set where errno would mislead.
+  bool EnsureFolder(QString* whyNot = nullptr) const;
   bool EnsureOwnLock();
   QString PathFor(const QString& id, const char* suffix) const;
   QString TemporaryPath() const;  // a new random name each call

@@ -62,7 +62,8 @@ class Platform {
   // Shows a modal message box and returns the button chosen.
   virtual MsgButton ShowMessage(const MessageSpec& request) = 0;
 
-  // Common dialogs; nothing when the user cancels.
+  // Common dialogs; nothing when the user cancels. A chosen file's name
+  // keeps its bytes (platform/FileNames.h).
   virtual std::optional<QString> OpenFileName(const FileDialogSpec& request) = 0;
   virtual std::optional<QString> SaveFileName(const FileDialogSpec& request) = 0;
   // Opens on the face of `initial`, with no style and no size picked; what

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/FileNames.h"
 #include "platform/Platform.h"
 
 namespace tw {
@@ -29,11 +30,11 @@ class RememberingOpenDialog {
     return chosen;
   }
 
-  // The name part (last path component) of the chosen file.
+  // The name part (last path component) of the chosen file, as shown.
   std::optional<QString> ChooseNamePart(const QString& filter = QString()) {
     std::optional<QString> chosen = Run(filter);
     if (!chosen) return std::nullopt;
-    return QFileInfo(*chosen).fileName();
+    return ShownFileName(QFileInfo(*chosen).fileName());
   }
 
   const QString& LastName() const { return lastName_; }

@@ -1,9 +1,13 @@
 // FileDialogFilters: wildcards as meant and the default extension rule.
 #include "ui/FileDialogFilters.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QMessageBox>
 #include <QRegularExpression>
+
+#include "platform/FileNames.h"
 
 namespace tw {
 
@@ -51,9 +55,29 @@ void MeantFileDialog::accept() {
   // With no default suffix, the selection is the name exactly as typed.
   setDefaultSuffix(QString());
   const QStringList typed = selectedFiles();
-  const bool exists = !typed.isEmpty() && QFileInfo::exists(typed.front());
+  // A file whose name is not UTF-8, as the dialog shows it (U+FFFD for each
+  // odd byte): the toolkit takes it for a missing file, would refuse to open
+  // it and replace it without asking.
+  const bool shownOnly = !typed.isEmpty() && !QFileInfo::exists(typed.front()) &&
+                         FileNameOfShown(typed.front()) != typed.front();
+  const bool exists = !typed.isEmpty() && (QFileInfo::exists(typed.front()) || shownOnly);
   if (!exists) setDefaultSuffix(extension_);
+  if (!shownOnly) return QFileDialog::accept();
+  // The file is there: asked about as the toolkit asks about any other, and
+  // taken as a name that needs no checking.
+  if (acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite) &&
+      QMessageBox::warning(this, windowTitle(),
+                           QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                               .arg(QFileInfo(typed.front()).fileName()),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return;
+  const FileMode mode = fileMode();
+  const bool confirm = !testOption(DontConfirmOverwrite);
+  setFileMode(AnyFile);
+  setOption(DontConfirmOverwrite, true);
   QFileDialog::accept();
+  setFileMode(mode);
+  setOption(DontConfirmOverwrite, !confirm);
 }
 
 }  // namespace tw

@@ -13,6 +13,7 @@
 
 #include "ui/Cp1252.h"
 #include "ui/DocumentText.h"
+#include "platform/FileNames.h"
 #include "ui/FileDialogFilters.h"
 #include "ui/FontColourDialog.h"
 #include "ui/Readings.h"
@@ -87,11 +88,11 @@ std::optional<QString> QtPlatform::RunFileDialog(const FileDialogSpec& request, 
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   dialog.SetFilters(QtNameFilters(request.filter));
   dialog.SetDefaultExtension(request.defaultExtension);
-  if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
+  if (!request.initialName.isEmpty()) dialog.selectFile(ShownFileName(request.initialName));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty()) return std::nullopt;
-  return files.front();
+  return FileNameOfShown(files.front());
 }
 
 std::optional<QString> QtPlatform::OpenFileName(const FileDialogSpec& request) {

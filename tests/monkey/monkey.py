@@ -61,16 +61,28 @@ def run(cmd, **kw):
 
 class FileWatch:
     """Reports every file the program writes outside the scratch folder,
-    through fanotify on every writable mount (root only)."""
+    through fanotify on every writable mount (root only).
+
+    A write counts as the program's when its process runs the program's
+    executable, or, once that process is gone and /proc no longer tells,
+    when it came from an id the program had until moments ago: ids are
+    handed out again within minutes on a busy machine, so an id is
+    forgotten a little after its program ends."""
+
+    # How long an ended program's id still counts: its last events are read
+    # well within this.
+    FORGET_AFTER = 5.0
 
     FAN_CLOEXEC, FAN_MARK_ADD, FAN_MARK_MOUNT = 0x1, 0x1, 0x10
     FAN_MODIFY, FAN_CLOSE_WRITE = 0x2, 0x8
     AT_FDCWD = -100
     EVENT = struct.Struct("=IBBHQii")
 
-    def __init__(self, scratch):
+    def __init__(self, scratch, executable):
         self.scratch = str(scratch) + os.sep
-        self.pids = set()
+        self.executable = os.path.realpath(executable)
+        self.pids = {}  # id -> when its program ended, None while it runs
+        self.lock = threading.Lock()
         self.outside = []
         self.fd = -1
         libc = ctypes.CDLL(None, use_errno=True)
@@ -89,6 +101,30 @@ class FileWatch:
         self.fd = fd
         self.why = f"{marked} mounts watched"
         threading.Thread(target=self._read, daemon=True).start()
+
+    def add(self, pid):
+        with self.lock:
+            self.pids[pid] = None
+
+    def forget(self, pid):
+        """Called once the program with this id has ended (it was waited for)."""
+        with self.lock:
+            if pid in self.pids and self.pids[pid] is None:
+                self.pids[pid] = time.monotonic()
+
+    def _ours(self, pid):
+        with self.lock:
+            now = time.monotonic()
+            for old in [p for p, t in self.pids.items() if t is not None and now - t > self.FORGET_AFTER]:
+                del self.pids[old]
+            if pid not in self.pids:
+                return False
+        try:
+            exe = os.readlink(f"/proc/{pid}/exe")
+        except OSError:
+            # Gone: ours if it ended a moment ago, or is ending right now.
+            return True
+        return exe.removesuffix(" (deleted)") == self.executable
 
     @staticmethod
     def _writable_mounts():
@@ -112,7 +148,7 @@ class FileWatch:
                 if efd < 0:
                     continue
                 try:
-                    if pid in self.pids:
+                    if self._ours(pid):
                         path = os.readlink(f"/proc/self/fd/{efd}")
                         if not path.startswith(self.scratch):
                             self.outside.append(path)
@@ -137,6 +173,8 @@ class Monkey:
         self.watch = None
         self.hidden = set()  # the program's own unnamed windows, which are no menus
         self.kills = 0
+        self.log_start = 0  # where the output of the program's latest start begins
+        self.display_refusals = 0
 
     # ------------------------------------------------------------ set-up
 
@@ -193,21 +231,27 @@ class Monkey:
         env.setdefault("LSAN_OPTIONS", f"suppressions={REPO}/scripts/lsan.supp:print_suppressions=0")
         return env
 
-    def start_app(self):
+    def start_app(self, attempts=3):
+        """Starts the program and waits for its main window. A start the X
+        server refused (it does, now and then, on a busy machine) is tried
+        again while the server still answers."""
+        self.log_start = self.log_path.stat().st_size if self.log_path.exists() else 0
         log = open(self.log_path, "ab")
         self.app = subprocess.Popen([self.args.app], cwd=self.files, env=self.app_env(),
                                     stdout=log, stderr=subprocess.STDOUT)
         log.close()
         if self.watch:
-            self.watch.pids.add(self.app.pid)
+            self.watch.add(self.app.pid)
         self.starts += 1
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline:
-            self.check_alive()
-            ids = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid), "--name",
-                       "^Tagwright$"]).stdout.split()
+            if not self.check_alive():
+                if attempts > 1:
+                    return self.start_app(attempts - 1)
+                raise Failure("the X server refused the program's connection at three starts in a row")
             # The main window, not a box of the same title held over it.
-            ids = [i for i in ids if "window id" not in run(["xprop", "-id", i, "WM_TRANSIENT_FOR"]).stdout]
+            ids = [i for i, n, kind, owner in self.all_windows() if n == "Tagwright" and owner is None
+                   and kind == "window"]
             if ids:
                 self.win = ids[0]
                 self.focus(self.win)
@@ -218,14 +262,32 @@ class Monkey:
 
     # ------------------------------------------------------------ checks
 
+    def ended(self):
+        """The program has been waited for: its id may go to another."""
+        if self.watch:
+            self.watch.forget(self.app.pid)
+
     def check_alive(self):
         rc = self.app.poll()
         if rc is None:
             return True
+        self.ended()
         self.check_log()
         if rc == 0:
             return False  # File > Exit
+        if self.display_refused():
+            self.history.append("-- the X server refused the program's connection; started again")
+            self.display_refusals += 1
+            return False
         raise Failure(f"the program ended with status {rc}")
+
+    def display_refused(self):
+        """The program ended because it could not connect to the display,
+        which answers others: a fault of neither the program nor the run."""
+        with open(self.log_path, "rb") as f:
+            f.seek(self.log_start)
+            said = f.read().decode(errors="replace")
+        return "could not connect to display" in said and run(["xwininfo", "-root"]).returncode == 0
 
     def check_log(self):
         text = self.log_path.read_text(errors="replace") if self.log_path.exists() else ""
@@ -270,26 +332,37 @@ class Monkey:
 
     # ------------------------------------------------------------ X helpers
 
+    def all_windows(self):
+        """The visible windows of this program's process as (id, caption,
+        kind, owner), kind being "menu", "modal" or "window", owner the
+        window a transient one stands over. Each window's process is checked
+        here: xdotool's search joins its conditions with OR."""
+        pid = str(self.app.pid)
+        found = []
+        for i in run(["xdotool", "search", "--onlyvisible", "--pid", pid]).stdout.split():
+            props = run(["xprop", "-id", i, "_NET_WM_PID", "_NET_WM_NAME", "_NET_WM_WINDOW_TYPE",
+                         "_NET_WM_STATE", "WM_TRANSIENT_FOR"]).stdout
+            name, owner, owner_pid = "", None, None
+            for line in props.splitlines():
+                if line.startswith("_NET_WM_PID") and " = " in line:
+                    owner_pid = line.split(" = ", 1)[1].strip()
+                if line.startswith("_NET_WM_NAME") and " = " in line:
+                    name = line.split(" = ", 1)[1].strip().strip('"')
+                if line.startswith("WM_TRANSIENT_FOR") and "#" in line:
+                    owner = int(line.split("#", 1)[1].strip(), 16)
+            if owner_pid != pid:
+                continue
+            kind = "menu" if "_MENU" in props else "modal" if "_NET_WM_STATE_MODAL" in props \
+                else "window"
+            found.append((i, name, kind, owner))
+        return found
+
     def windows(self):
         """The program's visible windows as (id, caption, kind), kind being
         "menu", "modal", "box" (a modal window over another, such as the
         replace question over its save dialog) or "window"; a modal window
         that another stands over is left out."""
-        ids = run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid), "--name",
-                   ""]).stdout.split()
-        found = []
-        for i in ids:
-            props = run(["xprop", "-id", i, "_NET_WM_NAME", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE",
-                         "WM_TRANSIENT_FOR"]).stdout
-            name, owner = "", None
-            for line in props.splitlines():
-                if line.startswith("_NET_WM_NAME") and " = " in line:
-                    name = line.split(" = ", 1)[1].strip().strip('"')
-                if line.startswith("WM_TRANSIENT_FOR") and "#" in line:
-                    owner = int(line.split("#", 1)[1].strip(), 16)
-            kind = "menu" if "_MENU" in props else "modal" if "_NET_WM_STATE_MODAL" in props \
-                else "window"
-            found.append((int(i), name, kind, owner))
+        found = [(int(i), n, kind, owner) for i, n, kind, owner in self.all_windows()]
         modal = {i for i, _, kind, _ in found if kind == "modal"}
         covered = {owner for i, _, kind, owner in found if kind == "modal" and owner in modal}
         return [(str(i), n, "box" if kind == "modal" and owner in modal else kind)
@@ -393,13 +466,26 @@ class Monkey:
 
     # ------------------------------------------------------------ kill and recover
 
-    def editor_text(self):
-        """The editor's text as the X clipboard gets it, with the keyboard
-        put in the editor first: Edit > Word Wrap, twice, leaves it there."""
+    def to_editor(self):
+        """Puts the keyboard in the editor: the main window focused (waited
+        for, as the X server may take a moment on a busy machine), then
+        Edit > Word Wrap, twice, which leaves the keyboard in the editor
+        wherever in the window it was."""
         self.focus(self.win)
+        deadline = time.monotonic() + 5
+        while run(["xdotool", "getwindowfocus"]).stdout.strip() != self.win:
+            if time.monotonic() > deadline:
+                raise Failure("the main window did not take the keyboard within 5 s")
+            time.sleep(0.05)
+            self.focus(self.win)
         for _ in range(2):
             self.keys("alt+e", "w", delay=80)
             time.sleep(0.3)
+
+    def editor_text(self):
+        """The editor's text as the X clipboard gets it, with the keyboard
+        put in the editor first."""
+        self.to_editor()
         self.keys("ctrl+Home", "shift+ctrl+End", "ctrl+c", delay=60)
         time.sleep(0.3)
         return subprocess.run(["xclip", "-o", "-selection", "clipboard"], stdout=subprocess.PIPE,
@@ -415,7 +501,7 @@ class Monkey:
         a modal dialog or a menu is up, whose keys would go elsewhere."""
         if any(kind != "window" for i, _, kind in self.windows() if i not in self.hidden):
             return False
-        self.focus(self.win)
+        self.to_editor()
         self.keys("ctrl+End")
         self.type("x")  # unsaved, and never empty: an empty selection copies nothing
         before = self.editor_text()
@@ -425,6 +511,7 @@ class Monkey:
         self.history.append(f"-- killed (SIGKILL) with {len(before)} bytes of text; started again")
         self.app.kill()
         self.app.wait()
+        self.ended()
         self.kills += 1
         self.start_app()
         deadline = time.monotonic() + 30
@@ -485,7 +572,7 @@ class Monkey:
     def run(self):
         self.make_files()
         if os.geteuid() == 0:
-            self.watch = FileWatch(self.scratch)
+            self.watch = FileWatch(self.scratch, self.args.app)
             print(f"monkey: file watch: {self.watch.why}", flush=True)
         else:
             print("monkey: not root, so files written outside the scratch folder are not watched",
@@ -593,6 +680,9 @@ def main():
         monkey.close()
     print(f"monkey: passed: {monkey.actions} actions in {time.monotonic() - started:.0f} s, "
           f"{monkey.starts} program start(s), {monkey.kills} kill(s) recovered, seed {args.seed}", flush=True)
+    if monkey.display_refusals:
+        print(f"monkey: the X server refused {monkey.display_refusals} start(s), which were tried again",
+              flush=True)
     print("monkey: windows met: " + ", ".join(sorted(monkey.seen)), flush=True)
     return 0
 

@@ -7,10 +7,18 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/FileNames.h"
 #include "ui/FileDialogFilters.h"
 #include "ui/QtPlatform.h"
 
@@ -39,6 +47,7 @@ TEST(MatchingWildcards, ShortExtensionsTakeTheirLongFormsAndStarDotStarTakesEver
 struct DialogRun {
   std::vector<std::string> listed;  // per filter, the names sorted and joined by blanks
   std::optional<std::string> chosen;
+  std::optional<QString> chosenName;  // the same, as the program has it
 };
 
 QStringList Listed(QListView* list) {
@@ -74,12 +83,19 @@ DialogRun RunDialog(bool save, const FileDialogSpec& spec, const std::vector<QSt
     }
     name->setFocus();
     name->selectAll();
-    QTest::keyClicks(name, typed);
+    // Keys type ASCII only; anything else is put there as choosing it in the list would.
+    bool ascii = true;
+    for (QChar c : typed) ascii = ascii && c.unicode() < 0x80;
+    if (ascii) QTest::keyClicks(name, typed);
+    else name->setText(typed);
     QTest::keyClick(name, Qt::Key_Return);
     if (dialog->isVisible()) dialog->reject();
   });
   QtPlatform platform;
-  if (auto chosen = save ? platform.SaveFileName(spec) : platform.OpenFileName(spec)) run.chosen = chosen->toStdString();
+  if (auto chosen = save ? platform.SaveFileName(spec) : platform.OpenFileName(spec)) {
+    run.chosen = chosen->toStdString();
+    run.chosenName = chosen;
+  }
   return run;
 }
 
@@ -145,6 +161,44 @@ TEST_F(RealFileDialog, theDefaultExtensionGoesOnlyOnANameNoFileHas) {
                               QString::fromLatin1(c.typed));
     EXPECT_EQ(run.chosen, Path(c.opened)) << c.typed;
   }
+}
+
+// A file whose name is not UTF-8, named as the toolkit shows it (U+FFFD for
+// its odd bytes), is taken as the file it is: opened without "File not
+// found", asked about before it is replaced.
+TEST_F(RealFileDialog, aFileWhoseNameIsNotUtf8IsOpenedAndAskedAboutAsAnyOther) {
+  const QByteArray bytes = QFile::encodeName(dir_.path()) + "/caf\xe9.htm";
+  const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  const QString shown = QStringLiteral("caf\uFFFD.htm");
+  // The real dialog hands back the file's own name, its bytes kept.
+  const QString chosen = FileNameFromBytes(bytes);
+
+  DialogRun run = RunDialog(false, Spec("html files|*.htm|all files|*.*", "htm"), {}, shown);
+  EXPECT_EQ(run.chosenName, chosen);
+
+  QString asked;
+  QMessageBox::StandardButton answer = QMessageBox::No;
+  std::function<void()> answerBox;
+  QObject context;  // its end cancels an answer still waiting
+  answerBox = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return QTimer::singleShot(20, &context, answerBox);
+    asked = box->text();
+    box->button(answer)->click();
+  };
+  for (const auto a : {QMessageBox::No, QMessageBox::Yes}) {
+    answer = a;
+    asked.clear();
+    QTimer::singleShot(200, &context, answerBox);
+    FileDialogSpec spec = Spec("HTML Files|*.htm|All Files|*.*", "htm");
+    spec.confirmOverwrite = true;
+    run = RunDialog(true, spec, {}, shown);
+    EXPECT_EQ(asked, shown + QStringLiteral(" already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(run.chosenName, a == QMessageBox::Yes ? std::optional<QString>(chosen) : std::nullopt);
+  }
+  ::unlink(bytes.constData());
 }
 
 }  // namespace
