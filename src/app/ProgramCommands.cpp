@@ -34,6 +34,8 @@
 #include "document/BrowserView.h"
 #include "document/DocumentCommands.h"
 #include "ui/LowerCaseEdit.h"
+#include "ui/MarkupColouring.h"
+#include "ui/MemoView.h"
 
 namespace tw {
 
@@ -49,6 +51,10 @@ std::vector<CommandBinding> Program::CommandTable() {
   QAction* colours = main.Item(QStringLiteral("SyntaxColours1"));
   colours->setCheckable(true);
   colours->setChecked(markup->SyntaxColours());
+  markup->onSyntaxColoursChanged = [&main](bool on) {
+    main.EditorView()->SetColouring(on ? std::make_shared<MarkupColouring>(main.Editor()) : nullptr);
+  };
+  if (markup->SyntaxColours()) markup->onSyntaxColoursChanged(true);
   // Fixed tags and the one-field ones come from their own table.
   std::vector<CommandBinding> table;
   for (const TagCommand& row : TagCommandTable())
