@@ -51,8 +51,12 @@ std::vector<CommandBinding> Program::CommandTable() {
   QAction* colours = main.Item(QStringLiteral("SyntaxColours1"));
   colours->setCheckable(true);
   colours->setChecked(markup->SyntaxColours());
-  markup->onSyntaxColoursChanged = [&main](bool on) {
-    main.EditorView()->SetColouring(on ? std::make_shared<MarkupColouring>(main.Editor()) : nullptr);
+  markup->onSyntaxColoursChanged = [&main, m = markup.get()](bool on) {
+    std::shared_ptr<MarkupColouring> colouring;
+    if (on)
+      colouring = std::make_shared<MarkupColouring>(
+          main.Editor(), [index = m->Index()](Pos caret) { return index->MatchingTag(caret); });
+    main.EditorView()->SetColouring(colouring);
   };
   if (markup->SyntaxColours()) markup->onSyntaxColoursChanged(true);
   // Fixed tags and the one-field ones come from their own table.

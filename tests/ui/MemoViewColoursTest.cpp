@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "MemoViewFixture.h"
+#include "markup/TagIndex.h"
 #include "ui/MarkupColouring.h"
 #include "ui/SyntaxPalette.h"
 
@@ -19,7 +20,8 @@ class MemoViewColours : public MemoViewTest {
     view_->SetBackgroundColour(kGreen);
   }
   void ColoursOn() {
-    colouring_ = std::make_shared<MarkupColouring>(*buffer_);
+    index_ = std::make_shared<TagIndex>(*buffer_);
+    colouring_ = std::make_shared<MarkupColouring>(*buffer_, [index = index_](Pos p) { return index->MatchingTag(p); });
     view_->SetColouring(colouring_);
   }
   QImage Grab() const { return view_->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -37,6 +39,7 @@ class MemoViewColours : public MemoViewTest {
     return QRect(a.topLeft(), b.bottomRight());
   }
 
+  std::shared_ptr<TagIndex> index_;
   std::shared_ptr<MarkupColouring> colouring_;
 };
 
@@ -97,6 +100,35 @@ TEST_F(MemoViewColours, openingACommentRepaintsTheLinesItRecolours) {
   const QColor comment = SyntaxPaletteOn(kGreen, Qt::white).Of(TokenKind::Comment);
   const QRect line5 = view_->CharacterRect(buffer_->LineOffset(5).value());
   EXPECT_GT(Count(image, QRect(line5.topLeft(), QSize(40, line5.height())), comment), 0);
+}
+
+TEST_F(MemoViewColours, aCaretInATagsNameFramesItAndItsPartner) {
+  OpenPage("<div><b>x</b></div>\r\n");
+  ColoursOn();
+  const QColor frame = SyntaxPaletteOn(kGreen, Qt::white).Of(TokenKind::TagName);
+  // The top edge of each tag's box: a row no glyph reaches.
+  const auto topEdge = [&](const QImage& image, Pos from, Pos to) {
+    const QRect r = Span(from, to);
+    return Count(image, QRect(r.left(), r.top(), r.width(), 1), frame);
+  };
+  struct Case {
+    Pos caret;
+    bool framed;
+  } cases[] = {{2, true}, {16, true}, {8, false}, {11, true}, {0, false}};
+  for (const Case& c : cases) {
+    buffer_->SetCaret(c.caret);
+    QApplication::processEvents();
+    const QImage image = Grab();
+    const Pos open = c.caret == 11 ? 5 : 0, close = c.caret == 11 ? 9 : 13;  // <b>..</b> or <div>..</div>
+    const int width = Span(0, 5).width();
+    if (c.framed) {
+      EXPECT_GE(topEdge(image, open, open + (open ? 3 : 5)), (open ? Span(5, 8).width() : width) - 2) << c.caret;
+      EXPECT_GE(topEdge(image, close, close + (open ? 4 : 6)), (open ? Span(9, 13).width() : Span(13, 19).width()) - 2)
+          << c.caret;
+    } else {
+      EXPECT_EQ(topEdge(image, 0, 19), 0) << c.caret;
+    }
+  }
 }
 
 }  // namespace
