@@ -10,6 +10,7 @@ namespace tw::bench {
 void RegisterCurveBenchmarks();
 void RegisterSearchBenchmarks();
 void RegisterPressBenchmarks();
+void RegisterMarkupBenchmarks();
 void MeasureStartupGeometry();
 }  // namespace tw::bench
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   tw::bench::RegisterCurveBenchmarks();
   tw::bench::RegisterSearchBenchmarks();
   tw::bench::RegisterPressBenchmarks();
+  tw::bench::RegisterMarkupBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
