@@ -48,7 +48,11 @@ bool MarkupColouring::MayBeInTagName(Pos caret) const {
   Pos i = caret;
   while (i > 0 && caret - i < kLongestName && nameByte(t.At(i - 1))) --i;
   if (i < buffer_.TextLength() && i > 0 && t.At(i - 1) == '/') --i;
-  return i > 0 && t.At(i - 1) == '<';
+  if (i == 0 || t.At(i - 1) != '<') return false;
+  // A tag the text ends in before its > pairs with nothing.
+  constexpr Pos kLookAhead = 4096;  // bytes; past them the tag pairs decide
+  const Pos length = buffer_.TextLength();
+  return length - caret > kLookAhead || t.Find('>', caret, length) >= 0;
 }
 
 void MarkupColouring::UpdateFrames() {
