@@ -11,6 +11,7 @@ void RegisterCurveBenchmarks();
 void RegisterSearchBenchmarks();
 void RegisterStatusBenchmarks();
 void RegisterPressBenchmarks();
+void RegisterMarkupBenchmarks();
 void MeasureStartupGeometry();
 }  // namespace tw::bench
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   tw::bench::RegisterSearchBenchmarks();
   tw::bench::RegisterStatusBenchmarks();
   tw::bench::RegisterPressBenchmarks();
+  tw::bench::RegisterMarkupBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -23,6 +23,9 @@ FLAT_LINE = 2.0          # typing in the long line, of typing in the same words 
 PRESS_OVER_MOUSE_US = 2000  # a button by its Alt+letter, at most this much slower than by the mouse
 LISTENED = "Tagwright+reader"
 LISTENED_16M = 2.0       # typing at 16M with a screen reader listening, of typing with none (ours)
+COLOURS_TYPING = 1.2        # typing with syntax colours on, of the same typing with them off
+FIRST_SCREEN_US = 16000     # a 16 MiB page's first screen in colour: one frame
+TAG_PAIRS_US = 20000        # Go to Matching Tag and Select Element across 16 MiB
 
 
 def medians(report):
@@ -48,6 +51,19 @@ def presses(report):
         if name.startswith("Press/") and not b.get("error_occurred"):
             scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}[b.get("time_unit", "us")]
             out[name.split("/")[1]] = b["real_time"] * scale
+    return out
+
+
+def markup_rows(report):
+    """Markup/<operation>/<document>/<wrap>/<on|off> medians, in microseconds."""
+    out = {}
+    for b in report["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        name = b.get("run_name", b["name"]).removesuffix("/real_time")
+        parts = name.split("/")
+        if parts[0] == "Markup" and len(parts) == 5 and not b.get("error_occurred"):
+            out[tuple(parts[1:])] = b["real_time"]
     return out
 
 
@@ -117,6 +133,21 @@ def main(path):
         check(key - mouse <= PRESS_OVER_MOUSE_US,
               f"a button by Alt+letter within {PRESS_OVER_MOUSE_US / 1000:.0f} ms of the mouse click: "
               f"{key:.0f} us against {mouse:.0f} us")
+    mk = markup_rows(report)
+    for (op, d, w, on), coloured in sorted(mk.items()):
+        if on != "on":
+            continue
+        plain = mk.get((op, d, w, "off"))
+        if op.startswith("Type") and plain:
+            check(coloured / plain <= COLOURS_TYPING, f"{op} {d} {w}: colours on within {COLOURS_TYPING} x off: "
+                                                      f"{coloured:.1f} / {plain:.1f} us = {coloured / plain:.2f}")
+        elif op == "FirstScreen":
+            check(coloured <= FIRST_SCREEN_US, f"first screen of {d} {w} in colour <= {FIRST_SCREEN_US / 1000:.0f} ms: "
+                                               f"{coloured / 1000:.2f} ms (off: {(plain or 0) / 1000:.2f} ms)")
+    for (op, d, w, on), t in sorted(mk.items()):
+        if op in ("GotoMatchingTag", "SelectElement"):
+            check(t <= TAG_PAIRS_US, f"{op} {d} after a key, colours {on}, <= {TAG_PAIRS_US / 1000:.0f} ms: "
+                                     f"{t / 1000:.2f} ms")
     print()
     print(f"ours, medians in microseconds")
     print(f"{'operation':<22}" + "".join(f"{d:>9}" for d in DOCS))

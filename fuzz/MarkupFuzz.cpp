@@ -12,6 +12,7 @@
 #include "editor/EditBuffer.h"
 #include "markup/HtmlTokenizer.h"
 #include "markup/MarkupScanner.h"
+#include "markup/TagIndex.h"
 #include "markup/TagPairs.h"
 
 namespace {
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tw::EditBuffer buffer;
   buffer.AssignText(Bytes(in, 512), utf8 ? tw::TextEncoding::Utf8 : tw::TextEncoding::Windows1252);
   tw::MarkupScanner scanner(buffer, rescanLines);
+  tw::TagIndex index(buffer, 1 + rescanLines * 16);  // kept points close together
   while (in.remaining_bytes() > 0) {
     const Pos length = buffer.TextLength();
     const Pos a = in.ConsumeIntegralInRange<Pos>(0, length);
@@ -84,7 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (auto e = tw::ElementAround(page, buffer.SelectionStart(), buffer.SelectionEnd()))
       if (e->first > buffer.SelectionStart() || e->second < buffer.SelectionEnd()) Fail("element does not hold the selection");
-    (void)tw::CloseTagAt(page, caret);
+    // The kept points answer as the walk from the start does.
+    const auto walked = tw::MatchingTag(page, caret);
+    const auto kept = index.MatchingTag(caret);
+    if (walked.has_value() != kept.has_value() || (walked && !(walked->partner == kept->partner)))
+      Fail("kept points pair tags apart from a fresh walk");
+    if (tw::ElementAround(page, buffer.SelectionStart(), buffer.SelectionEnd()) !=
+        index.ElementAround(buffer.SelectionStart(), buffer.SelectionEnd()))
+      Fail("kept points find another element");
+    if (tw::CloseTagAt(page, caret) != index.CloseTagAt(caret)) Fail("kept points close another tag");
   }
   return 0;
 }

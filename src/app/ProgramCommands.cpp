@@ -36,6 +36,8 @@
 #include "document/DocumentCommands.h"
 #include "editor/CommandError.h"
 #include "ui/LowerCaseEdit.h"
+#include "ui/MarkupColouring.h"
+#include "ui/MemoView.h"
 
 namespace tw {
 
@@ -51,6 +53,14 @@ std::vector<CommandBinding> Program::CommandTable() {
   QAction* colours = main.Item(QStringLiteral("SyntaxColours1"));
   colours->setCheckable(true);
   colours->setChecked(markup->SyntaxColours());
+  markup->onSyntaxColoursChanged = [&main, m = markup.get()](bool on) {
+    std::shared_ptr<MarkupColouring> colouring;
+    if (on)
+      colouring = std::make_shared<MarkupColouring>(
+          main.Editor(), [index = m->Index()](Pos caret) { return index->MatchingTag(caret); });
+    main.EditorView()->SetColouring(colouring);
+  };
+  if (markup->SyntaxColours()) markup->onSyntaxColoursChanged(true);
   // Fixed tags and the one-field ones come from their own table.
   std::vector<CommandBinding> table;
   for (const TagCommand& row : TagCommandTable())

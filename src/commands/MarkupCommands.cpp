@@ -1,5 +1,5 @@
-// MarkupCommands: the structure commands ask the tag pairs about the whole
-// page and change the editor only once they have an answer.
+// MarkupCommands: the structure commands ask the page's kept tag pairs and
+// change the editor only once they have an answer.
 #include "commands/MarkupCommands.h"
 
 #include "editor/CommandError.h"
@@ -17,25 +17,30 @@ MarkupCommands::MarkupCommands(EditBuffer& editor, SyntaxColoursStore* store)
 
 void MarkupCommands::GoToMatchingTag() {
   const Pos caret = editor_.Caret();
-  const std::optional<TagMatch> match = MatchingTag(editor_.Text(), caret);
+  const std::optional<TagMatch> match = Index()->MatchingTag(caret);
   if (!match) throw CommandError(kNoMatchingTag);
   const Pos to = CaretInPartner(*match, caret);
   editor_.SetSelection(to, to);
 }
 
 void MarkupCommands::SelectElement() {
-  const auto around = ElementAround(editor_.Text(), editor_.SelectionStart(), editor_.SelectionEnd());
+  const auto around = Index()->ElementAround(editor_.SelectionStart(), editor_.SelectionEnd());
   if (!around) throw CommandError(kNoMatchingTag);
   editor_.SetSelection(around->first, around->second);
 }
 
 void MarkupCommands::CloseTag() {
   const Pos caret = editor_.Caret();
-  const std::optional<std::string> tag = CloseTagAt(editor_.Text(), caret);
+  const std::optional<std::string> tag = Index()->CloseTagAt(caret);
   if (!tag) throw CommandError(kNoOpenTag);
   // At the caret itself: a selection stays in the text.
   editor_.SetSelection(caret, caret);
   editor_.ReplaceSelection(*tag);
+}
+
+const std::shared_ptr<TagIndex>& MarkupCommands::Index() {
+  if (!index_) index_ = std::make_shared<TagIndex>(editor_);
+  return index_;
 }
 
 void MarkupCommands::SetSyntaxColours(bool on) {

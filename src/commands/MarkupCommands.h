@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "editor/EditBuffer.h"
+#include "markup/TagIndex.h"
 
 namespace tw {
 
@@ -34,8 +36,13 @@ class MarkupCommands {
   // Told whenever the switch changes (the editor view repaints in colour).
   std::function<void(bool)> onSyntaxColoursChanged;
 
+  // The page's tag pairs, kept from the first question on (the matching
+  // tag's frame asks them too).
+  const std::shared_ptr<TagIndex>& Index();
+
  private:
   EditBuffer& editor_;
+  std::shared_ptr<TagIndex> index_;
   SyntaxColoursStore* store_;
   bool syntaxColours_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "markup/ElementRules.h"
@@ -44,6 +45,9 @@ class ElementWalker {
   };
 
   explicit ElementWalker(std::string_view text) : text_(text) {}
+  // Goes on from a kept point of a walk: its open elements and serials.
+  ElementWalker(std::string_view text, std::vector<Open> stack, std::uint32_t serials)
+      : text_(text), stack_(std::move(stack)), serials_(serials) {}
 
   // Takes the next tag of the text. Afterwards Closed() lists the elements
   // it closed, innermost first, and Opened() whether it opened one (the
@@ -52,6 +56,7 @@ class ElementWalker {
   const std::vector<Open>& Stack() const { return stack_; }
   const std::vector<Closed>& ClosedByLast() const { return closed_; }
   bool Opened() const { return opened_; }
+  std::uint32_t Serials() const { return serials_; }
 
  private:
   std::string_view NameOf(const TagRecord& t) const {

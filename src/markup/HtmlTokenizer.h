@@ -26,6 +26,14 @@ class HtmlTokenizer {
 
   ScanState state;
 
+  // Whether both read on alike from here: the same state and the same tag cut.
+  bool SameAs(const HtmlTokenizer& o) const {
+    return state == o.state && pendingValid_ == o.pendingValid_ && (!pendingValid_ || pending_ == o.pending_);
+  }
+  // The tag being read, when a piece ended inside one.
+  const TagRecord* Pending() const { return pendingValid_ ? &pending_ : nullptr; }
+  TagRecord* Pending() { return pendingValid_ ? &pending_ : nullptr; }
+
  private:
   // The tag being read, kept across pieces so a tag over several lines
   // still reaches `tags`.

@@ -49,6 +49,7 @@ void MarkupScanner::Reset() {
 }
 
 void MarkupScanner::OnEdit(const BufferEvent& e) {
+  recoloured_ = {0, 0};
   if (!e.textChanged) return;
   const Pos oldLength = buffer_.TextLength() - e.inserted + e.removed;
   if (e.at == 0 && e.removed == oldLength) return Reset();
@@ -92,11 +93,17 @@ void MarkupScanner::OnEdit(const BufferEvent& e) {
   }
   valid_ = first;
   const HardLine budgetEnd = untouched + editRescanLines_;
+  metAt_ = -1;
   while (valid_ < LineCount()) {
     if (valid_ > untouched && (chainStart_ >= chainEnd_ || valid_ >= budgetEnd)) break;
     if (ScanNext()) break;
   }
   if (chainStart_ < valid_) chainStart_ = chainEnd_ = valid_;
+  // Past the edited lines, up to where the old states held again (or, when
+  // the rescan stopped short of them, to the end).
+  const HardLine changedTo = metAt_ >= 0 ? metAt_ : LineCount();
+  if (untouched < changedTo && untouched < LineCount())
+    recoloured_ = {starts_[untouched], changedTo < LineCount() ? starts_[changedTo] : buffer_.TextLength()};
 }
 
 bool MarkupScanner::ScanNext() {
@@ -105,6 +112,7 @@ bool MarkupScanner::ScanNext() {
   HtmlTokenizer tokenizer(states_[line]);
   tokenizer.Scan(buffer_.Content().Window(from, LineEnd(line)), from, nullptr, nullptr);
   if (valid_ == chainStart_ && chainStart_ < chainEnd_ && tokenizer.state == states_[valid_]) {
+    metAt_ = valid_;
     valid_ = chainStart_ = chainEnd_;
     return true;
   }

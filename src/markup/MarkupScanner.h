@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editor/EditBuffer.h"
@@ -42,6 +43,10 @@ class MarkupScanner {
   // Lines whose start state is known now (the first `ScannedLines()`).
   HardLine ScannedLines() const { return valid_; }
 
+  // After an edit, the bytes past the lines it touched whose tokens it
+  // changed (a comment opened or closed there); empty when none.
+  std::pair<Pos, Pos> Recoloured() const { return recoloured_; }
+
   // The state at the start of every line of `text`, scanned afresh.
   static std::vector<ScanState> FreshStates(std::string_view text);
 
@@ -65,6 +70,8 @@ class MarkupScanner {
   HardLine valid_ = 1;
   HardLine chainStart_ = 1;
   HardLine chainEnd_ = 1;
+  HardLine metAt_ = -1;  // where the last rescan met the kept states
+  std::pair<Pos, Pos> recoloured_{0, 0};
   Subscription subscription_;
 };
 

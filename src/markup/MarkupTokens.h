@@ -108,6 +108,7 @@ struct TagRecord {
   Pos nameTo = 0;    // past the name
   Pos close = 0;     // past its >
   bool end = false;  // an end tag
+  bool operator==(const TagRecord&) const = default;
 };
 
 }  // namespace tw

@@ -79,7 +79,10 @@ MemoView::MemoView(EditBuffer& buffer, Platform& platform, const QFont* font, QW
   SetEditorFont(font ? *font : this->font());
 }
 
-MemoView::~MemoView() = default;
+MemoView::~MemoView() {
+  // The colouring may outlive the view; it must not call back into it.
+  if (colouring_) colouring_->onChanged = nullptr;
+}
 
 // ------------------------------------------------------------ presentation
 
@@ -138,6 +141,16 @@ void MemoView::SetTextColour(const QColor& colour) {
 
 void MemoView::SetBackgroundColour(const QColor& colour) {
   backgroundColour_ = colour;
+  viewport()->update();
+}
+
+void MemoView::SetColouring(std::shared_ptr<TextColouring> colouring) {
+  if (colouring_) colouring_->onChanged = nullptr;
+  colouring_ = std::move(colouring);
+  if (colouring_)
+    colouring_->onChanged = [this](Pos from, Pos to) {
+      UpdateLines(buffer_.LineFromPosition(from), buffer_.LineFromPosition(to));
+    };
   viewport()->update();
 }
 

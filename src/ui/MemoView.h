@@ -23,6 +23,9 @@
 #include "editor/EditBuffer.h"
 #include "editor/LineXTable.h"
 #include "platform/Platform.h"
+#include "ui/TextColouring.h"
+
+class QPainter;
 
 namespace tw {
 
@@ -53,7 +56,10 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   QColor TextColour() const { return textColour_; }
   void SetBackgroundColour(const QColor& colour);
   QColor BackgroundColour() const { return backgroundColour_; }
-
+  // Paints the text in the colours `colouring` gives, or (null) in the
+  // font's colour alone, as plain text costs.
+  void SetColouring(std::shared_ptr<TextColouring> colouring);
+  TextColouring* Colouring() const { return colouring_.get(); }
 
   // The caret's rectangle in viewport coordinates (logical pixels).
   QRect CaretRect() const;
@@ -174,13 +180,19 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   struct GlyphRuns {
     QList<quint32> glyphs[2];
     QList<QPointF> positions[2];
+    std::vector<Pos> bytes;     // of each plain glyph, when coloured
+    bool recordBytes = false;
     void Clear() {  // keeps the capacity for the next paint
       for (int s = 0; s < 2; ++s) {
         glyphs[s].clear();
         positions[s].clear();
       }
+      bytes.clear();
     }
   };
+  // The plain glyphs in their colours, one run per colour.
+  void DrawColouredGlyphs(QPainter& p);
+  void DrawFrames(QPainter& p, LineNo from, LineNo to);
   void PaintLine(class QPainter& p, LineNo line, double y, const QColor& highlight,
                  const QColor& highlightText, GlyphRuns& runs) const;
 
@@ -223,6 +235,14 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   QBasicTimer autoScroll_;
   QString preedit_;                           // input-method text not yet committed
   GlyphRuns runs_;                            // kept between paints for their capacity
+  std::shared_ptr<TextColouring> colouring_;  // null: the font's colour only
+  std::vector<TextColouring::Run> colourRuns_;   // kept between paints for their capacity
+  struct ColourBucket {
+    QColor colour;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+  };
+  std::vector<ColourBucket> buckets_;            // kept between paints for their capacity
 
   // What the viewport showed after the last buffer event, so an edit can
   // repaint only what it changed.

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -121,11 +122,16 @@ void MemoView::paintEvent(QPaintEvent* e) {
   const QColor highlight = selection.ground;
   const QColor highlightText = selection.text;
   runs_.Clear();
+  runs_.recordBytes = colouring_ != nullptr;
   for (LineNo line = from; line < to; ++line)
     PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText, runs_);
   const QColor colours[2] = {textColour_, highlightText};
   for (int s = 0; s < 2; ++s) {
     if (runs_.glyphs[s].isEmpty()) continue;
+    if (s == 0 && colouring_) {
+      DrawColouredGlyphs(p);
+      continue;
+    }
     QGlyphRun run;
     run.setRawFont(raw_);
     run.setGlyphIndexes(runs_.glyphs[s]);
@@ -133,6 +139,8 @@ void MemoView::paintEvent(QPaintEvent* e) {
     p.setPen(colours[s]);
     p.drawGlyphRun(QPointF(0, 0), run);
   }
+
+  if (colouring_) DrawFrames(p, from, to);
 
   const QRect caret = CaretRect();
   if (!preedit_.isEmpty()) {
@@ -203,6 +211,7 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
       case GlyphKind::Glyph:
         runs.glyphs[sel].append(glyph);
         runs.positions[sel].append(QPointF(vx, baseline));
+        if (runs.recordBytes && !sel) runs.bytes.push_back(i);
         break;
       case GlyphKind::Box:
         boxes.push_back({QRectF(vx + 1, baseline - boxHeight, std::max(1.0, a - 3), boxHeight), sel});
@@ -239,6 +248,71 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
     for (const Single& s : singles) {
       p.setPen(colours[s.selected]);
       p.drawText(s.at, s.text);
+    }
+  }
+}
+
+// The colouring is asked once, for the bytes from the first plain glyph to
+// the last: the scanner reads no further than the screen.
+void MemoView::DrawColouredGlyphs(QPainter& p) {
+  const std::vector<Pos>& bytes = runs_.bytes;
+  colourRuns_.clear();
+  colouring_->Runs(bytes.front(), bytes.back() + 1, backgroundColour_, textColour_, colourRuns_);
+  for (ColourBucket& b : buckets_) {
+    b.glyphs.clear();
+    b.positions.clear();
+  }
+  std::size_t r = 0;
+  std::size_t bucket = 0;
+  bool haveBucket = false;
+  const auto n = static_cast<qsizetype>(bytes.size());
+  for (qsizetype k = 0; k < n; ++k) {
+    const Pos at = bytes[static_cast<std::size_t>(k)];
+    while (r < colourRuns_.size() && colourRuns_[r].to <= at) ++r;
+    const QColor& c = r < colourRuns_.size() && colourRuns_[r].from <= at ? colourRuns_[r].colour : textColour_;
+    if (!haveBucket || buckets_[bucket].colour != c) {
+      bucket = 0;
+      while (bucket < buckets_.size() && buckets_[bucket].colour != c) ++bucket;
+      if (bucket == buckets_.size()) buckets_.push_back({c, {}, {}});
+      haveBucket = true;
+    }
+    buckets_[bucket].glyphs.append(runs_.glyphs[0][k]);
+    buckets_[bucket].positions.append(runs_.positions[0][k]);
+  }
+  for (const ColourBucket& b : buckets_) {
+    if (b.glyphs.isEmpty()) continue;
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(b.glyphs);
+    run.setPositions(b.positions);
+    p.setPen(b.colour);
+    p.drawGlyphRun(QPointF(0, 0), run);
+  }
+  // A page whose colours change often must not keep every colour ever met.
+  if (buckets_.size() > 64) buckets_.clear();
+}
+
+// A one-pixel outline around each framed range, line by line.
+void MemoView::DrawFrames(QPainter& p, LineNo from, LineNo to) {
+  colourRuns_.clear();
+  colouring_->Frames(backgroundColour_, textColour_, colourRuns_);
+  if (colourRuns_.empty() || from >= to) return;
+  const LineNo first = FirstVisibleLine();
+  p.setBrush(Qt::NoBrush);
+  for (const TextColouring::Run& f : colourRuns_) {
+    if (f.to <= f.from) continue;
+    const LineNo a = std::max(from, buffer_.LineFromPosition(f.from));
+    const LineNo b = std::min(to - 1, buffer_.LineFromPosition(f.to - 1));
+    p.setPen(QPen(f.colour, 1));
+    for (LineNo line = a; line <= b; ++line) {
+      const Pos start = buffer_.LineOffset(line).value_or(0);
+      const Pos s = std::max(f.from, start), e = std::min(f.to, buffer_.LineEnd(line));
+      if (e <= s) continue;
+      const int x0 = static_cast<int>(std::floor(kLeftMargin + XOfPosition(line, s) - HScroll()));
+      const int x1 = static_cast<int>(std::ceil(kLeftMargin + XOfPosition(line, e) - HScroll()));
+      const int y = static_cast<int>(std::floor(static_cast<double>(line - first) * lineHeight_));
+      const int h = static_cast<int>(std::floor(lineHeight_));
+      p.drawRect(QRect(x0, y, std::max(1, x1 - x0) - 1, h - 1));
     }
   }
 }

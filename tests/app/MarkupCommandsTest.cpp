@@ -4,6 +4,7 @@
 #include <QAction>
 
 #include "support/ProgramFixture.h"
+#include "ui/MemoView.h"
 
 namespace tw::test {
 namespace {
@@ -98,8 +99,10 @@ TEST_F(MarkupCommandsTest, syntaxColoursTogglesWithItsCheck) {
   QAction* colours = form()->Item(QStringLiteral("SyntaxColours1"));
   colours->trigger();
   EXPECT_TRUE(colours->isChecked());
+  EXPECT_NE(form()->EditorView()->Colouring(), nullptr);  // the editor paints in colour
   colours->trigger();
   EXPECT_FALSE(colours->isChecked());
+  EXPECT_EQ(form()->EditorView()->Colouring(), nullptr);
 }
 
 }  // namespace
