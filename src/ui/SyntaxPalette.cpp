@@ -18,10 +18,10 @@ struct Hue {
 Hue HueOf(TokenKind k) {
   switch (k) {
     case TokenKind::TagDelimiter:
-    case TokenKind::TagName: return {200, 1.0};
+    case TokenKind::TagName: return {60, 1.0};  // yellow: the one hue that stays vivid on the dark green
     case TokenKind::AttrName:
-    case TokenKind::AttrEquals: return {45, 1.0};
-    case TokenKind::AttrValue: return {20, 1.0};
+    case TokenKind::AttrEquals: return {185, 1.0};
+    case TokenKind::AttrValue: return {25, 1.0};
     case TokenKind::CharRef: return {320, 1.0};
     case TokenKind::Comment:
     case TokenKind::CssComment:
@@ -29,9 +29,9 @@ Hue HueOf(TokenKind k) {
     case TokenKind::Doctype:
     case TokenKind::Declaration:
     case TokenKind::Instruction: return {270, 0.6};
-    case TokenKind::CssSelector: return {200, 1.0};
-    case TokenKind::CssProperty: return {45, 1.0};
-    case TokenKind::CssValue: return {20, 1.0};
+    case TokenKind::CssSelector: return {60, 1.0};
+    case TokenKind::CssProperty: return {185, 1.0};
+    case TokenKind::CssValue: return {25, 1.0};
     case TokenKind::CssString:
     case TokenKind::JsString:
     case TokenKind::JsTemplate: return {90, 1.0};
