@@ -13,6 +13,8 @@ PACKAGES=(
   libtidy-dev
   # reading the running program's texts as a screen reader does
   at-spi2-core python3-gi gir1.2-atspi-2.0
+  # the screen reader the smoke test runs, and its speech server
+  orca speech-dispatcher
 )
 # The package of every command the scripts call.
 while read -r _ pkg; do

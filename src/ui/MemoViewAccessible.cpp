@@ -38,14 +38,29 @@ MemoAccessibleEvents::MemoAccessibleEvents(MemoView& view, EditBuffer& buffer)
       sink_{[] { return QAccessible::isActive(); }, [](QAccessibleEvent* e) { QAccessible::updateAccessibility(e); }} {
   index_.Assign(buffer_.Content(), buffer_.Encoding());
   count_ = Count();
+  endedWithBreak_ = EndsWithBreak();
   subscription_ = buffer_.AddListener([this](const BufferEvent& e) { OnBufferEvent(e); });
 }
 
-int MemoAccessibleEvents::Count() const { return static_cast<int>(index_.Count(buffer_.Content())); }
+bool MemoAccessibleEvents::EndsWithBreak() const {
+  const GapText& text = buffer_.Content();
+  const Pos size = text.Size();
+  return size >= 2 && text.At(size - 2) == '\r' && text.At(size - 1) == '\n';
+}
 
-int MemoAccessibleEvents::OffsetOf(Pos p) const { return static_cast<int>(index_.OffsetOf(buffer_.Content(), p)); }
+Pos MemoAccessibleEvents::ReadingEnd() const { return buffer_.TextLength() - (EndsWithBreak() ? 2 : 0); }
 
-Pos MemoAccessibleEvents::PositionOf(int offset) const { return index_.PositionOf(buffer_.Content(), offset); }
+int MemoAccessibleEvents::Count() const {
+  return static_cast<int>(index_.Count(buffer_.Content())) - (EndsWithBreak() ? 1 : 0);
+}
+
+int MemoAccessibleEvents::OffsetOf(Pos p) const {
+  return std::min(static_cast<int>(index_.OffsetOf(buffer_.Content(), p)), Count());
+}
+
+Pos MemoAccessibleEvents::PositionOf(int offset) const {
+  return index_.PositionOf(buffer_.Content(), std::clamp(offset, 0, Count()));
+}
 
 QString MemoAccessibleEvents::Text(int from, int to) const {
   const int count = Count();
@@ -53,24 +68,24 @@ QString MemoAccessibleEvents::Text(int from, int to) const {
   to = std::clamp(to, from, count);
   if (from == to) return {};
   const Pos a = PositionOf(from);
-  const Pos b = to >= count ? buffer_.TextLength() : PositionOf(to);
+  const Pos b = to >= count ? ReadingEnd() : PositionOf(to);
   return ReadableBytes(buffer_.Content().Window(a, b), buffer_.Encoding(), a == 0);
 }
 
 void MemoAccessibleEvents::OnBufferEvent(const BufferEvent& e) {
   const bool listening = sink_.listening();
+  bool told = e.layoutChanged;
   if (e.textChanged && e.layoutChanged) {
     OnWholeText(listening);  // a new text: Open, a restore, New
   } else if (e.textChanged) {
-    OnEdit(e, listening);
+    told = OnEdit(e, listening);
   } else if (index_.Encoding() != buffer_.Encoding()) {
-    OnWholeText(listening);  // the same bytes read in another encoding
+    told = OnWholeText(listening);  // the same bytes read in another encoding
   }
   if (!listening) return;
   const int caret = OffsetOf(buffer_.Caret());
-  const bool selected = buffer_.SelectionLength() > 0;
-  const int selStart = selected ? OffsetOf(buffer_.SelectionStart()) : caret;
-  const int selEnd = selected ? OffsetOf(buffer_.SelectionEnd()) : caret;
+  const int selStart = OffsetOf(buffer_.SelectionStart());
+  const int selEnd = OffsetOf(buffer_.SelectionEnd());
   if (selStart != shownSelStart_ || selEnd != shownSelEnd_) {
     if (selStart != selEnd || shownSelStart_ != shownSelEnd_) {
       QAccessibleTextSelectionEvent ev(&view_, selStart, selEnd);
@@ -80,22 +95,23 @@ void MemoAccessibleEvents::OnBufferEvent(const BufferEvent& e) {
     shownSelStart_ = selStart;
     shownSelEnd_ = selEnd;
   }
-  if (caret != shownCaret_ || e.textChanged || e.layoutChanged) {
+  // An edit of the unread final break alone moves nothing a reader knows.
+  if (caret != shownCaret_ || told) {
     QAccessibleTextCursorEvent ev(&view_, caret);
     Send(ev);
     shownCaret_ = caret;
   }
 }
 
-void MemoAccessibleEvents::OnWholeText(bool listening) {
+bool MemoAccessibleEvents::OnWholeText(bool listening) {
   // As Qt's text control tells a new content: the old characters counted
   // (as spaces, being gone), the new ones in full.
   const int before = count_;
   index_.Assign(buffer_.Content(), buffer_.Encoding());
   count_ = Count();
-  if (!listening) return;
+  endedWithBreak_ = EndsWithBreak();
+  if (!listening || (before == 0 && count_ == 0)) return false;
   const QString removed(before, QLatin1Char(' '));
-  if (before == 0 && count_ == 0) return;
   if (before == 0) {
     QAccessibleTextInsertEvent ev(&view_, 0, Text(0, count_));
     Send(ev);
@@ -106,13 +122,16 @@ void MemoAccessibleEvents::OnWholeText(bool listening) {
     QAccessibleTextUpdateEvent ev(&view_, 0, removed, Text(0, count_));
     Send(ev);
   }
+  return true;
 }
 
-void MemoAccessibleEvents::OnEdit(const BufferEvent& e, bool listening) {
+bool MemoAccessibleEvents::OnEdit(const BufferEvent& e, bool listening) {
   const GapText& text = buffer_.Content();
   index_.Update(text, e.at, e.removedText, e.inserted);
   count_ = Count();
-  if (!listening) return;
+  const bool endedBefore = endedWithBreak_;
+  endedWithBreak_ = EndsWithBreak();
+  if (!listening) return false;
   // The edit's bytes read with what they may join or part: a CR before
   // them and an LF after them, which make one break or two characters.
   const Pos end = e.at + e.inserted;
@@ -126,15 +145,45 @@ void MemoAccessibleEvents::OnEdit(const BufferEvent& e, bool listening) {
   if (lfAfter) old += '\n';
   QString removed = ReadableBytes(old, buffer_.Encoding(), from == 0);
   QString inserted = ReadableBytes(text.Window(from, end + (lfAfter ? 1 : 0)), buffer_.Encoding(), from == 0);
-  int position = OffsetOf(from);
+  int position = static_cast<int>(index_.OffsetOf(text, from));
   if (crBefore && !removed.isEmpty() && !inserted.isEmpty() && removed.front() == inserted.front()) {
     removed.remove(0, 1);
     inserted.remove(0, 1);
     ++position;
   }
+  Pos rest = end + (lfAfter ? 1 : 0);  // the bytes after the change told
   if (lfAfter && !removed.isEmpty() && !inserted.isEmpty() && removed.back() == inserted.back()) {
     removed.chop(1);
     inserted.chop(1);
+    rest = end;
+  }
+  // Up to here the change of the texts with their final breaks. When the
+  // edit reaches the text's end, or makes or unmakes a final CR LF (then
+  // it ends in the last two bytes), it is told as the change of the texts
+  // without them: the same edit with what follows it, less each one's
+  // final break.
+  if (rest >= text.Size() || endedBefore != endedWithBreak_) {
+    const QString after = ReadableBytes(text.Window(rest, text.Size()), buffer_.Encoding(), rest == 0);
+    removed += after;
+    inserted += after;
+    // A text that the edit left ending where it starts ends with the
+    // break before the edit, the final one.
+    if ((endedBefore && removed.isEmpty()) || (endedWithBreak_ && inserted.isEmpty())) {
+      removed.prepend(QLatin1Char('\n'));
+      inserted.prepend(QLatin1Char('\n'));
+      --position;
+    }
+    if (endedBefore) removed.chop(1);
+    if (endedWithBreak_) inserted.chop(1);
+    qsizetype same = 0;
+    while (same < removed.size() && same < inserted.size() && removed[same] == inserted[same]) ++same;
+    removed.remove(0, same);
+    inserted.remove(0, same);
+    position += static_cast<int>(same);
+    while (!removed.isEmpty() && !inserted.isEmpty() && removed.back() == inserted.back()) {
+      removed.chop(1);
+      inserted.chop(1);
+    }
   }
   if (!removed.isEmpty() && !inserted.isEmpty()) {
     QAccessibleTextUpdateEvent ev(&view_, position, removed, inserted);
@@ -145,7 +194,10 @@ void MemoAccessibleEvents::OnEdit(const BufferEvent& e, bool listening) {
   } else if (!inserted.isEmpty()) {
     QAccessibleTextInsertEvent ev(&view_, position, inserted);
     Send(ev);
+  } else {
+    return false;
   }
+  return true;
 }
 
 // ------------------------------------------------------------ interfaces
@@ -204,13 +256,16 @@ class AccessibleMemoView : public QAccessibleWidget,
   }
 
   // Selection and caret.
+  // A selection of the unread final break alone selects nothing read.
   void selection(int index, int* startOffset, int* endOffset) const override {
     *startOffset = *endOffset = 0;
-    if (index != 0 || Buffer().SelectionLength() == 0) return;
+    if (index != 0 || selectionCount() == 0) return;
     *startOffset = Reading().OffsetOf(Buffer().SelectionStart());
     *endOffset = Reading().OffsetOf(Buffer().SelectionEnd());
   }
-  int selectionCount() const override { return Buffer().SelectionLength() > 0 ? 1 : 0; }
+  int selectionCount() const override {
+    return Reading().OffsetOf(Buffer().SelectionStart()) < Reading().OffsetOf(Buffer().SelectionEnd()) ? 1 : 0;
+  }
   void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
   void removeSelection(int index) override {
     if (index == 0) Buffer().SetSelection(Buffer().Caret(), Buffer().Caret());
@@ -260,8 +315,9 @@ class AccessibleMemoView : public QAccessibleWidget,
       return Around(offset, type, startOffset, endOffset, [&](const QAccessibleTextInterface& w, int at, int* s, int* e) {
         return w.textAfterOffset(at, type, s, e);
       });
+    // The empty line after a final CR LF is not read.
     const LineNo line = Buffer().LineFromPosition(Reading().PositionOf(offset));
-    if (line + 1 >= Buffer().DisplayLineCount()) {
+    if (line >= Buffer().LineFromPosition(Reading().PositionOf(Reading().Count()))) {
       *startOffset = *endOffset = -1;
       return {};
     }

@@ -38,6 +38,11 @@ QString ReadableBytes(std::string_view bytes, TextEncoding encoding, bool atStar
 // line break as one), always the buffer's as it is now, and the events that
 // tell each insertion, removal, caret move and selection change. Both cost
 // what the edit or the question costs, whatever the text's size.
+//
+// A CR LF that ends the text ends its last line rather than starting one
+// more, so it is not read (a new page, "\r\n", reads as ""): offsets past
+// it are the reading's end, and a change that reaches it is told as the
+// change of the texts without it.
 class MemoAccessibleEvents {
  public:
   MemoAccessibleEvents(MemoView& view, EditBuffer& buffer);
@@ -45,23 +50,32 @@ class MemoAccessibleEvents {
 
   // Characters of the text.
   int Count() const;
-  // The offset of byte position p (see CharacterIndex::OffsetOf).
+  // The offset of byte position p (see CharacterIndex::OffsetOf), at most
+  // Count().
   int OffsetOf(Pos p) const;
-  // The byte position where the character at `offset` starts.
+  // The byte position where the character at `offset` starts; Count()
+  // gives the end of the reading, before a final CR LF.
   Pos PositionOf(int offset) const;
   // Characters [from, to), clipped to the text.
   QString Text(int from, int to) const;
 
  private:
+  // Whether the bytes end with the CR LF that is not read.
+  bool EndsWithBreak() const;
+  // The byte position where the reading ends.
+  Pos ReadingEnd() const;
+
   void OnBufferEvent(const BufferEvent& e);
-  void OnEdit(const BufferEvent& e, bool listening);
-  void OnWholeText(bool listening);
+  // Each returns whether it told a change of the text.
+  bool OnEdit(const BufferEvent& e, bool listening);
+  bool OnWholeText(bool listening);
   void Send(QAccessibleEvent& e) { sink_.send(&e); }
 
   MemoView& view_;
   EditBuffer& buffer_;
   CharacterIndex index_;
   int count_ = 0;          // characters, as last told
+  bool endedWithBreak_ = false;  // as last told
   int shownCaret_ = 0;     // characters
   int shownSelStart_ = 0;  // characters
   int shownSelEnd_ = 0;    // characters

@@ -35,7 +35,7 @@ if ! kill -0 "$APP_PID" 2>/dev/null; then
   failures=$((failures + 1))
 else
   check reads 'x' || failures=$((failures + 1))
-  for heard in "insert	7	'a'" "insert	9	'\\n'" "delete	11	'd'" "delete	0	" "insert	0	'x'"; do
+  for heard in "insert	7	'a'" "insert	9	'\\nc'" "delete	11	'd'" "delete	0	" "insert	0	'x'"; do
     grep -qF "object:text-changed:$heard" "$WORK/heard" ||
       { echo "accessibility: the listener did not hear $heard:" >&2; cat "$WORK/heard" >&2; failures=$((failures + 1)); }
   done

@@ -274,10 +274,10 @@ TEST_F(MemoViewTextEventTest, everyEditIsToldAsTheChangeItMade) {
        "insert", 1, "", "x"},
       {"Return", "ab", TextEncoding::Windows1252,
        [](Hands& t) {
-         t.buffer.SetCaret(2);
+         t.buffer.SetCaret(1);
          t.keys({Qt::Key_Return});
        },
-       "insert", 2, "", "\n"},
+       "insert", 1, "", "\n"},
       {"Backspace at a line start", "ab\r\ncd", TextEncoding::Windows1252,
        [](Hands& t) {
          t.buffer.SetCaret(4);
@@ -290,7 +290,7 @@ TEST_F(MemoViewTextEventTest, everyEditIsToldAsTheChangeItMade) {
          t.keys({Qt::Key_Backspace});
        },
        "remove", 1, "\xF0\x9F\x98\x80", ""},
-      {"paste over a selection", "one two", TextEncoding::Windows1252,
+      {"paste over a selection", "one two three", TextEncoding::Windows1252,
        [](Hands& t) {
          t.clipboard.SetText("2\r\n");
          t.buffer.SetSelection(4, 7);
@@ -320,6 +320,69 @@ TEST_F(MemoViewTextEventTest, everyEditIsToldAsTheChangeItMade) {
        "update", 0, "     ", "caf\u00e9"},
       {"New", "gone", TextEncoding::Windows1252, [](Hands& t) { t.buffer.ClearText(); },
        "remove", 0, "    ", ""},
+      // The CR LF that ends a text is not read: a change that reaches it is
+      // the change of the texts without it, and none when they are the same.
+      {"type at the start of a new page", "\r\n", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.buffer.SetCaret(0);
+         t.keys({Qt::Key_X});
+       },
+       "insert", 0, "", "x"},
+      {"Return at the end of the last line", "ab\r\ncd\r\n", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.buffer.SetCaret(6);
+         t.keys({Qt::Key_Return});
+       },
+       "insert", 5, "", "\n"},
+      {"Return after the final break", "ab\r\ncd\r\n", TextEncoding::Windows1252,
+       [](Hands& t) { t.keys({Ctrl | Qt::Key_End, Qt::Key_Return}); },
+       "insert", 5, "", "\n"},
+      {"Return that makes the final break", "ab", TextEncoding::Windows1252,
+       [](Hands& t) { t.keys({Qt::Key_End, Qt::Key_Return}); },
+       "none", 0, "", ""},
+      {"type after the final break", "ab\r\ncd\r\n", TextEncoding::Windows1252,
+       [](Hands& t) { t.keys({Ctrl | Qt::Key_End, Qt::Key_X}); },
+       "insert", 5, "", "\nx"},
+      {"Backspace that makes the final break", "ab\r\ncd\r\nx", TextEncoding::Windows1252,
+       [](Hands& t) { t.keys({Ctrl | Qt::Key_End, Qt::Key_Backspace}); },
+       "remove", 5, "\nx", ""},
+      {"Backspace of the final break", "ab\r\ncd\r\n", TextEncoding::Windows1252,
+       [](Hands& t) { t.keys({Ctrl | Qt::Key_End, Qt::Key_Backspace}); },
+       "none", 0, "", ""},
+      {"Delete of the final break", "ab\r\ncd\r\n", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.buffer.SetCaret(6);
+         t.keys({Qt::Key_Delete});
+       },
+       "none", 0, "", ""},
+      {"type between the final CR and LF", "ab\r\n", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.buffer.SetCaret(3);
+         t.keys({Qt::Key_X});
+       },
+       "insert", 2, "", "\rx\n"},
+      {"paste ending with a break over the last line", "ab\r\ncd", TextEncoding::Windows1252,
+       [](Hands& t) {
+         t.clipboard.SetText("e\r\n");
+         t.buffer.SetSelection(4, 6);
+         t.keys({Qt::Key_V | Qt::ControlModifier});
+       },
+       "update", 3, "cd", "e"},
+      {"delete all of a text with a final break", "ab\r\ncd\r\n", TextEncoding::Windows1252,
+       [](Hands& t) { t.keys({Ctrl | Qt::Key_A, Qt::Key_Delete}); },
+       "remove", 0, "ab\ncd", ""},
+      {"Open of a file with a final break into a new page", "\r\n", TextEncoding::Windows1252,
+       [](Hands& t) { t.buffer.AssignText("ab\r\ncd\r\n"); },
+       "insert", 0, "", "ab\ncd"},
+      {"Open of a file without a final break into a new page", "\r\n", TextEncoding::Windows1252,
+       [](Hands& t) { t.buffer.AssignText("ab\r\ncd"); },
+       "insert", 0, "", "ab\ncd"},
+      {"Open of a file with a final break over one", "xy\r\n", TextEncoding::Windows1252,
+       [](Hands& t) { t.buffer.AssignText("ab\r\n"); },
+       "update", 0, "  ", "ab"},
+      {"Open of an empty line into a new page", "\r\n", TextEncoding::Windows1252,
+       [](Hands& t) { t.buffer.AssignText("\r\n"); },
+       "none", 0, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -330,6 +393,11 @@ TEST_F(MemoViewTextEventTest, everyEditIsToldAsTheChangeItMade) {
     Hands hands{*buffer_, clipboard_, [this](const std::vector<QKeyCombination>& k) { Keys(k); }};
     c.edit(hands);
     const QString after = All();
+    if (std::string_view(c.kind) == "none") {
+      EXPECT_EQ(changes_.size(), 0u);
+      EXPECT_EQ(before, after);
+      continue;
+    }
     ASSERT_EQ(changes_.size(), 1u);
     const TextChange& got = changes_[0];
     EXPECT_EQ(got.kind, c.kind);
@@ -347,7 +415,7 @@ TEST_F(MemoViewTextEventTest, everyEditIsToldAsTheChangeItMade) {
 // At start-up nobody has read the text yet: the first keys are told all
 // the same, each as what it is.
 TEST_F(MemoViewTextEventTest, theFirstChangeBeforeAnyReadingIsWellFormed) {
-  OpenListened("");
+  OpenListened("\r\n");
   Keys({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C, Qt::Key_D});
   for (const TextChange& c : changes_) EXPECT_EQ(c.kind, "insert");
   ASSERT_EQ(changes_.size(), 5u);
@@ -379,6 +447,87 @@ TEST_F(MemoViewAccessibleTest, theTextIsTheDocumentsCharactersOnly) {
   EXPECT_EQ(std::make_pair(s, e), std::make_pair(3, 4));
   Text()->setCursorPosition(3);
   EXPECT_EQ(buffer_->Caret(), 5);
+}
+
+// Whatever an edit does about the text's final break, what it tells,
+// made to the text read before, gives the text read after, and it tells
+// nothing when the reading stays the same.
+TEST_F(MemoViewTextEventTest, editsAboutTheFinalBreakAreToldExactly) {
+  const std::vector<QKeyCombination> edits[] = {
+      {Qt::Key_X}, {Qt::Key_Return}, {Qt::Key_Backspace}, {Qt::Key_Delete}, {Shift | Qt::Key_End, Qt::Key_X}};
+  for (const char* text : {"\r\n", "ab\r\n", "a\r\n\r\n", "a\r\r\n", "a\n\r\n", "ab\r\nc"}) {
+    const auto size = static_cast<Pos>(std::string_view(text).size());
+    for (Pos caret = 0; caret <= size; ++caret) {
+      for (const auto& keys : edits) {
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(std::string(text)) << " at " << caret << " key "
+                                        << keys.back().key());
+        OpenListened(text);
+        buffer_->SetCaret(caret);
+        const QString before = All();
+        changes_.clear();
+        Keys(keys);
+        const QString after = All();
+        if (before == after) {
+          EXPECT_TRUE(changes_.empty());
+          continue;
+        }
+        ASSERT_EQ(changes_.size(), 1u);
+        const TextChange& got = changes_[0];
+        EXPECT_EQ(before.mid(got.position, got.removed.size()), got.removed);
+        EXPECT_EQ(QString(before).replace(got.position, got.removed.size(), got.inserted), after);
+      }
+    }
+  }
+}
+
+// A CR LF that ends the text ends its last line: it is not read, and the
+// caret, selections, lines and rectangles past it are at the reading's end.
+TEST_F(MemoViewAccessibleTest, theFinalLineBreakIsNotRead) {
+  Open("\r\n");
+  EXPECT_EQ(Text()->characterCount(), 0);
+  EXPECT_EQ(Iface()->text(QAccessible::Value), QString());
+  EXPECT_EQ(Text()->cursorPosition(), 0);
+
+  Keys({Qt::Key_A, Qt::Key_B, Qt::Key_Return, Qt::Key_C, Qt::Key_D, Qt::Key_Up, Ctrl | Qt::Key_End});
+  ASSERT_EQ(buffer_->Text(), "ab\r\ncd\r\n");
+  ASSERT_EQ(buffer_->Caret(), 8);
+  EXPECT_EQ(Text()->characterCount(), 5);
+  EXPECT_EQ(Text()->text(0, 5), QStringLiteral("ab\ncd"));
+  EXPECT_EQ(Text()->cursorPosition(), 5);
+  int s = -1, e = -1;
+  EXPECT_EQ(Text()->textAtOffset(5, QAccessible::LineBoundary, &s, &e), QStringLiteral("cd"));
+  EXPECT_EQ(std::make_pair(s, e), std::make_pair(3, 5));
+  EXPECT_EQ(Text()->textAfterOffset(3, QAccessible::LineBoundary, &s, &e), QString());
+  EXPECT_EQ(std::make_pair(s, e), std::make_pair(-1, -1));
+  EXPECT_EQ(Text()->textAtOffset(4, QAccessible::WordBoundary, &s, &e), QStringLiteral("cd"));
+  EXPECT_EQ(Text()->textAtOffset(5, QAccessible::CharBoundary, &s, &e), QString());
+
+  // The end of the reading stands after the last line's last character.
+  const QRect d = Text()->characterRect(4);
+  const QRect end = Text()->characterRect(5);
+  EXPECT_EQ(end.top(), d.top());
+  EXPECT_GE(end.left(), d.right());
+  EXPECT_EQ(Text()->offsetAtPoint(Port()->mapToGlobal(QPoint(5, Port()->height() - 5))), 5);
+
+  buffer_->SetCaret(7);  // between the final CR and LF
+  EXPECT_EQ(Text()->cursorPosition(), 5);
+  buffer_->SetSelection(6, 8);  // the final break alone
+  EXPECT_EQ(Text()->selectionCount(), 0);
+  buffer_->SetSelection(1, 8);
+  ASSERT_EQ(Text()->selectionCount(), 1);
+  Text()->selection(0, &s, &e);
+  EXPECT_EQ(std::make_pair(s, e), std::make_pair(1, 5));
+
+  // Offsets past the reading's end are its end, before the final break.
+  Text()->setCursorPosition(5);
+  EXPECT_EQ(buffer_->Caret(), 6);
+  Iface()->editableTextInterface()->insertText(5, QStringLiteral("e"));
+  EXPECT_EQ(buffer_->Text(), "ab\r\ncde\r\n");
+
+  ASSERT_TRUE(buffer_->AssignText("ab\r\ncd"));
+  EXPECT_EQ(Text()->text(0, Text()->characterCount()), QStringLiteral("ab\ncd"));
+  ASSERT_TRUE(buffer_->AssignText("ab\r\n\r\n"));
+  EXPECT_EQ(Text()->text(0, Text()->characterCount()), QStringLiteral("ab\n"));
 }
 
 // Far into a big text, words are found where they are.
