@@ -223,7 +223,7 @@ class AccessibleMemoView : public QAccessibleWidget,
     if (type != QAccessible::LineBoundary)
       return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
     const LineNo line = Buffer().LineFromPosition(Text().ByteAt(offset));
-    if (line + 1 >= Buffer().DisplayLineCount()) {
+    if (!Buffer().LineOffset(line + 1)) {
       *startOffset = *endOffset = -1;
       return {};
     }
