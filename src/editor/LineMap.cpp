@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace tw {
 
@@ -14,7 +15,8 @@ bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 LineMap::LineMap(const GapText& text, bool wrap, const WrapMetrics& metrics, TextEncoding encoding)
-    : text_(text), wrap_(wrap), utf8_(encoding == TextEncoding::Utf8), metrics_(metrics) {
+    : text_(text), wrap_(wrap), utf8_(encoding == TextEncoding::Utf8), metrics_(metrics),
+      sixtyfourths_(SixtyfourthsOf(metrics)) {
   Rebuild();
 }
 
@@ -43,12 +45,15 @@ void LineMap::SetWrap(bool on) {
 
 void LineMap::SetMetrics(const WrapMetrics& m) {
   WrapMetrics fresh = m;
+  Sixtyfourths whole = SixtyfourthsOf(m);
   std::swap(metrics_, fresh);
+  std::swap(sixtyfourths_, whole);
   if (!wrap_) return;
   try {
     RelayOut();
   } catch (...) {
     std::swap(metrics_, fresh);
+    std::swap(sixtyfourths_, whole);
     throw;
   }
 }
@@ -149,29 +154,101 @@ std::pair<Pos, Pos> LineMap::HardLineAround(Pos p) const {
 
 // ------------------------------------------------------------------ layout
 
+// Font advances come in 64ths of a pixel, and sums of those are exact in a
+// double: added as whole 64ths they break the lines at the same places, and
+// an integer sum does not wait for the previous floating-point add.
+LineMap::Sixtyfourths LineMap::SixtyfourthsOf(const WrapMetrics& m) {
+  Sixtyfourths f;
+  auto whole = [](double v, std::int64_t& out) {
+    const double scaled = v * 64;
+    if (!(scaled >= 0 && scaled < 1e12) || scaled != std::floor(scaled)) return false;
+    out = static_cast<std::int64_t>(scaled);
+    return true;
+  };
+  f.exact = whole(m.width, f.width) && whole(m.tabStop, f.tabStop);
+  for (std::size_t c = 0; f.exact && c < m.advance.size(); ++c) f.exact = whole(m.advance[c], f.advance[c]);
+  return f;
+}
+
 template <class Settled>
 Pos LineMap::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled) const {
+  if (sixtyfourths_.exact && wrap_ && metrics_.width > 0) {
+    const std::size_t mark = out.size();
+    bool exact = true;
+    const Pos stop = WrapHardLineIn<std::int64_t>(from, to, out, settled, exact);
+    if (exact) return stop;
+    out.resize(mark);  // a character outside the table took a fraction of a 64th
+  }
+  bool exact = true;
+  return WrapHardLineIn<double>(from, to, out, settled, exact);
+}
+
+template <class Unit, class Settled>
+Pos LineMap::WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled, bool& exact) const {
+  constexpr bool kWhole = std::is_integral_v<Unit>;
   auto start = [&](Pos p) {
     if (settled(p)) return false;
     out.push_back(p);
     return true;
   };
   if (!start(from)) return from;
-  const double width = metrics_.width;
-  if (!wrap_ || width <= 0) return -1;
+  if (!wrap_ || metrics_.width <= 0) return -1;
+  const Unit width = kWhole ? static_cast<Unit>(sixtyfourths_.width) : static_cast<Unit>(metrics_.width);
+  const Unit tabStop = kWhole ? static_cast<Unit>(sixtyfourths_.tabStop) : static_cast<Unit>(metrics_.tabStop);
+  auto advanceOf = [&](unsigned char c) {
+    if constexpr (kWhole)
+      return sixtyfourths_.advance[c];
+    else
+      return metrics_.advance[c];
+  };
   Pos lineStart = from;
   Pos lastBreak = -1;  // just after the last blank of the current display line
-  double x = 0;
+  Unit x = 0;
+  const bool utf8 = utf8_;
   for (Pos i = from; i < to;) {
+    // Most bytes take their table's advance and break nothing: a run of
+    // them is read straight from the text's storage.
+    {
+      const std::string_view run = text_.RunAt(i);
+      const char* const bytes = run.data();
+      const Pos base = i;
+      const Pos runEnd = std::min(to, i + static_cast<Pos>(run.size()));
+      while (i < runEnd) {
+        const auto c = static_cast<unsigned char>(bytes[i - base]);
+        if (c == '\t' || (c >= 0x80 && utf8)) break;
+        const Unit adv = advanceOf(c);
+        const bool blank = c == ' ';
+        if (x + adv > width && i > lineStart && !blank) break;
+        x += adv;
+        if (blank) lastBreak = i + 1;
+        ++i;
+      }
+      if (i >= to) break;
+    }
     const unsigned char c = text_.At(i);
-    double adv = metrics_.advance[c];
+    Unit adv = advanceOf(c);
     Pos length = 1;  // bytes of the character at i
     if (c >= 0x80 && utf8_) [[unlikely]] {
       const DecodedChar d = text_.DecodeUtf8At(i);
       length = std::max(1, d.length);
-      if (metrics_.wideAdvance) adv = metrics_.wideAdvance(d.codePoint);
-    } else if (c == '\t' && metrics_.tabStop > 0) {
-      adv = (std::floor(x / metrics_.tabStop) + 1) * metrics_.tabStop - x;
+      if (metrics_.wideAdvance) {
+        const double wide = metrics_.wideAdvance(d.codePoint);
+        if constexpr (kWhole) {
+          const double scaled = wide * 64;
+          if (!(scaled >= 0 && scaled < 1e12) || scaled != std::floor(scaled)) {
+            exact = false;
+            return -1;
+          }
+          adv = static_cast<Unit>(scaled);
+        } else {
+          adv = wide;
+        }
+      }
+    } else if (c == '\t' && tabStop > 0) {
+      if constexpr (kWhole)
+        adv = (x / tabStop + 1) * tabStop - x;
+      else
+        adv = (std::floor(x / tabStop) + 1) * tabStop - x;
     }
     // Blanks may hang past the edge; anything else breaks the line, after
     // the last blank where there is one, inside an over-long word otherwise.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -117,6 +118,17 @@ class LineMap {
   // it, or returns -1.
   template <class Settled>
   Pos WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled) const;
+  // The same in pixels (double) or in 64ths of a pixel; `exact` turns false
+  // when a character's advance is no whole number of 64ths.
+  template <class Unit, class Settled>
+  Pos WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled, bool& exact) const;
+  // The metrics in 64ths of a pixel, when each is a whole number of them.
+  struct Sixtyfourths {
+    bool exact = false;
+    std::int64_t width = 0, tabStop = 0;
+    std::array<std::int64_t, 256> advance{};
+  };
+  static Sixtyfourths SixtyfourthsOf(const WrapMetrics& m);
   Pos TextLength() const { return text_.Size(); }
   // Lays out until a line starts past `pos` and `lines` lines are known,
   // or the text ends; whole or none.
@@ -134,6 +146,7 @@ class LineMap {
   bool wrap_ = false;
   bool utf8_ = false;  // wrap points fall between UTF-8 sequences, never inside one
   WrapMetrics metrics_;
+  Sixtyfourths sixtyfourths_;
   LineStarts hard_;     // byte index of each hard line's first character
   Pos eager_ = Pos{128} * 1024;
   // Byte index of each display line's first character, as far as laid out.

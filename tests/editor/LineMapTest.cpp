@@ -108,10 +108,13 @@ class RandomScript {
     static const double widths[] = {0, 7.5, 13, 25, 40, 61, 100, 250};
     WrapMetrics m;
     m.width = widths[Below(std::size(widths))];
-    const int kind = static_cast<int>(Below(4));
+    // Advances in whole 64ths of a pixel, as fonts give them, and one kind
+    // that is not (the map lays those out in floating point).
+    const int kind = static_cast<int>(Below(5));
     for (std::size_t c = 0; c < m.advance.size(); ++c) {
       switch (kind) {
         case 0: m.advance[c] = 10; break;
+        case 4: m.advance[c] = static_cast<double>(c % 11 + 1) / 3; break;
         case 1: m.advance[c] = 4 + static_cast<double>(c % 7) * 0.75; break;
         case 2: m.advance[c] = (c % 5 == 0) ? 0 : 6; break;  // some bytes take no room
         default: m.advance[c] = static_cast<double>(Below(100)) / 4; break;
