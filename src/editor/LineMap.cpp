@@ -171,20 +171,29 @@ LineMap::Sixtyfourths LineMap::SixtyfourthsOf(const WrapMetrics& m) {
 }
 
 template <class Settled>
-Pos LineMap::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled) const {
-  if (sixtyfourths_.exact && wrap_ && metrics_.width > 0) {
+Pos LineMap::WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled, Pos* crlf) const {
+  const bool wrapping = wrap_ && metrics_.width > 0;
+  if (crlf && !wrapping) {
+    // Nothing to wrap: the line ends at the break, if there is one.
+    *crlf = text_.FindCrLf(from, to);
+    if (*crlf >= 0) to = *crlf;
+    crlf = nullptr;
+  }
+  if (sixtyfourths_.exact && wrapping) {
     const std::size_t mark = out.size();
     bool exact = true;
-    const Pos stop = WrapHardLineIn<std::int64_t>(from, to, out, settled, exact);
+    const Pos stop = WrapHardLineIn<std::int64_t>(from, to, out, settled, exact, crlf);
     if (exact) return stop;
     out.resize(mark);  // a character outside the table took a fraction of a 64th
   }
   bool exact = true;
-  return WrapHardLineIn<double>(from, to, out, settled, exact);
+  return WrapHardLineIn<double>(from, to, out, settled, exact, crlf);
 }
 
 template <class Unit, class Settled>
-Pos LineMap::WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled, bool& exact) const {
+Pos LineMap::WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled, bool& exact,
+                            Pos* crlf) const {
+  if (crlf) *crlf = -1;
   constexpr bool kWhole = std::is_integral_v<Unit>;
   auto start = [&](Pos p) {
     if (settled(p)) return false;
@@ -215,7 +224,7 @@ Pos LineMap::WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settl
       const Pos runEnd = std::min(to, i + static_cast<Pos>(run.size()));
       while (i < runEnd) {
         const auto c = static_cast<unsigned char>(bytes[i - base]);
-        if (c == '\t' || (c >= 0x80 && utf8)) break;
+        if (c == '\t' || (c >= 0x80 && utf8) || (c == '\r' && crlf)) break;
         const Unit adv = advanceOf(c);
         const bool blank = c == ' ';
         if (x + adv > width && i > lineStart && !blank) break;
@@ -226,6 +235,10 @@ Pos LineMap::WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settl
       if (i >= to) break;
     }
     const unsigned char c = text_.At(i);
+    if (crlf && c == '\r' && i + 1 < to && text_.At(i + 1) == '\n') {
+      *crlf = i;  // the hard line ends here
+      return -1;
+    }
     Unit adv = advanceOf(c);
     Pos length = 1;  // bytes of the character at i
     if (c >= 0x80 && utf8_) [[unlikely]] {
@@ -380,10 +393,11 @@ LineChange LineMap::Update(Pos at, Pos removed, Pos inserted) {
   std::vector<Pos> disp;
   Pos met = -1;           // where the new layout met the old one, or was cut
   for (Pos lineFrom = start;;) {
-    const Pos cr = text_.FindCrLf(lineFrom, newEnd);
+    // The wrap finds the line's CR LF as it goes.
+    Pos cr = -1;
+    met = WrapHardLine(lineFrom, newEnd, disp, settled, &cr);
     const bool crlf = cr >= 0;
     const Pos lineEnd = crlf ? cr : newEnd;
-    met = WrapHardLine(lineFrom, lineEnd, disp, settled);
     if (met >= 0 || !crlf) break;
     lineFrom = lineEnd + 2;
     if (hasTail && lineFrom >= newEnd) break;  // the tail is kept

@@ -116,12 +116,15 @@ class LineMap {
   // Appends the display-line starts of the hard line [from, to) (to excludes
   // the break); stops before the first start `settled` accepts and returns
   // it, or returns -1.
+  // With `crlf`, [from, to) may hold more than one hard line: the walk
+  // stops at the first CR LF and puts its place there (else -1).
   template <class Settled>
-  Pos WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled) const;
+  Pos WrapHardLine(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled, Pos* crlf = nullptr) const;
   // The same in pixels (double) or in 64ths of a pixel; `exact` turns false
   // when a character's advance is no whole number of 64ths.
   template <class Unit, class Settled>
-  Pos WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled, bool& exact) const;
+  Pos WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settled& settled, bool& exact,
+                     Pos* crlf) const;
   // The metrics in 64ths of a pixel, when each is a whole number of them.
   struct Sixtyfourths {
     bool exact = false;
