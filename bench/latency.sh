@@ -15,7 +15,7 @@
 # Prints the medians and 99th percentiles per page, the ratios and the
 # targets; exits 1 when one is missed. With RECOVERY_KEYS=1 it also keeps
 # the 16 MiB run's recovery writes and compares the keys pressed within 80 ms
-# before one with the others.
+# before one with the others. LATENCY_PAGES and LATENCY_KEEP: see below.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -125,6 +125,8 @@ run floor LatencyFloor 0 "$bin/tw_glyphfloor"
 pages=("32K page32k.htm 0" "16M-start page16m.htm 0" "16M-end page16m.htm 1" "1M-line line1m.htm 0" "4M-line line4m.htm 0")
 for entry in "${pages[@]}"; do
   read -r label file ctrlEnd <<<"$entry"
+  # LATENCY_PAGES="16M-start 16M-end" runs only those.
+  [ -z "${LATENCY_PAGES:-}" ] || [[ " $LATENCY_PAGES " == *" $label "* ]] || continue
   run "QtFloor@$label" QtFloor 0 "$root/build-bench/bench/tw_qtfloor"
   run "Tagwright@$label" Tagwright "$ctrlEnd" "$root/build-bench/src/tagwright" "$WORK/$file"
   # The peers name their windows after the file; only those installed run.
@@ -134,6 +136,8 @@ for entry in "${pages[@]}"; do
   command -v bluefish >/dev/null && run "Bluefish@$label" "$file" "$ctrlEnd" bluefish "$WORK/$file"
 done
 
+# LATENCY_KEEP=DIR keeps every key's time (and the recovery writes) there.
+[ -z "${LATENCY_KEEP:-}" ] || cp "$WORK"/*.txt "$WORK"/*.writes "$LATENCY_KEEP"/ 2>/dev/null || true
 python3 - "$WORK/summary.txt" "$keys" "$WORK" "${RECOVERY_KEYS:-0}" <<'PY'
 import math, os, statistics, sys
 rows = {}
@@ -188,11 +192,15 @@ if recovery:
             ms, at = float(kv["key_ms"]), float(kv["at_ms"])
             (near if any(0 <= w - at <= 80 for w in writes) else far).append(ms)
         if near and far:
+            # No key near a write over 1.5 x a key far from one (their median).
             a, b = statistics.median(near), statistics.median(far)
             worst = max(near)
-            check(worst <= 1.5 * max(far) and a <= 1.5 * b,
+            far.sort()
+            p99 = far[min(len(far) - 1, int(0.99 * (len(far) - 1) + 0.5))]
+            check(worst <= 1.5 * b,
                   f"{page}: keys within 80 ms before a recovery write ({len(near)} of them, {len(writes)} writes): "
-                  f"median {a:.2f} ms, worst {worst:.2f} ms; the others ({len(far)}): median {b:.2f} ms, worst {max(far):.2f} ms")
+                  f"worst {worst:.2f} ms = {worst / b:.2f} x the others' median ({len(far)} keys: median {b:.2f}, "
+                  f"p99 {p99:.2f} ms); the near ones' median {a:.2f} ms")
         else:
             print(f"  {page}: {len(writes)} recovery writes, {len(near)} keys near one")
 sys.exit(1 if missed else 0)
