@@ -19,6 +19,7 @@
 
 #include "BenchSupport.h"
 #include "document/DocumentFile.h"
+#include "commands/EditorSearch.h"
 #include "editor/Clipboard.h"
 #include "editor/EditBuffer.h"
 #include "editor/Transfer.h"
@@ -82,6 +83,9 @@ class OurEditor {
     return true;
   }
   void Assign(const std::string& text) { buffer_.AssignText(text); }
+  EditBuffer& Buffer() { return buffer_; }
+  MemoView& View() { return *view_; }
+  test::FakePlatform& Platform() { return platform_; }
 
  protected:
   MemoView& View() { return *view_; }
@@ -320,6 +324,98 @@ void CtrlEnd(benchmark::State& state, const Document& doc, bool wrap) {
   }
 }
 
+// ------------------------------------------ 16 MiB, wrapped: what shows
+
+// Each of these times one operation on a 16 MiB page with wrap on until its
+// result is painted (the posted paint sent), but not the idle layout of the
+// rest, which runs untimed between the iterations as it runs between
+// events in the program.
+void UntilPainted() { QCoreApplication::sendPostedEvents(); }
+
+const std::string& BigPage() { return Documents()[5].text; }
+
+void BigOpen(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/page.htm");
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(BigPage().data(), static_cast<qint64>(BigPage().size())) !=
+                                           static_cast<qint64>(BigPage().size())) {
+    state.SkipWithError("cannot write the page");
+    return;
+  }
+  f.close();
+  OurEditor ed("\r\n", true);
+  for (auto _ : state) {
+    ed.Load(path);
+    UntilPainted();
+    state.PauseTiming();
+    ed.Assign("\r\n");
+    Settle();
+    state.ResumeTiming();
+  }
+}
+
+void BigEncoding(benchmark::State& state) {
+  OurEditor ed(BigPage(), true);
+  Settle();
+  bool utf8 = true;
+  for (auto _ : state) {
+    if (!ed.Buffer().SetEncoding(utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252))
+      state.SkipWithError("not UTF-8");
+    UntilPainted();
+    state.PauseTiming();
+    utf8 = !utf8;
+    Settle();
+    state.ResumeTiming();
+  }
+}
+
+void BigWidth(benchmark::State& state) {
+  OurEditor ed(BigPage(), true);
+  Settle();
+  QWidget& w = ed.View();
+  const QSize wide = w.size(), narrow = w.size() - QSize(37, 0);
+  bool toNarrow = true;
+  for (auto _ : state) {
+    w.resize(toNarrow ? narrow : wide);
+    UntilPainted();
+    state.PauseTiming();
+    toNarrow = !toNarrow;
+    Settle();
+    state.ResumeTiming();
+  }
+}
+
+void BigUndoReplaceAll(benchmark::State& state) {
+  OurEditor ed(BigPage(), true);
+  EditorSearch search(ed.Buffer(), ed.Platform());
+  search.ReplaceAll({QStringLiteral("<TABLE BORDER=1>"), false, false}, QStringLiteral("<table border=0>"));
+  Settle();
+  for (auto _ : state) {
+    ed.Undo();  // undo, redo, undo, ...
+    UntilPainted();
+    state.PauseTiming();
+    Settle();
+    state.ResumeTiming();
+  }
+}
+
+void BigParagraphTyping(benchmark::State& state) {
+  static const std::string paragraph = LongLine(static_cast<std::size_t>(kEditCapacity) - 16);
+  OurEditor ed(paragraph, true);
+  ed.SetCaret(0);
+  Settle();
+  for (auto _ : state) {
+    Send(ed.Widget(), Qt::Key_X, QStringLiteral("x"));
+    UntilPainted();
+    state.PauseTiming();
+    Send(ed.Widget(), Qt::Key_Backspace, {});
+    Settle();
+    state.ResumeTiming();
+  }
+  if (!ed.Holds(paragraph)) state.SkipWithError("the text did not come back");
+}
+
 // ------------------------------------------------------------ registration
 
 using Operation = std::function<void(benchmark::State&, const Document&, bool)>;
@@ -364,6 +460,17 @@ void RegisterCurveBenchmarks() {
         if (i < listened.size()) add(ListenedEditor::kName, listened[i].second);
       }
   }
+  const struct {
+    const char* name;
+    void (*run)(benchmark::State&);
+  } big[] = {
+      {"BigOpen/16M/wrap/Tagwright", BigOpen},
+      {"BigEncoding/16M/wrap/Tagwright", BigEncoding},
+      {"BigWidth/16M/wrap/Tagwright", BigWidth},
+      {"BigUndoReplaceAll/16M/wrap/Tagwright", BigUndoReplaceAll},
+      {"BigParagraphTyping/16M/wrap/Tagwright", BigParagraphTyping},
+  };
+  for (const auto& b : big) benchmark::RegisterBenchmark(b.name, b.run)->UseRealTime()->Unit(benchmark::kMicrosecond);
   benchmark::AddCustomContext("documents", [] {
     std::string s;
     for (const Document& d : Documents()) s += d.name + " = " + std::to_string(d.text.size()) + " bytes; ";

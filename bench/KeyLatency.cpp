@@ -5,8 +5,10 @@
 // a change in the window above its bottom strip (where status bars show a
 // clock or the caret's column). Prints every time, then the median and the
 // 99th percentile.
-//   tw_keylatency TITLE [--keys N] [--gap MS] [--size WxH] [--strip PX]
-// prints: key_ms=<ms> per key, then median_ms=<ms> p99_ms=<ms> missed=<n>
+//   tw_keylatency TITLE [--keys N] [--gap MS] [--size WxH] [--strip PX] [--ctrl-end 1]
+// With --ctrl-end 1 the keys go to the end of the text (Ctrl+End first).
+// prints: key_ms=<ms> at_ms=<wall clock of the press, ms> per key, then
+// median_ms=<ms> p99_ms=<ms> missed=<n>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -114,12 +116,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string title = argv[1];
-  int keys = 200, width = 542, height = 429, strip = 30;
+  int keys = 200, width = 542, height = 429, strip = 30, ctrlEnd = 0;
   double gap = 60;
   for (int i = 2; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--keys")) keys = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--gap")) gap = std::atof(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--strip")) strip = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--ctrl-end")) ctrlEnd = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
   }
   Display* dpy = XOpenDisplay(nullptr);
@@ -155,6 +158,15 @@ int main(int argc, char** argv) {
   XSync(dpy, False);
   Drain(dpy, 500);
 
+  if (ctrlEnd) {
+    const KeyCode ctrl = XKeysymToKeycode(dpy, XK_Control_L), end = XKeysymToKeycode(dpy, XK_End);
+    XTestFakeKeyEvent(dpy, ctrl, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, end, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, end, False, CurrentTime);
+    XTestFakeKeyEvent(dpy, ctrl, False, CurrentTime);
+    XFlush(dpy);
+    Drain(dpy, 1500);
+  }
   const KeyCode key = XKeysymToKeycode(dpy, XK_x);
   std::vector<double> times;
   int missed = 0;
@@ -177,7 +189,9 @@ int main(int argc, char** argv) {
       ++missed;
     } else {
       times.push_back(latency);
-      std::printf("key_ms=%.3f\n", latency);
+      const double wall = std::chrono::duration<double, std::milli>(
+                              std::chrono::system_clock::now().time_since_epoch()).count() - latency;
+      std::printf("key_ms=%.3f at_ms=%.1f\n", latency, wall);
     }
     // The rest of the gap passes with the program's own after-work seen to.
     Drain(dpy, gap - MsSince(pressed));

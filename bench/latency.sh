@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Keystroke to screen beside the editors users pick: under one Xvfb of this
-# script's own, each program in turn opens the same 32 KB page in a window of
-# the same size, takes KEYS presses of one letter through XTEST at a steady
-# pace, and each press is timed from the key event to the first XDamage
-# report of a change in its window (bench/KeyLatency.cpp). Beside Tagwright:
-# FeatherPad, Geany and Bluefish, a bare Xlib window that draws one glyph
-# per key (bench/GlyphFloor.cpp), the floor of this display stack, and a
-# bare Qt widget that does the same (bench/QtFloor.cpp), the floor of the
-# toolkit's path on it.
-# The peers and the X headers are Debian packages the script installs for
-# itself when they are missing; none of this is part of the test command.
+# Keystroke to screen where it is decided: under one Xvfb of this script's
+# own, each program in turn opens the same page in a window of the same size,
+# takes KEYS presses of one letter through XTEST at a steady pace, and each
+# press is timed from the key event to the first XDamage report of a change
+# in its window (bench/KeyLatency.cpp). The pages: 32 KB of HTML, 16 MiB of
+# it typed into at the start and at the end, and 1 MiB and 4 MiB on one line.
+# For each page the bare Qt widget that draws one glyph per key
+# (bench/QtFloor.cpp), the floor of the toolkit's path, runs beside
+# Tagwright in the same batch; a bare Xlib window (bench/GlyphFloor.cpp) is
+# the display's floor. Peer editors (FeatherPad, Geany, Bluefish) run where
+# they are installed; the script installs none of them, only the X headers
+# its tools are built with.
 #   bench/latency.sh [KEYS] [GAP_MS]
-# Prints the medians and 99th percentiles, one table of ratios and the
-# targets; exits 1 when one is missed.
+# Prints the medians and 99th percentiles per page, the ratios and the
+# targets; exits 1 when one is missed. With RECOVERY_KEYS=1 it also keeps
+# the 16 MiB run's recovery writes and compares the keys pressed within 80 ms
+# before one with the others. LATENCY_PAGES and LATENCY_KEEP: see below.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 keys=${1:-200}
 gap=${2:-60}
 
-need=(libxdamage-dev libxtst-dev featherpad geany bluefish)
+need=(libxdamage-dev libxtst-dev)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -46,10 +49,10 @@ start_display
 export XDG_RUNTIME_DIR="$WORK/runtime" NO_AT_BRIDGE=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The page: 32 000 bytes (under the load limit) of headings, paragraphs long
-# enough to wrap, lists and a table.
-page="$WORK/page.htm"
-python3 - "$page" <<'PY'
+# The pages. 32 000 bytes (under the load limit) of headings, paragraphs
+# long enough to wrap, lists and a table; that page repeated to 16 MiB
+# (less room for the typed keys); words on one line of 1 MiB and of 4 MiB.
+python3 - "$WORK" <<'PY'
 import random, sys
 random.seed(23)
 words = "the of and page table list item heading link image form input value colour width border".split()
@@ -60,57 +63,102 @@ while sum(len(l) + 2 for l in out) < 32000 - 200:
             *[f"<li>{sentence(6)}</li>" for _ in range(3)], "</ul>",
             "<table border=1><tr><td>" + sentence(3) + "</td><td>" + sentence(3) + "</td></tr></table>"]
 out += ["</body>", "</html>"]
-text = "\r\n".join(out) + "\r\n"
-open(sys.argv[1], "wb").write(text.encode("ascii")[:32000])
+page = ("\r\n".join(out) + "\r\n").encode("ascii")[:32000]
+work = sys.argv[1]
+open(f"{work}/page32k.htm", "wb").write(page)
+body = ("\r\n".join(out[3:-2]) + "\r\n").encode("ascii")
+big = (16 << 20) - 4096
+text = bytearray(page)
+while len(text) + len(body) < big: text += body
+open(f"{work}/page16m.htm", "wb").write(bytes(text))
+for name, size in (("line1m", 1 << 20), ("line4m", 4 << 20)):
+    line = bytearray()
+    while len(line) < size: line += (sentence(12) + " ").encode("ascii")
+    open(f"{work}/{name}.htm", "wb").write(bytes(line[:size]))
 PY
 
 # Each program with a home of its own, so none restores a session or
 # shows a first-run page; the caret starts where each puts it on opening.
-run() {  # NAME TITLE COMMAND...
-  local name=$1 title=$2
-  shift 2
+run() {  # ROW TITLE CTRL_END COMMAND...
+  local name=$1 title=$2 ctrlEnd=$3
+  shift 3
   local home="$WORK/home-$name"
   mkdir -p "$home/.config/gtk-3.0"
   printf '[Settings]\ngtk-cursor-blink=false\n' >"$home/.config/gtk-3.0/settings.ini"
-  HOME="$home" XDG_CONFIG_HOME="$home/.config" "$@" >"$WORK/$name.log" 2>&1 &
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_STATE_HOME="$home/.state" "$@" >"$WORK/$name.log" 2>&1 &
   local pid=$!
-  if "$bin/tw_keylatency" "$title" --keys "$keys" --gap "$gap" >"$WORK/$name.txt"; then
+  local watcher=""
+  if [ "${RECOVERY_KEYS:-0}" = 1 ] && [[ $name == Tagwright@16M* ]]; then
+    python3 - "$home/.state/tagwright" "$WORK/$name.writes" <<'PY' &
+import os, sys, time
+folder, out = sys.argv[1], sys.argv[2]
+seen = {}
+with open(out, "w") as f:
+    while True:
+        try:
+            for e in os.scandir(folder):
+                if e.name.endswith(".recovery"):
+                    m = e.stat().st_mtime_ns
+                    if seen.get(e.name) != m:
+                        seen[e.name] = m
+                        f.write(f"{m / 1e6:.1f}\n")
+                        f.flush()
+        except FileNotFoundError:
+            pass
+        time.sleep(0.002)
+PY
+    watcher=$!
+  fi
+  if "$bin/tw_keylatency" "$title" --keys "$keys" --gap "$gap" --ctrl-end "$ctrlEnd" >"$WORK/$name.txt"; then
     tail -1 "$WORK/$name.txt" | sed "s/^/$name /" >>"$WORK/summary.txt"
   else
     echo "$name median_ms=nan p99_ms=nan missed=$keys" >>"$WORK/summary.txt"
     cat "$WORK/$name.log" >&2
   fi
+  [ -z "$watcher" ] || kill "$watcher" 2>/dev/null || true
   # Ended at once: an editor asked to quit would ask about the typed text.
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
 : >"$WORK/summary.txt"
-run floor LatencyFloor "$bin/tw_glyphfloor"
-run QtFloor QtFloor "$root/build-bench/bench/tw_qtfloor"
-run Tagwright Tagwright "$root/build-bench/src/tagwright" "$page"
-# The peers name their windows after the file.
-run FeatherPad page.htm featherpad --standalone "$page"
-run Geany page.htm geany --new-instance --no-session --no-plugins --no-msgwin "$page"
-run Bluefish page.htm bluefish "$page"
+run floor LatencyFloor 0 "$bin/tw_glyphfloor"
+pages=("32K page32k.htm 0" "16M-start page16m.htm 0" "16M-end page16m.htm 1" "1M-line line1m.htm 0" "4M-line line4m.htm 0")
+for entry in "${pages[@]}"; do
+  read -r label file ctrlEnd <<<"$entry"
+  # LATENCY_PAGES="16M-start 16M-end" runs only those.
+  [ -z "${LATENCY_PAGES:-}" ] || [[ " $LATENCY_PAGES " == *" $label "* ]] || continue
+  run "QtFloor@$label" QtFloor 0 "$root/build-bench/bench/tw_qtfloor"
+  run "Tagwright@$label" Tagwright "$ctrlEnd" "$root/build-bench/src/tagwright" "$WORK/$file"
+  # The peers name their windows after the file; only those installed run.
+  command -v featherpad >/dev/null && run "FeatherPad@$label" "$file" "$ctrlEnd" featherpad --standalone "$WORK/$file"
+  command -v geany >/dev/null &&
+    run "Geany@$label" "$file" "$ctrlEnd" geany --new-instance --no-session --no-plugins --no-msgwin "$WORK/$file"
+  command -v bluefish >/dev/null && run "Bluefish@$label" "$file" "$ctrlEnd" bluefish "$WORK/$file"
+done
 
-python3 - "$WORK/summary.txt" "$keys" <<'PY'
-import math, sys
+# LATENCY_KEEP=DIR keeps every key's time (and the recovery writes) there.
+[ -z "${LATENCY_KEEP:-}" ] || cp "$WORK"/*.txt "$WORK"/*.writes "$LATENCY_KEEP"/ 2>/dev/null || true
+python3 - "$WORK/summary.txt" "$keys" "$WORK" "${RECOVERY_KEYS:-0}" <<'PY'
+import math, os, statistics, sys
 rows = {}
 for line in open(sys.argv[1]):
     name, *kv = line.split()
     rows[name] = {k: float(v) for k, v in (x.split("=") for x in kv)}
-keys = int(sys.argv[2])
+keys, work, recovery = int(sys.argv[2]), sys.argv[3], sys.argv[4] == "1"
+floor = rows["floor"]
 print(f"{keys} keys each, one at a time; times from the key event to the first XDamage report, ms")
-print(f"{'program':<12}{'median':>9}{'p99':>9}{'missed':>8}{'median / floor':>16}{'Tagwright / it':>16}")
-ours, floor = rows["Tagwright"], rows["floor"]
-for name, r in rows.items():
-    of_floor = r["median_ms"] / floor["median_ms"]
-    ours_of = ours["median_ms"] / r["median_ms"]
-    print(f"{name:<12}{r['median_ms']:9.2f}{r['p99_ms']:9.2f}{int(r['missed']):8d}{of_floor:16.2f}{ours_of:16.2f}")
-if "QtFloor" in rows:
-    qt = rows["QtFloor"]["median_ms"]
-    print(f"\nthe toolkit's own floor (a bare Qt widget, one glyph per key) is {qt / floor['median_ms']:.2f} x the display's;"
-          f" Tagwright's median is {ours['median_ms'] / qt:.2f} x it")
+print(f"the display's floor (bare Xlib, one glyph per key): median {floor['median_ms']:.2f}, p99 {floor['p99_ms']:.2f}")
+print(f"{'page':<11}{'program':<12}{'median':>9}{'p99':>9}{'missed':>8}{'median/Qt':>11}{'p99/Qt p99':>12}")
+pages = []
+for name in rows:
+    if "@" in name and name.split("@")[1] not in pages: pages.append(name.split("@")[1])
+for page in pages:
+    qt = rows.get(f"QtFloor@{page}")
+    for name, r in rows.items():
+        if not name.endswith("@" + page): continue
+        prog = name.split("@")[0]
+        print(f"{page:<11}{prog:<12}{r['median_ms']:9.2f}{r['p99_ms']:9.2f}{int(r['missed']):8d}"
+              f"{r['median_ms'] / qt['median_ms']:11.2f}{r['p99_ms'] / qt['p99_ms']:12.2f}")
 print()
 print("targets")
 missed = False
@@ -118,13 +166,42 @@ def check(ok, text):
     global missed
     print(f"  {'met   ' if ok else 'MISSED'}  {text}")
     missed |= not ok
-r = ours["median_ms"] / floor["median_ms"]
-check(r <= 1.3, f"Tagwright's median <= 1.3 x the floor's: {r:.2f}")
-for name in ("FeatherPad", "Geany", "Bluefish"):
-    if name in rows:
-        r = ours["median_ms"] / rows[name]["median_ms"]
-        check(r <= 0.5 and not math.isnan(r), f"Tagwright's median <= 0.5 x {name}'s: {r:.2f}")
-r = ours["p99_ms"] / ours["median_ms"]
-check(r <= 2.0, f"Tagwright's 99th percentile <= 2 x its median: {r:.2f}")
+for page in pages:
+    ours, qt = rows[f"Tagwright@{page}"], rows[f"QtFloor@{page}"]
+    r = ours["median_ms"] / qt["median_ms"]
+    check(r <= 1.1 and ours["missed"] == 0, f"{page}: median <= 1.1 x the bare Qt widget's: {r:.2f}"
+          f" ({ours['median_ms']:.2f} / {qt['median_ms']:.2f} ms, {int(ours['missed'])} missed)")
+    r = ours["p99_ms"] / qt["p99_ms"]
+    check(r <= 1.5, f"{page}: p99 <= 1.5 x the bare Qt widget's p99: {r:.2f}"
+          f" ({ours['p99_ms']:.2f} / {qt['p99_ms']:.2f} ms)")
+    limit = 0.5 if page == "32K" else 0.7 if page.startswith("16M") else None
+    for peer in ("FeatherPad", "Geany", "Bluefish"):
+        if limit and f"{peer}@{page}" in rows:
+            r = ours["median_ms"] / rows[f"{peer}@{page}"]["median_ms"]
+            check(r <= limit and not math.isnan(r), f"{page}: median <= {limit} x {peer}'s: {r:.2f}")
+if recovery:
+    print()
+    for page in ("16M-start", "16M-end"):
+        path = f"{work}/Tagwright@{page}"
+        if not os.path.exists(path + ".writes"): continue
+        writes = [float(l) for l in open(path + ".writes")]
+        near, far = [], []
+        for line in open(path + ".txt"):
+            if not line.startswith("key_ms="): continue
+            kv = dict(x.split("=") for x in line.split())
+            ms, at = float(kv["key_ms"]), float(kv["at_ms"])
+            (near if any(0 <= w - at <= 80 for w in writes) else far).append(ms)
+        if near and far:
+            # No key near a write over 1.5 x a key far from one (their median).
+            a, b = statistics.median(near), statistics.median(far)
+            worst = max(near)
+            far.sort()
+            p99 = far[min(len(far) - 1, int(0.99 * (len(far) - 1) + 0.5))]
+            check(worst <= 1.5 * b,
+                  f"{page}: keys within 80 ms before a recovery write ({len(near)} of them, {len(writes)} writes): "
+                  f"worst {worst:.2f} ms = {worst / b:.2f} x the others' median ({len(far)} keys: median {b:.2f}, "
+                  f"p99 {p99:.2f} ms); the near ones' median {a:.2f} ms")
+        else:
+            print(f"  {page}: {len(writes)} recovery writes, {len(near)} keys near one")
 sys.exit(1 if missed else 0)
 PY

@@ -20,6 +20,10 @@ SCROLL_OF_REPAINT = 0.3  # one line scrolled, of a full repaint (ours)
 FLAT_64K = 1.5           # typing at 64K, of typing at 1K (ours)
 FLAT_16M = 2.0           # typing at 16M, of typing at 1K (ours)
 FLAT_LINE = 2.0          # typing in the long line, of typing in the same words as one short line (ours)
+# 16 MiB with wrap on, until what shows is painted: at most this many microseconds.
+BIG_TARGET_US = {"BigOpen": ("Open to first screen", 50000), "BigEncoding": ("encoding switch", 16000),
+                 "BigWidth": ("width change", 16000), "BigUndoReplaceAll": ("undo of Replace All", 16000),
+                 "BigParagraphTyping": ("a key at the start of one 16 MiB paragraph", 1000)}
 PRESS_OVER_MOUSE_US = 2000  # a button by its Alt+letter, at most this much slower than by the mouse
 LISTENED = "Tagwright+reader"
 LISTENED_16M = 2.0       # typing at 16M with a screen reader listening, of typing with none (ours)
@@ -128,6 +132,10 @@ def main(path):
                 check(heard / bare <= LISTENED_16M, f"{op} {w}: 16M with a screen reader listening within "
                                                     f"{LISTENED_16M} x none: {heard:.1f} / {bare:.1f} us = "
                                                     f"{heard / bare:.2f}")
+    for op, (what, target) in BIG_TARGET_US.items():
+        got = m.get((op, "16M", "wrap", OURS))
+        if got is not None:
+            check(got <= target, f"16 MiB wrapped, {what} within {target / 1000:g} ms: {got / 1000:.2f} ms")
     if "AltLetter" in pressed and "MouseClick" in pressed:
         key, mouse = pressed["AltLetter"], pressed["MouseClick"]
         check(key - mouse <= PRESS_OVER_MOUSE_US,

@@ -2,12 +2,10 @@
 # Start-up beside a bare Qt 6 program: both launched on an Xvfb of this
 # script's own, alternately, RUNS times each; for each run the time from
 # launch to the first painted frame of the main window and the memory in use
-# one second later. The bare program builds, eagerly, the shape frozen in
-# bench/yardstick-shape.txt: the menu bar, the fourteen windows and every
-# widget of each Qt class that the program built at start-up before it
-# learnt to build a window on first use. The yardstick stays put, so building
-# less shows as a gain; tw_census writes the shape of today's program
-# (every window made) for a deliberate refreeze.
+# one second later. The bare program (bench/BareProgram.cpp) is a main
+# window with the same menu bar (taken from bench/yardstick-shape.txt, the
+# census of the program's menus and windows) and one plain-text edit: what
+# any Qt program of this shape pays before it does anything of its own.
 #   bench/startup.sh [RUNS]
 # Prints the medians, the ratios and the targets; exits 1 when one is missed.
 set -euo pipefail
@@ -25,7 +23,13 @@ start_display
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-cp "$root/bench/yardstick-shape.txt" "$WORK/shape.txt"
+# The menus of the census, and a main window of the program's size holding
+# one text edit.
+{
+  grep -E $'^(menu|separator)\t' "$root/bench/yardstick-shape.txt"
+  grep -E $'^window\tQMainWindow\t' "$root/bench/yardstick-shape.txt" | head -1
+  printf 'widgets\tQPlainTextEdit\t1\n'
+} >"$WORK/shape.txt"
 
 ours() { "$bin/bench/tw_firstframe" Tagwright -- "$bin/src/tagwright"; }
 bare() { "$bin/bench/tw_firstframe" Bare -- "$bin/bench/tw_bare" "$WORK/shape.txt"; }
@@ -53,11 +57,11 @@ def runs(path):
 
 o, n = runs(ours)
 b, _ = runs(bare)
-print(f"yardstick (frozen): {windows} top-level windows ({windows - 1} hidden), {widgets} widgets counted "
-      f"by Qt class, {entries} menu entries, all built at start-up; medians of {n} runs each")
+print(f"yardstick: a bare Qt main window with the program's {entries} menu entries and {widgets} text edit; "
+      f"medians of {n} runs each")
 print(f"{'':<28}{'Tagwright':>12}{'bare Qt':>12}{'ratio':>8}  target")
 missed = False
-for key, label, target in (("first_frame_ms", "launch to first frame, ms", 0.8),
+for key, label, target in (("first_frame_ms", "launch to first frame, ms", 1.1),
                            ("rss_kb", "resident memory, kB", 1.0),
                            ("pss_kb", "proportional memory, kB", None),
                            ("private_kb", "private memory, kB", None)):

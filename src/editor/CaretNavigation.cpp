@@ -75,8 +75,9 @@ CaretTarget CaretNavigator::Target(CaretMove move, bool extend, const ShownCaret
 CaretTarget CaretNavigator::Vertically(LineNo delta, bool page, const ShownCaret& shown) const {
   const LineNo line = CaretDisplayLine(buffer_, shown.atWrapEnd);
   const double goal = shown.goalX.value_or(geometry_.XOfPosition(line, buffer_.Caret()));
-  const LineNo last = buffer_.DisplayLineCount() - 1;
   LineNo target = line + delta;
+  // Only as far as the move goes: a long text need not be laid out whole.
+  const LineNo last = buffer_.ClampLine(target);
   if (page) target = std::clamp<LineNo>(target, 0, last);
   CaretTarget to;
   if (target < 0) {

@@ -116,6 +116,18 @@ class EditBuffer {
   // a caret at its end may show there or at the start of the next line.
   bool LineEndsAtWrap(LineNo i) const { return lines_.EndsAtWrap(i); }
   const LineMap& Lines() const { return lines_; }
+  // A long wrapped text is laid out as far as it is asked about; these let
+  // a view show it and lay out the rest while idle, without forcing it.
+  bool LayoutComplete() const { return lines_.Complete(); }
+  // The display lines for a scroll bar: exact once the layout is complete.
+  LineNo DisplayLineEstimate() const { return lines_.EstimatedCount(); }
+  // Lays out about `bytes` more; false once complete. Changes no answer.
+  bool LayOutMore(Pos bytes) const { return lines_.LayOutMore(bytes); }
+  // Display line i, or the last one when there are fewer.
+  LineNo ClampLine(LineNo i) const { return lines_.ClampLine(i); }
+  // How much is laid out at once past what is asked (see LineMap): tests
+  // and benchmarks make it small to reach the lazy layout with short texts.
+  void SetLayoutStretch(Pos bytes) { lines_.SetEagerBytes(bytes); }
 
   // Selection and caret.
   void SetCaret(Pos p);

@@ -31,6 +31,12 @@ class GapText {
   // Bytes [from, to) in one piece (clipped to the text), moving the gap out
   // of them when it lies inside: for short pieces around a position.
   std::string_view Window(Pos from, Pos to) const;
+  // The bytes from i (0 <= i < Size()) up to the gap or the text's end,
+  // whichever comes first, without moving the gap: for walks that read on.
+  std::string_view RunAt(Pos i) const {
+    if (i < gap_) return {bytes_.data() + i, static_cast<std::size_t>(gap_ - i)};
+    return {bytes_.data() + i + GapLength(), static_cast<std::size_t>(size_ - i)};
+  }
   // Bytes [from, to) (clipped to the text), read from both sides of the gap
   // without moving it, so a copy costs the bytes copied and nothing else.
   std::string Copy(Pos from, Pos to) const;

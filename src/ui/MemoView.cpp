@@ -163,8 +163,9 @@ void MemoView::ApplyMetrics(bool force) {
   const Pos top = buffer_.LineOffset(FirstVisibleLine()).value_or(0);
   buffer_.SetWrapMetrics(metrics_);  // relays out (and notifies) only with wrap on
   if (!buffer_.LineWrap()) RebuildWidths();
+  const LineNo topLine = buffer_.LineFromPosition(top);  // lays out as far as that
   UpdateScrollBars();
-  verticalScrollBar()->setValue(static_cast<int>(buffer_.LineFromPosition(top)));
+  verticalScrollBar()->setValue(static_cast<int>(topLine));
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -344,7 +345,7 @@ void MemoView::mousePressEvent(QMouseEvent* e) {
   }
   RunCommand(platform_, [this, e] {
     const QPoint at = e->position().toPoint();
-    const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
+    const LineNo line = buffer_.ClampLine(LineAtY(at.y()));
     const Hit hit = PosAtX(line, at.x() - kLeftMargin + HScroll());
     const bool extend = e->modifiers() & Qt::ShiftModifier;
     Select(extend ? buffer_.Anchor() : hit.pos, hit);
@@ -361,7 +362,7 @@ void MemoView::mouseDoubleClickEvent(QMouseEvent* e) {
   }
   RunCommand(platform_, [this, e] {
     const QPoint at = e->position().toPoint();
-    const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
+    const LineNo line = buffer_.ClampLine(LineAtY(at.y()));
     dragWord_ = WordAround(buffer_, CharAtX(line, at.x() - kLeftMargin + HScroll()));
     Select(dragWord_.first, {dragWord_.second, false});
     dragging_ = wordDrag_ = true;
@@ -390,7 +391,7 @@ void MemoView::mouseReleaseEvent(QMouseEvent* e) {
 void MemoView::DragTo(QPoint at) {
   const LineNo first = FirstVisibleLine();
   LineNo line = std::clamp<LineNo>(LineAtY(at.y()), first - 1, first + VisibleLines());
-  line = std::clamp<LineNo>(line, 0, buffer_.DisplayLineCount() - 1);
+  line = buffer_.ClampLine(line);
   const double x = at.x() - kLeftMargin + HScroll();
   if (wordDrag_) {
     const auto word = WordAround(buffer_, CharAtX(line, x));
@@ -427,6 +428,13 @@ void MemoView::RestartBlink() {
   if (caretOn_ && flash > 0) blink_.start(flash / 2, this);
 }
 
+// A slice small enough that a key pressed meanwhile waits for it unnoticed.
+void MemoView::LayOutWhileIdle() {
+  constexpr Pos kSlice = Pos{256} * 1024;  // bytes, about half a millisecond
+  if (!buffer_.LayOutMore(kSlice)) idleLayout_.stop();
+  UpdateScrollBars();
+}
+
 void MemoView::timerEvent(QTimerEvent* e) {
   if (e->timerId() == blink_.timerId()) {
     RunCommand(platform_, [this] {
@@ -435,6 +443,8 @@ void MemoView::timerEvent(QTimerEvent* e) {
     });
   } else if (e->timerId() == autoScroll_.timerId()) {
     RunCommand(platform_, [this] { DragTo(lastMouse_); });
+  } else if (e->timerId() == idleLayout_.timerId()) {
+    RunCommand(platform_, [this] { LayOutWhileIdle(); });
   } else {
     QAbstractScrollArea::timerEvent(e);
   }

@@ -87,6 +87,7 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
+  void LayOutWhileIdle();
   void scrollContentsBy(int dx, int dy) override;
 
  private:
@@ -228,6 +229,9 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
 
   bool caretOn_ = false;                      // blink phase
   QBasicTimer blink_;
+  // Lays out the rest of a long wrapped text a slice at a time while the
+  // event loop has nothing else to do.
+  QBasicTimer idleLayout_;
   bool dragging_ = false;
   bool wordDrag_ = false;                     // a double-click drag extends by words
   std::pair<Pos, Pos> dragWord_;              // byte range of the double-clicked word
@@ -246,7 +250,7 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
 
   // What the viewport showed after the last buffer event, so an edit can
   // repaint only what it changed.
-  LineNo shownLines_ = 0;                     // display lines
+  LineNo shownLines_ = 0;                     // display lines; -1 when not all laid out
   Pos shownCaret_ = 0;                        // byte index
   Pos shownAnchor_ = 0;                       // byte index
   bool shownSelection_ = true;                // a highlight may be anywhere: repaint all

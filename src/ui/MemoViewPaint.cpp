@@ -103,7 +103,7 @@ QRect MemoView::CharacterRect(Pos p) const {
 }
 
 Pos MemoView::PositionAtPoint(QPoint at) const {
-  const LineNo line = std::clamp<LineNo>(LineAtY(at.y()), 0, buffer_.DisplayLineCount() - 1);
+  const LineNo line = buffer_.ClampLine(LineAtY(at.y()));
   return CharAtX(line, at.x() - kLeftMargin + HScroll());
 }
 
@@ -115,8 +115,8 @@ void MemoView::paintEvent(QPaintEvent* e) {
   p.fillRect(area, backgroundColour_);
   const LineNo first = FirstVisibleLine();
   const LineNo from = first + static_cast<LineNo>(std::floor(area.top() / lineHeight_));
-  const LineNo to = std::min(buffer_.DisplayLineCount(),
-                             first + static_cast<LineNo>(std::floor(area.bottom() / lineHeight_)) + 1);
+  // As far as the text goes, which lays out no more than is shown.
+  const LineNo to = buffer_.ClampLine(first + static_cast<LineNo>(std::floor(area.bottom() / lineHeight_))) + 1;
   // Chosen for the ground, so a selection reads on any colour the user picks.
   const SelectionColours selection = SelectionColoursOn(backgroundColour_);
   const QColor highlight = selection.ground;

@@ -109,7 +109,8 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
   }
   RestartBlink();
   RepaintEdit(e, FirstVisibleLine() == topBefore && HScroll() == sidewaysBefore, caretWasAtWrapEnd);
-  shownLines_ = buffer_.DisplayLineCount();
+  shownLines_ = buffer_.LayoutComplete() ? buffer_.DisplayLineCount() : -1;
+  if (!buffer_.LayoutComplete() && !idleLayout_.isActive()) idleLayout_.start(0, this);
   shownCaret_ = buffer_.Caret();
   shownAnchor_ = buffer_.Anchor();
   shownSelection_ = buffer_.SelectionLength() > 0;
@@ -152,11 +153,13 @@ void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAt
   const LineNo caretLine = buffer_.LineFromPosition(oldCaret);
   LineNo first = std::min(buffer_.LineFromPosition(e.changedFrom), caretLine - (caretWasAtWrapEnd ? 1 : 0));
   LineNo last = 0;
-  if (buffer_.DisplayLineCount() != shownLines_) {
+  // Lines not all laid out, now or before: everything below may have moved.
+  const bool counted = shownLines_ >= 0 && buffer_.LayoutComplete();
+  if (!counted || buffer_.DisplayLineCount() != shownLines_) {
     last = top + VisibleLines();
     const Pos from = e.unchangedFrom;  // the first unchanged line starts here
-    const LineNo movedTo = buffer_.LineFromPosition(from);
-    if (viewStill && from <= buffer_.TextLength() && buffer_.LineOffset(movedTo) == from) {
+    const LineNo movedTo = counted ? buffer_.LineFromPosition(from) : 0;
+    if (counted && viewStill && from <= buffer_.TextLength() && buffer_.LineOffset(movedTo) == from) {
       const LineNo by = buffer_.DisplayLineCount() - shownLines_;
       const LineNo upper = std::min(movedTo, movedTo - by);
       if (upper >= top) {
@@ -250,7 +253,8 @@ void memoview::SetRangeQuietly(QScrollBar& bar, int minimum, int maximum) {
 void MemoView::UpdateScrollBars() {
   const int visible = VisibleLines();
   auto* vbar = verticalScrollBar();
-  SetRangeQuietly(*vbar, 0, std::max(0, static_cast<int>(buffer_.DisplayLineCount()) - visible));
+  // A guess past what is laid out, which the idle layout corrects.
+  SetRangeQuietly(*vbar, 0, std::max(0, static_cast<int>(buffer_.DisplayLineEstimate()) - visible));
   vbar->setPageStep(visible);
   vbar->setSingleStep(1);
   auto* hbar = horizontalScrollBar();
@@ -276,6 +280,8 @@ void MemoView::EnsureCaretVisible() {
   const LineNo line = CaretLine();
   const int visible = VisibleLines();
   auto* vbar = verticalScrollBar();
+  // Finding the caret's line may have laid out more than the range knew of.
+  if (!buffer_.LayoutComplete() || vbar->maximum() < line) UpdateScrollBars();
   if (line < vbar->value())
     vbar->setValue(static_cast<int>(line));
   else if (line >= vbar->value() + visible)

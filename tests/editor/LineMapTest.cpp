@@ -108,10 +108,13 @@ class RandomScript {
     static const double widths[] = {0, 7.5, 13, 25, 40, 61, 100, 250};
     WrapMetrics m;
     m.width = widths[Below(std::size(widths))];
-    const int kind = static_cast<int>(Below(4));
+    // Advances in whole 64ths of a pixel, as fonts give them, and one kind
+    // that is not (the map lays those out in floating point).
+    const int kind = static_cast<int>(Below(5));
     for (std::size_t c = 0; c < m.advance.size(); ++c) {
       switch (kind) {
         case 0: m.advance[c] = 10; break;
+        case 4: m.advance[c] = static_cast<double>(c % 11 + 1) / 3; break;
         case 1: m.advance[c] = 4 + static_cast<double>(c % 7) * 0.75; break;
         case 2: m.advance[c] = (c % 5 == 0) ? 0 : 6; break;  // some bytes take no room
         default: m.advance[c] = static_cast<double>(Below(100)) / 4; break;
@@ -183,6 +186,56 @@ TEST(LineMap, KeptLinesEqualAFreshLayoutThroughARandomScript) {
         if (e.textChanged) edit = &e;
       if (edit && !edit->layoutChanged) {
         ASSERT_TRUE(EventTellsTheTruth(*edit, before, b.Lines().DisplayStarts()));
+      }
+    }
+  }
+}
+
+// A long wrapped text is laid out only as far as asked: the same script,
+// with a stretch of a few bytes, so that edits leave lines for later. The
+// part laid out is a fresh layout's start after every edit and every
+// question, and a question answers what the whole layout would.
+TEST(LineMap, ALazyLayoutIsAFreshOnesStartAndAnswersAsTheWholeOne) {
+  for (unsigned seed : {4u, 5u, 6u}) {
+    RandomScript script(seed);
+    EditBuffer b("");
+    b.SetLayoutStretch(1 + script.Below(24));
+    b.SetLineWrap(true);
+    b.SetWrapMetrics(script.Metrics());
+    for (int step = 0; step < 3000; ++step) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step));
+      if (script.OneIn(60)) b.SetWrapMetrics(script.Metrics());
+      if (script.OneIn(400)) b.SetLineWrap(!b.LineWrap());
+      script.Edit(b);
+      ASSERT_TRUE(LaidOutPartIsFresh(b));
+      const LineMap fresh(b.Content(), b.LineWrap(), b.Metrics(), b.Encoding());
+      switch (script.Below(5)) {
+        case 0: {
+          const Pos p = script.Below(b.TextLength() + 1);
+          ASSERT_EQ(b.LineFromPosition(p), fresh.LineOf(p));
+          break;
+        }
+        case 1: {
+          const LineNo i = script.Below(fresh.Count() + 2);
+          ASSERT_EQ(b.LineOffset(i), fresh.Start(i));
+          if (i < fresh.Count()) {
+            ASSERT_EQ(b.LineEnd(i), fresh.End(i));
+            ASSERT_EQ(b.LineEndsAtWrap(i), fresh.EndsAtWrap(i));
+          }
+          break;
+        }
+        case 2: {
+          const LineNo i = script.Below(fresh.Count() + 3);
+          ASSERT_EQ(b.ClampLine(i), std::min(i, fresh.Count() - 1));
+          break;
+        }
+        case 3: b.LayOutMore(1 + script.Below(40)); break;
+        default: break;
+      }
+      ASSERT_TRUE(LaidOutPartIsFresh(b));
+      ASSERT_GE(b.DisplayLineEstimate(), b.Lines().LaidOutCount());
+      if (script.OneIn(50)) {
+        ASSERT_TRUE(SameLinesAsFresh(b));  // all of it laid out
       }
     }
   }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "editor/EditBuffer.h"
 #include "editor/LineMap.h"
 
@@ -25,6 +28,20 @@ inline ::testing::AssertionResult SameLinesAsFresh(const EditBuffer& b) {
   const LineMap fresh(b.Content(), b.LineWrap(), b.Metrics(), b.Encoding());
   if (fresh.DisplayStarts() != b.Lines().DisplayStarts())
     return ::testing::AssertionFailure() << "display line starts differ for: " << b.Text();
+  if (fresh.HardStarts() != b.Lines().HardStarts())
+    return ::testing::AssertionFailure() << "hard line starts differ for: " << b.Text();
+  return ::testing::AssertionSuccess();
+}
+
+// What is laid out so far, without laying out more: the start of a fresh
+// layout's lines, up to and including the first line not laid out yet.
+inline ::testing::AssertionResult LaidOutPartIsFresh(const EditBuffer& b) {
+  const LineMap fresh(b.Content(), b.LineWrap(), b.Metrics(), b.Encoding());
+  const std::vector<Pos> all = fresh.DisplayStarts();
+  const std::vector<Pos> laid = b.Lines().LaidOutStarts();
+  const bool prefix = b.Lines().Complete() ? laid == all
+                                           : laid.size() <= all.size() && std::equal(laid.begin(), laid.end(), all.begin());
+  if (!prefix) return ::testing::AssertionFailure() << "the laid-out lines differ for: " << b.Text();
   if (fresh.HardStarts() != b.Lines().HardStarts())
     return ::testing::AssertionFailure() << "hard line starts differ for: " << b.Text();
   return ::testing::AssertionSuccess();

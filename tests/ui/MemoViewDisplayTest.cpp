@@ -414,3 +414,42 @@ TEST_F(MemoViewTest, typingInTheWidestLineLeavesTheBarsAndJumpsSideways) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw::memoview_test {
+
+// A long wrapped text is laid out as far as the view shows it and the rest
+// while idle: what shows is what a whole layout shows, Ctrl+End and PgDn
+// reach the true last line, and once idle the scroll range is exact.
+TEST_F(MemoViewTest, aLongWrappedTextShowsAsAWholeLayoutWhileTheRestIsLaidOutIdle) {
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += "some words that wrap in a narrow view, line " + std::to_string(i) + "\r\n";
+  Open(text, true);
+  const QImage whole = view_->viewport()->grab().toImage();
+  const LineNo lines = buffer_->DisplayLineCount();
+  const int visible = view_->verticalScrollBar()->pageStep();
+  ASSERT_GT(lines, 2 * visible);
+
+  buffer_->SetLayoutStretch(64);  // laid out a few lines at a time
+  buffer_->AssignText(text);
+  ASSERT_FALSE(buffer_->LayoutComplete());
+  EXPECT_EQ(view_->viewport()->grab().toImage(), whole);
+  EXPECT_FALSE(buffer_->LayoutComplete());  // painting laid out only what shows
+
+  Keys({Ctrl | Qt::Key_End});
+  EXPECT_EQ(buffer_->Caret(), buffer_->TextLength());
+  EXPECT_EQ(view_->FirstVisibleLine(), lines - visible);
+  EXPECT_TRUE(view_->viewport()->rect().contains(view_->CaretRect()));
+
+  buffer_->AssignText(text);
+  for (int i = 0; i < 200; ++i) Keys({Qt::Key_PageDown});
+  EXPECT_EQ(buffer_->LineFromPosition(buffer_->Caret()), lines - 1);
+
+  buffer_->AssignText(text);
+  Keys({Qt::Key_X, Qt::Key_Y});  // typed at the start
+  QTRY_VERIFY(buffer_->LayoutComplete());
+  EXPECT_EQ(view_->verticalScrollBar()->maximum(), buffer_->DisplayLineCount() - visible);
+  const LineMap fresh(buffer_->Content(), true, buffer_->Metrics(), buffer_->Encoding());
+  EXPECT_EQ(buffer_->Lines().DisplayStarts(), fresh.DisplayStarts());
+}
+
+}  // namespace tw::memoview_test

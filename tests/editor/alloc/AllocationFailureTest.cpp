@@ -48,6 +48,7 @@ namespace {
 struct State {
   std::string text;
   std::vector<Pos> hard, display;
+  std::vector<Pos> laidOut;  // as far as the layout had gone, before anything asks for more
   Pos anchor = 0, caret = 0;
   bool modified = false;
   bool canUndo = false;
@@ -60,8 +61,9 @@ struct State {
 
 // Reads `b` and then spends it: undo and typing change it.
 State Spend(EditBuffer& b) {
-  State s{std::string(b.Text()), b.Lines().HardStarts(), b.Lines().DisplayStarts(), b.Anchor(),
-          b.Caret(), b.ModifiedFlag(), b.CanUndo(), {}, 0, {}};
+  std::vector<Pos> laidOut = b.Lines().LaidOutStarts();
+  State s{std::string(b.Text()), b.Lines().HardStarts(), b.Lines().DisplayStarts(), std::move(laidOut),
+          b.Anchor(), b.Caret(), b.ModifiedFlag(), b.CanUndo(), {}, 0, {}};
   EXPECT_TRUE(SameLinesAsFresh(b));
   b.UndoLast();
   s.afterUndo = std::string(b.Text());
@@ -81,7 +83,8 @@ std::ostream& operator<<(std::ostream& out, const State& s) {
 // A wrapped page with a typed run going on, a selection over a line break,
 // an undo step and the modified flag; `utf8` reads the same kind of page as
 // UTF-8 with characters of several bytes.
-void MakePage(EditBuffer& b, bool utf8) {
+void MakePage(EditBuffer& b, bool utf8, Pos stretch) {
+  b.SetLayoutStretch(stretch);
   const std::string word = utf8 ? "s\xC3\xBC\xC3\x9F" : "word";
   std::string text;
   for (int i = 0; i < 40; ++i) text += word + (i % 7 == 6 ? "\r\n" : " ");
@@ -127,17 +130,19 @@ TEST(AllocationFailure, AnEditThatRunsOutOfMemoryChangesNothing) {
       {"a whole UTF-8 text loaded", nothing,
        [&](EditBuffer& b) { b.AssignText(page + "\xC3\xA9", TextEncoding::Utf8); }},
   };
+  // A stretch of 16 bytes leaves most of the page to be laid out later.
+  for (const Pos stretch : {Pos{1} << 20, Pos{16}}) {
   for (const bool utf8 : {false, true}) {
     for (const Edit& edit : edits) {
-      SCOPED_TRACE(std::string(edit.name) + (utf8 ? " (UTF-8)" : ""));
+      SCOPED_TRACE(std::string(edit.name) + (utf8 ? " (UTF-8)" : "") + (stretch < 100 ? " (lazy)" : ""));
       EditBuffer before;
-      MakePage(before, utf8);
+      MakePage(before, utf8, stretch);
       edit.prepare(before);
       const State expected = Spend(before);
       bool gotThrough = false;
       for (long n = 0; !gotThrough && n < 10000; ++n) {
         EditBuffer b;
-        MakePage(b, utf8);
+        MakePage(b, utf8, stretch);
         edit.prepare(b);
         failed = false;
         allocationsBeforeFailure = n;
@@ -157,6 +162,7 @@ TEST(AllocationFailure, AnEditThatRunsOutOfMemoryChangesNothing) {
       }
       EXPECT_TRUE(gotThrough);
     }
+  }
   }
 }
 
