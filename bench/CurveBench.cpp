@@ -87,9 +87,6 @@ class OurEditor {
   MemoView& View() { return *view_; }
   test::FakePlatform& Platform() { return platform_; }
 
- protected:
-  MemoView& View() { return *view_; }
-
  private:
   EditBuffer buffer_;
   EditBuffer scratch_;
