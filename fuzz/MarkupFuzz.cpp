@@ -1,11 +1,13 @@
 // MarkupFuzz: random bytes as a page and a run of edits; after every edit
-// the scanner's kept line states must equal a fresh scan's, and the tag
+// the scanner's kept line states, and the states it keeps inside lines,
+// must equal a fresh scan's, and the tag
 // pairs must answer without fault anywhere in the page.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto rescanLines = in.ConsumeIntegralInRange<tw::HardLine>(0, 4);
   tw::EditBuffer buffer;
   buffer.AssignText(Bytes(in, 512), utf8 ? tw::TextEncoding::Utf8 : tw::TextEncoding::Windows1252);
-  tw::MarkupScanner scanner(buffer, rescanLines);
+  const auto markEvery = in.ConsumeIntegralInRange<Pos>(4, 64);
+  tw::MarkupScanner scanner(buffer, rescanLines, markEvery);
   tw::TagIndex index(buffer, 1 + rescanLines * 16);  // kept points close together
   while (in.remaining_bytes() > 0) {
     const Pos length = buffer.TextLength();
@@ -64,10 +67,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       scanner.Tokens(from, std::min(buffer.TextLength(), from + 64), tokens);
       for (std::size_t i = 1; i < tokens.size(); ++i)
         if (tokens[i].from != tokens[i - 1].to) Fail("tokens leave a hole");
+      // Read from a kept state, the bytes asked for are what a fresh scan makes them.
+      const Pos to = std::min(buffer.TextLength(), from + 64);
+      std::vector<tw::Token> whole;
+      tw::HtmlTokenizer fresh;
+      fresh.Scan(buffer.Text(), 0, &whole, nullptr);
+      auto kindAt = [](const std::vector<tw::Token>& ts, Pos p) {
+        for (const tw::Token& t : ts)
+          if (t.from <= p && p < t.to) return static_cast<int>(t.kind);
+        return -1;
+      };
+      for (Pos p = from; p < to; ++p)
+        if (kindAt(tokens, p) != kindAt(whole, p)) Fail("tokens differ from a fresh scan");
       continue;
     }
     const std::vector<tw::ScanState> fresh = tw::MarkupScanner::FreshStates(buffer.Text());
     if (static_cast<std::size_t>(scanner.LineCount()) != fresh.size()) Fail("line count");
+    {
+      std::map<Pos, tw::ScanState> points;
+      for (const auto& p : tw::MarkupScanner::FreshPoints(buffer.Text())) points.emplace(p.pos, p.state);
+      for (const auto& m : scanner.ProvenMarks()) {
+        const auto it = points.find(m.pos);
+        if (it == points.end() || !(it->second == m.state)) Fail("kept mark differs from a fresh scan");
+      }
+    }
     for (tw::HardLine line = 0; line < scanner.LineCount(); ++line)
       if (!(scanner.StateAt(line) == fresh[static_cast<std::size_t>(line)])) Fail("kept state differs from a fresh scan");
     // The page read whole ends where its lines read one by one end.

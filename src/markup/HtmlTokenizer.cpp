@@ -331,6 +331,8 @@ void TokenizerRun::Data() {
 
 void TokenizerRun::Run() {
   while (i < n) {
+    Point();
+    if (i >= n) break;
     switch (s.html) {
       case HtmlMode::Data: Data(); break;
       case HtmlMode::RawText: RawText(); break;
@@ -351,6 +353,12 @@ void TokenizerRun::Run() {
 void HtmlTokenizer::Scan(std::string_view bytes, Pos base, std::vector<Token>* tokens,
                          std::vector<TagRecord>* tags, bool languages) {
   TokenizerRun run(*this, bytes, base, tokens, tags, languages);
+  run.Run();
+}
+
+void HtmlTokenizer::Scan(std::string_view bytes, Pos base, std::vector<Token>* tokens, ScanMarker& marker) {
+  TokenizerRun run(*this, bytes, base, tokens, nullptr, true);
+  run.TellMarker(&marker);
   run.Run();
 }
 

@@ -10,6 +10,17 @@
 
 namespace tw {
 
+// Told of the points between tokens where a scan could start afresh from
+// the state alone, so a long line can be read on from one of them.
+class ScanMarker {
+ public:
+  virtual ~ScanMarker() = default;
+  // The scan stands at byte `pos` in `state`. Returns the next byte it
+  // wants to hear of (points before it are not told), or -1 to stop the
+  // scan here.
+  virtual Pos At(Pos pos, const ScanState& state) = 0;
+};
+
 class HtmlTokenizer {
  public:
   HtmlTokenizer() = default;
@@ -23,6 +34,8 @@ class HtmlTokenizer {
   // attribute values are passed over unread, which is all the tag pairs need.
   void Scan(std::string_view bytes, Pos base, std::vector<Token>* tokens, std::vector<TagRecord>* tags,
             bool languages = true);
+  // The same, telling `marker` of the points between tokens from the first.
+  void Scan(std::string_view bytes, Pos base, std::vector<Token>* tokens, ScanMarker& marker);
 
   ScanState state;
 

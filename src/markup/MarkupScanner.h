@@ -1,10 +1,12 @@
 // MarkupScanner: the HTML scanner's state at the start of every hard line of
-// an EditBuffer, kept up to date edit by edit. An edit rescans from its line
-// until a line's state is what it was (or for a bounded number of lines);
-// lines past that are scanned when first asked for, by painting or matching.
+// an EditBuffer, and every few KiB inside a long line, kept up to date edit
+// by edit. An edit rescans from the kept state before it until a state is
+// what it was (or for a bounded number of lines); lines past that are
+// scanned when first asked for, by painting or matching.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,15 +26,30 @@ class MarkupScanner {
   // Lines an edit rescans at most past the lines it changed; the rest wait
   // until they are asked for.
   static constexpr HardLine kEditRescanLines = 256;
+  // Bytes between two states kept inside a long line, at least.
+  static constexpr Pos kMarkEvery = 2048;
 
-  // Tests pass a small `editRescanLines` to reach the unscanned lines often.
-  explicit MarkupScanner(EditBuffer& buffer, HardLine editRescanLines = kEditRescanLines);
+  // A state kept inside a line: the scan stands between two tokens at `pos`.
+  struct Mark {
+    Pos pos = 0;
+    ScanState state;
+    // 0 when it follows from its line's start state over today's text; else
+    // the edit after which it may not, and only a rescan that meets it
+    // (same place, same state) proves it again.
+    std::uint32_t epoch = 0;
+  };
+
+  // Tests pass a small `editRescanLines` to reach the unscanned lines often,
+  // and a small `markEvery` to keep many states inside lines.
+  explicit MarkupScanner(EditBuffer& buffer, HardLine editRescanLines = kEditRescanLines,
+                         Pos markEvery = kMarkEvery);
   MarkupScanner(const MarkupScanner&) = delete;
   MarkupScanner& operator=(const MarkupScanner&) = delete;
 
   // The tokens of every hard line holding a byte of [from, to), appended
   // to `out`: right for every byte up to `to`, perhaps cut a little past
-  // it. The lines before are scanned first if they are not yet.
+  // it, and in a long line starting no further back than the kept state
+  // before `from`. The lines before are scanned first if they are not yet.
   void Tokens(Pos from, Pos to, std::vector<Token>& out);
   // The state at the start of `line`.
   ScanState StateAt(HardLine line);
@@ -47,8 +64,14 @@ class MarkupScanner {
   // changed (a comment opened or closed there); empty when none.
   std::pair<Pos, Pos> Recoloured() const { return recoloured_; }
 
+  // The states kept inside lines whose start state is known and which
+  // follow from it: each a point where a fresh scan stands in that state.
+  std::vector<Mark> ProvenMarks() const;
+
   // The state at the start of every line of `text`, scanned afresh.
   static std::vector<ScanState> FreshStates(std::string_view text);
+  // Every point between tokens of a fresh scan of `text`, with its state.
+  static std::vector<Mark> FreshPoints(std::string_view text);
 
  private:
   void Reset();
@@ -58,9 +81,23 @@ class MarkupScanner {
   // again, so every state up to the chain's end is known.
   bool ScanNext();
   void ScanTo(HardLine line);
+  // Scans `line` (whose start state is known) from the last proven mark
+  // before its first unproven one, proving or dropping the unproven marks
+  // and keeping new ones; once every mark after the scan is proven it
+  // reads on from the line's last mark. Stops at the first point at or past
+  // `stopAt`; else returns the state at the line's end.
+  ScanState Resolve(HardLine line, Pos stopAt);
+  // The tokens of `line` from the last proven mark at or before `from` up
+  // to `end`.
+  void LineTokens(HardLine line, Pos from, Pos end, std::vector<Token>& out);
+  std::size_t FirstMarkAt(Pos p) const;  // index of the first mark at or after p
+  // Makes the marks in [from, to) unproven.
+  void Unprove(Pos from, Pos to);
+  friend class LineMarker;
 
   const EditBuffer& buffer_;
   const HardLine editRescanLines_;
+  const Pos markEvery_;
   LineStarts starts_;            // byte index of each hard line's first byte
   GapVector<ScanState> states_;  // the state at each line's start
   // Lines [0, valid_) hold their true state. Lines [chainStart_, chainEnd_)
@@ -71,6 +108,8 @@ class MarkupScanner {
   HardLine chainStart_ = 1;
   HardLine chainEnd_ = 1;
   HardLine metAt_ = -1;  // where the last rescan met the kept states
+  std::vector<Mark> marks_;  // by position; only in lines longer than kMarkEvery
+  std::uint32_t epoch_ = 0;  // edits and start-state changes so far
   std::pair<Pos, Pos> recoloured_{0, 0};
   Subscription subscription_;
 };

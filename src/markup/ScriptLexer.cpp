@@ -213,6 +213,8 @@ void TokenizerRun::ScriptCodeToken(char quote) {
 
 void TokenizerRun::ScriptCode(char quote) {
   while (i < n && !StopsAt(i, quote)) {
+    Point();
+    if (i >= n) break;
     switch (s.sub) {
       case SubMode::Code: ScriptCodeToken(quote); break;
       case SubMode::BlockComment: BlockComment(quote, TokenKind::JsComment); break;

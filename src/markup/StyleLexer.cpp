@@ -63,6 +63,8 @@ void TokenizerRun::StyleCodeByte(char quote) {
 
 void TokenizerRun::StyleCode(char quote) {
   while (i < n && !StopsAt(i, quote)) {
+    Point();
+    if (i >= n) break;
     switch (s.sub) {
       case SubMode::Code: StyleCodeByte(quote); break;
       case SubMode::BlockComment: BlockComment(quote, TokenKind::CssComment); break;

@@ -32,8 +32,21 @@ class TokenizerRun {
         tokens(out), tags(tagsOut), languages(withLanguages) {}
 
   void Run();
+  void TellMarker(ScanMarker* m) {
+    marker = m;
+    markAt = 0;
+  }
 
  private:
+  // A point where the scan could start afresh: told to the marker when it
+  // asked for it; it may stop the scan here.
+  void Point() {
+    if (i < markAt || !marker) return;
+    const Pos next = marker->At(base + static_cast<Pos>(i), s);
+    if (next < 0) n = i;
+    else markAt = next - base > static_cast<Pos>(i) ? static_cast<std::size_t>(next - base) : i + 1;
+  }
+
   void Emit(TokenKind kind, std::size_t from, std::size_t to) {
     if (!tokens || to <= from) return;
     const Pos f = base + static_cast<Pos>(from), t = base + static_cast<Pos>(to);
@@ -87,6 +100,8 @@ class TokenizerRun {
   std::vector<Token>* tokens;
   std::vector<TagRecord>* tags;
   bool languages;
+  ScanMarker* marker = nullptr;
+  std::size_t markAt = static_cast<std::size_t>(-1);
 };
 
 }  // namespace tw
