@@ -22,15 +22,12 @@
 #include "editor/CommandError.h"
 #include "statusline/StatusLine.h"
 #include "support/FakePlatform.h"
+#include "support/RawFile.h"
 
 namespace tw {
 namespace {
 
-std::string ReadRaw(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-  return f.readAll().toStdString();
-}
+using test::ReadRaw;
 
 // A small tmpfs mounted for the test and filled to the last byte after the
 // document "doc.htm" was written to it. Needs the right to mount (root in CI);

@@ -21,15 +21,12 @@
 
 #include "document/DocumentFile.h"
 #include "editor/CommandError.h"
+#include "support/RawFile.h"
 
 namespace tw {
 namespace {
 
-std::string ReadRaw(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-  return f.readAll().toStdString();
-}
+using test::ReadRaw;
 
 bool WriteRaw(const QString& path, const std::string& bytes) {
   QFile f(path);

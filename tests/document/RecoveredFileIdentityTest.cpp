@@ -14,15 +14,12 @@
 #include "app/Program.h"
 #include "document/RecoveryStore.h"
 #include "support/FakePlatform.h"
+#include "support/RawFile.h"
 
 namespace tw {
 namespace {
 
-std::string ReadRaw(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
-  return f.readAll().toStdString();
-}
+using test::ReadRaw;
 
 void WriteRaw(const QString& path, const std::string& bytes, QIODevice::OpenMode mode = QIODevice::Truncate) {
   QFile f(path);
