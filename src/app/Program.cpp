@@ -159,18 +159,9 @@ void Program::CreateWindows() {
       platform_.SystemClipboard(), main.Document(),
       TemplateCommands::Hooks{[&w] { w.headPrompt->ShowPrompt(); }, [&w] { w.bodyPrompt->ShowPrompt(); }});
   Settings& settings = *settings_;
-  pageCheck_ = std::make_unique<PageCheckCommands>(
-      main.Context(), LoadPageCheckOptions([&settings](std::string_view key) -> std::optional<std::string> {
-        const QVariant v = settings.Value(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
-        if (!v.isValid()) return std::nullopt;
-        return v.toString().toStdString();
-      }));
-  pageCheck_->SetOptionsHook([&settings](const PageCheckOptions& options) {
-    SavePageCheckOptions(options, [&settings](std::string_view key, std::string_view value) {
-      settings.SetValue(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
-                        QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
-    });
-  });
+  pageCheck_ = std::make_unique<PageCheckCommands>(main.Context(), LoadPageCheckOptions(settings));
+  pageCheck_->SetOptionsHook(
+      [&settings](const PageCheckOptions& options) { SavePageCheckOptions(options, settings); });
   BindCommands();
   recovery_ = std::make_unique<DocumentRecovery>(main, platform_);
   main.SetNormalEndHook([this] { recovery_->ProgramEnded(); });

@@ -1,29 +1,20 @@
 // PageCheckOptions: the options' keys and values in the settings file.
 #include "document/PageCheckOptions.h"
 
+#include "document/Settings.h"
+
 namespace tw {
 
-namespace {
-
-void ReadSwitch(const SettingRead& read, std::string_view key, bool& value) {
-  if (!read) return;
-  const std::optional<std::string> text = read(key);
-  if (text == "true") value = true;
-  else if (text == "false") value = false;
-}
-
-}  // namespace
-
-PageCheckOptions LoadPageCheckOptions(const SettingRead& read) {
+PageCheckOptions LoadPageCheckOptions(const Settings& settings) {
   PageCheckOptions options;
-  ReadSwitch(read, kPageCheckWarningsKey, options.warningsShown);
-  ReadSwitch(read, kPageCheckAccessibilityKey, options.accessibilityChecks);
+  options.warningsShown = settings.Flag(kPageCheckWarningsKey, options.warningsShown);
+  options.accessibilityChecks = settings.Flag(kPageCheckAccessibilityKey, options.accessibilityChecks);
   return options;
 }
 
-void SavePageCheckOptions(const PageCheckOptions& options, const SettingWrite& write) {
-  write(kPageCheckWarningsKey, options.warningsShown ? "true" : "false");
-  write(kPageCheckAccessibilityKey, options.accessibilityChecks ? "true" : "false");
+void SavePageCheckOptions(const PageCheckOptions& options, Settings& settings) {
+  settings.SetFlag(kPageCheckWarningsKey, options.warningsShown);
+  settings.SetFlag(kPageCheckAccessibilityKey, options.accessibilityChecks);
 }
 
 }  // namespace tw

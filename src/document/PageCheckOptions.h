@@ -2,12 +2,11 @@
 // read from and written to the settings file.
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <string_view>
+#include <QString>
 
 namespace tw {
+
+class Settings;
 
 struct PageCheckOptions {
   bool warningsShown = true;         // false: errors only
@@ -17,15 +16,11 @@ struct PageCheckOptions {
 };
 
 // The settings file's keys; their values are "true" or "false".
-inline constexpr std::string_view kPageCheckWarningsKey = "PageCheck/WarningsShown";
-inline constexpr std::string_view kPageCheckAccessibilityKey = "PageCheck/AccessibilityChecks";
+inline const QString kPageCheckWarningsKey = QStringLiteral("PageCheck/WarningsShown");
+inline const QString kPageCheckAccessibilityKey = QStringLiteral("PageCheck/AccessibilityChecks");
 
-// `read` gives a key's value, or nothing where the file has none; a missing
-// or unreadable value keeps its default.
-using SettingRead = std::function<std::optional<std::string>(std::string_view key)>;
-using SettingWrite = std::function<void(std::string_view key, std::string_view value)>;
-
-PageCheckOptions LoadPageCheckOptions(const SettingRead& read);
-void SavePageCheckOptions(const PageCheckOptions& options, const SettingWrite& write);
+// A missing or unreadable value keeps its default.
+PageCheckOptions LoadPageCheckOptions(const Settings& settings);
+void SavePageCheckOptions(const PageCheckOptions& options, Settings& settings);
 
 }  // namespace tw

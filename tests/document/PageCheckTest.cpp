@@ -1,6 +1,11 @@
 // The checker's rows and summary for small pages.
 #include "document/PageCheck.h"
 
+#include <QTemporaryDir>
+
+#include "document/PageCheckOptions.h"
+#include "document/Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,18 +122,13 @@ TEST(PageCheck, placeStopsAtTheLineEndAndTheTextEnd) {
 }
 
 TEST(PageCheckOptions, loadKeepsDefaultsForWhatTheFileLacksAndSaveWritesBoth) {
-  std::map<std::string, std::string, std::less<>> file;
-  const SettingRead read = [&file](std::string_view key) -> std::optional<std::string> {
-    auto it = file.find(key);
-    if (it == file.end()) return std::nullopt;
-    return it->second;
-  };
-  EXPECT_EQ(LoadPageCheckOptions(read), PageCheckOptions{});
-  file[std::string(kPageCheckAccessibilityKey)] = "bogus";
-  EXPECT_EQ(LoadPageCheckOptions(read), PageCheckOptions{});
-  SavePageCheckOptions({.warningsShown = false, .accessibilityChecks = true},
-                       [&file](std::string_view k, std::string_view v) { file[std::string(k)] = std::string(v); });
-  EXPECT_EQ(LoadPageCheckOptions(read), (PageCheckOptions{.warningsShown = false, .accessibilityChecks = true}));
+  QTemporaryDir dir;
+  Settings file(dir.filePath(QStringLiteral("tagwright.conf")));
+  EXPECT_EQ(LoadPageCheckOptions(file), PageCheckOptions{});
+  file.SetValue(kPageCheckAccessibilityKey, QStringLiteral("bogus"));
+  EXPECT_EQ(LoadPageCheckOptions(file), PageCheckOptions{});
+  SavePageCheckOptions({.warningsShown = false, .accessibilityChecks = true}, file);
+  EXPECT_EQ(LoadPageCheckOptions(file), (PageCheckOptions{.warningsShown = false, .accessibilityChecks = true}));
 }
 
 }  // namespace
