@@ -285,21 +285,23 @@ void TokenizerRun::RawEndTag() {
   BeginTag(i, i + 2, true);
 }
 
+// Where the element's own end tag starts, at or after k; the end when none.
+std::size_t TokenizerRun::RawEndFrom(std::size_t k) const {
+  while (k < n) {
+    const void* lt = std::memchr(b + k, '<', n - k);
+    if (!lt) return n;
+    k = static_cast<std::size_t>(static_cast<const char*>(lt) - b);
+    if (RawEndAt(k)) return k;
+    ++k;
+  }
+  return n;
+}
+
 void TokenizerRun::RawText() {
   if (languages && s.element == RawElement::Script) ScriptCode('\0');
   else if (languages && s.element == RawElement::Style) StyleCode('\0');
   else {
-    std::size_t k = i;
-    while (k < n) {
-      const void* lt = std::memchr(b + k, '<', n - k);
-      if (!lt) {
-        k = n;
-        break;
-      }
-      k = static_cast<std::size_t>(static_cast<const char*>(lt) - b);
-      if (RawEndAt(k)) break;
-      ++k;
-    }
+    const std::size_t k = RawEndFrom(i);
     Emit(TokenKind::Space, i, k);  // unread, and so shown plain
     i = k;
   }
@@ -307,18 +309,7 @@ void TokenizerRun::RawText() {
 }
 
 void TokenizerRun::Rcdata() {
-  std::size_t k = i;
-  while (k < n) {
-    const void* lt = std::memchr(b + k, '<', n - k);
-    if (!lt) {
-      k = n;
-      break;
-    }
-    k = static_cast<std::size_t>(static_cast<const char*>(lt) - b);
-    if (RawEndAt(k)) break;
-    ++k;
-  }
-  TextWithRefs(k, TokenKind::Text);
+  TextWithRefs(RawEndFrom(i), TokenKind::Text);
   if (i < n) RawEndTag();
 }
 

@@ -172,6 +172,14 @@ void MarkupScanner::Unprove(Pos from, Pos to) {
   }
 }
 
+MarkupScanner::Resume MarkupScanner::ResumeAt(HardLine line, std::size_t first, std::size_t next,
+                                              std::size_t past) const {
+  Resume r{starts_[line], states_[line], 0};
+  if (next > first) r = {marks_[next - 1].pos, marks_[next - 1].state, 0};
+  for (std::size_t k = next; k < past; ++k) r.unproven += marks_[k].epoch != 0 ? 1 : 0;
+  return r;
+}
+
 ScanState MarkupScanner::Resolve(HardLine line, Pos stopAt) {
   const Pos lineStart = starts_[line], lineEnd = LineEnd(line);
   const std::size_t first = FirstMarkAt(lineStart), past = FirstMarkAt(lineEnd);
@@ -184,14 +192,8 @@ ScanState MarkupScanner::Resolve(HardLine line, Pos stopAt) {
   // unproven, the line's last mark).
   std::size_t next = first;
   while (next < past && marks_[next].epoch == 0) ++next;
-  Pos at = lineStart;
-  HtmlTokenizer tokenizer(states_[line]);
-  if (next > first) {
-    at = marks_[next - 1].pos;
-    tokenizer = HtmlTokenizer(marks_[next - 1].state);
-  }
-  std::size_t unproven = 0;
-  for (std::size_t k = next; k < past; ++k) unproven += marks_[k].epoch != 0 ? 1 : 0;
+  auto [at, state, unproven] = ResumeAt(line, first, next, past);
+  HtmlTokenizer tokenizer(state);
   for (;;) {
     LineMarker marker(*this, lineEnd, at, next, lineEnd, stopAt, true, unproven);
     tokenizer.Scan(buffer_.Content().Window(at, lineEnd), at, nullptr, marker);
@@ -225,15 +227,8 @@ void MarkupScanner::LineTokens(HardLine line, Pos from, Pos end, std::vector<Tok
   first = FirstMarkAt(lineStart);
   std::size_t next = FirstMarkAt(from + 1);
   while (next > first && marks_[next - 1].epoch != 0) --next;
-  Pos at = lineStart;
-  HtmlTokenizer tokenizer(states_[line]);
-  if (next > first) {
-    at = marks_[next - 1].pos;
-    tokenizer = HtmlTokenizer(marks_[next - 1].state);
-  }
-  std::size_t unproven = 0;
-  for (std::size_t k = next; k < marks_.size() && marks_[k].pos < lineEnd; ++k)
-    unproven += marks_[k].epoch != 0 ? 1 : 0;
+  const auto [at, state, unproven] = ResumeAt(line, first, next, FirstMarkAt(lineEnd));
+  HtmlTokenizer tokenizer(state);
   // A scan cut short may read its last bytes otherwise than the whole line.
   const Pos recordBefore = end < lineEnd ? end - kLookahead : lineEnd;
   LineMarker marker(*this, lineEnd, at, next, recordBefore, kNoPoint, false, unproven);

@@ -87,6 +87,15 @@ class MarkupScanner {
   // reads on from the line's last mark. Stops at the first point at or past
   // `stopAt`; else returns the state at the line's end.
   ScanState Resolve(HardLine line, Pos stopAt);
+  // Where a scan of `line` that reads on from mark `next` starts: the mark
+  // before it when that lies in the line (marks [first, past) do), else the
+  // line's start; and how many unproven marks it meets.
+  struct Resume {
+    Pos at;
+    ScanState state;
+    std::size_t unproven;
+  };
+  Resume ResumeAt(HardLine line, std::size_t first, std::size_t next, std::size_t past) const;
   // The tokens of `line` from the last proven mark at or before `from` up
   // to `end`.
   void LineTokens(HardLine line, Pos from, Pos end, std::vector<Token>& out);

@@ -73,6 +73,7 @@ class TokenizerRun {
   std::size_t CharRefLength(std::size_t j) const;
   // Whether the end tag of the raw text's element starts at k.
   bool RawEndAt(std::size_t k) const;
+  std::size_t RawEndFrom(std::size_t k) const;
   // Where a script or style sheet stops: the attribute's quote, or (quote
   // '\0') its element's end tag.
   bool StopsAt(std::size_t k, char quote) const {
