@@ -30,13 +30,7 @@ ends_soon() {  # ends_soon CONTEXT: the program is gone within five seconds, sta
 # A file dialog is the one visible window besides the main one; types the
 # full name into it and presses Enter.
 in_file_dialog() {  # in_file_dialog NAME CONTEXT
-  local id=""
-  for _ in $(seq 1 50); do
-    id="$(xdotool search --onlyvisible --class tagwright 2>/dev/null | grep -vx "$WIN" | head -1 || true)"
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no file dialog after: $2"
+  [ -n "$(other_window --class tagwright)" ] || fail "no file dialog after: $2"
   sleep 0.5
   xdotool type --delay 20 "$1"
   key Return

@@ -91,13 +91,21 @@ empty_editor() { key ctrl+Home shift+ctrl+End Delete; }
 # Waits for one of the program's message boxes, which are titled as its main
 # window is (the visible window of that title that is not the main window),
 # and gives it the keyboard.
-message_box() {
+# other_window --name|--class PATTERN: a visible window other than the main
+# one, waited for up to 5 s; prints its id, or nothing.
+other_window() {
   local id=""
   for _ in $(seq 1 50); do
-    id="$(xdotool search --onlyvisible --name '^Tagwright$' 2>/dev/null | grep -vx "$WIN" | head -1 || true)"
+    id="$(xdotool search --onlyvisible "$1" "$2" 2>/dev/null | grep -vx "$WIN" | head -1 || true)"
     [ -n "$id" ] && break
     sleep 0.1
   done
+  printf '%s' "$id"
+}
+
+message_box() {
+  local id
+  id="$(other_window --name '^Tagwright$')"
   [ -n "$id" ] || fail "no message box after: $1"
   xdotool windowfocus --sync "$id"
   sleep 0.2
