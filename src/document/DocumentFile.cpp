@@ -20,6 +20,7 @@
 #include "document/FileIdentity.h"
 #include "platform/FileNames.h"
 #include "document/RecoveryStore.h"
+#include "editor/ByteScan.h"
 #include "editor/CommandError.h"
 
 namespace tw {
@@ -36,14 +37,14 @@ std::optional<LoadedDocument> Decode(std::string&& bytes, Pos capacity) {
     doc.cutAtNul = true;
   }
   const std::string_view raw = bytes;
-  doc.lineEnds = DetectLineEnds(raw);
-  // Measured first, so a text that will not fit is refused before a byte of
-  // it is copied, and one that fits is copied once into room of its size.
-  std::size_t size = raw.size();
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\r' && (i + 1 >= raw.size() || raw[i + 1] != '\n')) ++size;
-    else if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) ++size;
-  }
+  // One count of the line-end bytes tells the style (as DetectLineEnds: LF
+  // when there are line ends and no CR among them) and the size the text
+  // takes with each lone CR and lone LF grown into a CR LF. Measured first,
+  // so a text that will not fit is refused before a byte of it is copied,
+  // and one that fits is copied once into room of its size.
+  const LineEndCounts ends = CountLineEnds(raw.data(), raw.size());
+  doc.lineEnds = ends.cr == 0 && ends.lf > 0 ? LineEndStyle::Lf : LineEndStyle::CrLf;
+  const std::size_t size = raw.size() + (ends.cr - ends.pairs) + (ends.lf - ends.pairs);
   if (size > static_cast<std::size_t>(capacity)) return std::nullopt;
   if (size == raw.size()) {
     doc.text = std::move(bytes);
@@ -51,15 +52,15 @@ std::optional<LoadedDocument> Decode(std::string&& bytes, Pos capacity) {
   }
   doc.text.resize(size);
   char* out = doc.text.data();
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    const char c = raw[i];
-    if (c == '\r' || c == '\n') {
-      *out++ = '\r';
-      *out++ = '\n';
-      if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-    } else {
-      *out++ = c;
-    }
+  for (std::size_t i = 0; i < raw.size();) {
+    const std::size_t run = FirstLineEndByte(raw.data() + i, raw.size() - i);
+    std::memcpy(out, raw.data() + i, run);
+    out += run;
+    i += run;
+    if (i == raw.size()) break;
+    *out++ = '\r';
+    *out++ = '\n';
+    i += raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n' ? 2 : 1;
   }
   return doc;
 }
