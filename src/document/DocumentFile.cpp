@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -26,6 +28,24 @@
 namespace tw {
 
 namespace {
+
+// Fresh memory of a big page costs a fault per 4 KiB when first written;
+// asked for in one call the kernel maps it for about half as much. Only a
+// hint: where the kernel cannot (before Linux 5.14), the writes fault as
+// usual.
+void MapForWriting(char* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::size_t kWorthIt = std::size_t{1} << 20;
+  if (size < kWorthIt) return;
+  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const auto from = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+  const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)data;
+  (void)size;
+#endif
+}
 
 // Decodes the bytes in their own string, which becomes the text when no line
 // end needs expanding: a big file is then held once, not twice.
@@ -50,6 +70,8 @@ std::optional<LoadedDocument> Decode(std::string&& bytes, Pos capacity) {
     doc.text = std::move(bytes);
     return doc;
   }
+  doc.text.reserve(GapText::StorageFor(size));
+  MapForWriting(doc.text.data(), doc.text.capacity());
   doc.text.resize(size);
   char* out = doc.text.data();
   for (std::size_t i = 0; i < raw.size();) {
@@ -93,7 +115,13 @@ LoadedDocument LoadDocumentFile(const QString& path) {
   // more than the capacity is enough to decide, however the file grows while
   // it is read.
   const auto most = static_cast<std::size_t>(kEditCapacity) + 1;
-  std::string raw(std::min(most, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1), '\0');
+  // Room for the editor's gap too: a file whose line ends are already CR LF
+  // becomes the editor's buffer as it was read (EditBuffer::TakeText).
+  const std::size_t expected = std::min(most, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+  std::string raw;
+  raw.reserve(GapText::StorageFor(expected));
+  MapForWriting(raw.data(), raw.capacity());
+  raw.resize(expected);
   std::size_t got = 0;
   while (true) {
     if (got == raw.size()) {

@@ -23,6 +23,12 @@ inline std::uint64_t Load(const char* p) {
   return w;
 }
 
+// How many bytes of a mask from BytesEqual are set: a multiply, since the
+// target's baseline has no population-count instruction.
+inline std::size_t CountMarked(std::uint64_t mask) {
+  return static_cast<std::size_t>(((mask >> 7) * kOnes) >> 56);
+}
+
 // 0x80 in each byte of w equal to b and 0 in every other: exact, since no
 // byte's sum carries into the next.
 inline std::uint64_t BytesEqual(std::uint64_t w, unsigned char b) {
@@ -73,9 +79,9 @@ inline LineEndCounts CountLineEnds(const char* p, std::size_t n, bool afterCr = 
     const std::uint64_t cr = bytescan::BytesEqual(w, '\r');
     const std::uint64_t lf = bytescan::BytesEqual(w, '\n');
     if ((cr | lf | carry) == 0) continue;
-    c.cr += static_cast<std::size_t>(std::popcount(cr));
-    c.lf += static_cast<std::size_t>(std::popcount(lf));
-    c.pairs += static_cast<std::size_t>(std::popcount(((cr << 8) | (carry << 7)) & lf));
+    c.cr += bytescan::CountMarked(cr);
+    c.lf += bytescan::CountMarked(lf);
+    c.pairs += bytescan::CountMarked(((cr << 8) | (carry << 7)) & lf);
     carry = cr >> 63;
   }
   for (; i < n; ++i) {
@@ -106,8 +112,8 @@ inline Utf8Starts CountUtf8Starts(const char* p, std::size_t n) {
     const std::uint64_t w = bytescan::Load(p + i);
     if ((w & bytescan::kHigh) == 0) continue;
     // Bit 7 of each byte, with bits 6, 5 and 4 shifted up beside it.
-    continuations += static_cast<std::size_t>(std::popcount(w & ~(w << 1) & bytescan::kHigh));
-    s.fourByte += static_cast<std::size_t>(std::popcount(w & (w << 1) & (w << 2) & (w << 3) & bytescan::kHigh));
+    continuations += bytescan::CountMarked(w & ~(w << 1) & bytescan::kHigh);
+    s.fourByte += bytescan::CountMarked(w & (w << 1) & (w << 2) & (w << 3) & bytescan::kHigh);
   }
   for (; i < n; ++i) {
     const auto c = static_cast<unsigned char>(p[i]);
