@@ -1,12 +1,18 @@
 // ByteScan: the passes that read every byte of a whole page (opening it,
-// counting its characters) done eight bytes at a time, so a 16 MiB page
-// costs a few milliseconds rather than tens.
+// counting its characters) done sixteen bytes at a time where the processor
+// has SSE2 (every x86-64) and eight at a time elsewhere, so a 16 MiB page
+// costs a millisecond or two rather than tens.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tw {
 
@@ -41,6 +47,11 @@ inline std::uint64_t BytesEqual(std::uint64_t w, unsigned char b) {
 // The index of the first byte over 7F in [p, p + n), or n.
 inline std::size_t FirstHighByte(const char* p, std::size_t n) {
   std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16)
+    if (const int high = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))))
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(high)));
+#endif
   for (; i + 8 <= n; i += 8)
     if (const std::uint64_t high = bytescan::Load(p + i) & bytescan::kHigh)
       return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
@@ -52,6 +63,14 @@ inline std::size_t FirstHighByte(const char* p, std::size_t n) {
 // The index of the first CR or LF in [p, p + n), or n.
 inline std::size_t FirstLineEndByte(const char* p, std::size_t n) {
   std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    if (const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, cr), _mm_cmpeq_epi8(w, lf))))
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(m)));
+  }
+#endif
   for (; i + 8 <= n; i += 8) {
     const std::uint64_t w = bytescan::Load(p + i);
     if (const std::uint64_t m = bytescan::BytesEqual(w, '\r') | bytescan::BytesEqual(w, '\n'))
@@ -73,6 +92,35 @@ struct LineEndCounts {
 inline LineEndCounts CountLineEnds(const char* p, std::size_t n, bool afterCr = false) {
   LineEndCounts c;
   std::size_t i = 0;
+#if defined(__SSE2__)
+  {
+    const __m128i crByte = _mm_set1_epi8('\r'), lfByte = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+    __m128i crBefore = _mm_cvtsi32_si128(afterCr ? 0xFF : 0);  // byte 0: the byte before the block is a CR
+    auto sum = [&zero](__m128i bytes) {
+      const __m128i halves = _mm_sad_epu8(bytes, zero);
+      return static_cast<std::size_t>(_mm_cvtsi128_si32(halves) + _mm_cvtsi128_si32(_mm_srli_si128(halves, 8)));
+    };
+    while (i + 16 <= n) {
+      // Byte counters, summed before any can pass 255.
+      __m128i crs = zero, lfs = zero, pairs = zero;
+      const std::size_t end = i + 16 * std::min<std::size_t>((n - i) / 16, 255);
+      for (; i < end; i += 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i cr = _mm_cmpeq_epi8(w, crByte);
+        const __m128i lf = _mm_cmpeq_epi8(w, lfByte);
+        const __m128i afterCrs = _mm_or_si128(_mm_slli_si128(cr, 1), crBefore);
+        crBefore = _mm_srli_si128(cr, 15);
+        crs = _mm_sub_epi8(crs, cr);  // a match is -1
+        lfs = _mm_sub_epi8(lfs, lf);
+        pairs = _mm_sub_epi8(pairs, _mm_and_si128(afterCrs, lf));
+      }
+      c.cr += sum(crs);
+      c.lf += sum(lfs);
+      c.pairs += sum(pairs);
+    }
+  }
+  if (i > 0) afterCr = p[i - 1] == '\r';
+#endif
   std::uint64_t carry = afterCr ? 1 : 0;  // 1 when the byte before i is a CR
   for (; i + 8 <= n; i += 8) {
     const std::uint64_t w = bytescan::Load(p + i);

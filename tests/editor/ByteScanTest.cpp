@@ -15,10 +15,16 @@ TEST(ByteScanTest, agreesWithAByteAtATimeReadingAtEveryOffset) {
   const char alphabet[] = {'a', '\r', '\n', '\0', '\x7F', '\x80', '\xBF', '\xC3', '\xE2', '\xF0', '\xFF'};
   std::mt19937 rng(5);
   for (int round = 0; round < 3000; ++round) {
-    std::string s(rng() % 70, 'a');
+    // Now and then longer than the 255 blocks of sixteen a count runs before
+    // it sums its byte counters.
+    std::string s(round % 50 == 0 ? rng() % 9000 : rng() % 70, 'a');
     // Mostly plain text, so words without a special byte are read too.
     for (char& c : s)
       if (rng() % 4 == 0) c = alphabet[rng() % std::size(alphabet)];
+    // And pages of nothing but line ends, which fill every counter.
+    if (round == 0) s.assign(9000, '\r');
+    if (round == 1)
+      for (s.clear(); s.size() < 9000;) s += "\r\n";
     for (std::size_t from = 0; from <= std::min<std::size_t>(8, s.size()); ++from) {
       const char* p = s.data() + from;
       const std::size_t n = s.size() - from;
