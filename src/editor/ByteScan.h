@@ -144,6 +144,24 @@ inline LineEndCounts CountLineEnds(const char* p, std::size_t n, bool afterCr = 
   return c;
 }
 
+// Calls found(i) for each CR LF in [p, p + n), i being its CR's index, in
+// order.
+template <class Found>
+void ForEachCrLf(const char* p, std::size_t n, Found found) {
+  std::size_t i = 1;  // where the LF of a pair may stand
+#if defined(__SSE2__)
+  const __m128i crByte = _mm_set1_epi8('\r'), lfByte = _mm_set1_epi8('\n');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i lf = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), lfByte);
+    const __m128i cr = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1)), crByte);
+    for (auto pairs = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(cr, lf))); pairs != 0; pairs &= pairs - 1)
+      found(i + static_cast<std::size_t>(std::countr_zero(pairs)) - 1);
+  }
+#endif
+  for (; i < n; ++i)
+    if (p[i] == '\n' && p[i - 1] == '\r') found(i - 1);
+}
+
 // UTF-8 bytes of [p, p + n) that start a character (all but continuation
 // bytes 80..BF), and of those the ones that start a four-byte sequence
 // (F0..FF), which are two UTF-16 units.

@@ -293,13 +293,7 @@ void LineMap::Rebuild() {
   std::vector<Pos> hard;
   hard.reserve(CountLineEnds(data, len).pairs + 1);
   hard.push_back(0);
-  for (std::size_t i = 0; i + 1 < len;) {
-    const void* hit = std::memchr(data + i + 1, '\n', len - i - 1);
-    if (!hit) break;
-    auto lf = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-    if (data[lf - 1] == '\r') hard.push_back(static_cast<Pos>(lf + 1));
-    i = lf;
-  }
+  ForEachCrLf(data, len, [&hard](std::size_t cr) { hard.push_back(static_cast<Pos>(cr + 2)); });
   LineStarts fresh;
   fresh.Assign(std::move(hard));
   std::swap(hard_, fresh);

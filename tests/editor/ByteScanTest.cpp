@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "editor/ByteScan.h"
 
@@ -31,6 +32,7 @@ TEST(ByteScanTest, agreesWithAByteAtATimeReadingAtEveryOffset) {
       std::size_t high = n, lineEnd = n;
       LineEndCounts ends;
       std::size_t starts = 0, fourByte = 0;
+      std::vector<std::size_t> crlfs;
       for (std::size_t i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(p[i]);
         if (c > 0x7F && high == n) high = i;
@@ -38,6 +40,7 @@ TEST(ByteScanTest, agreesWithAByteAtATimeReadingAtEveryOffset) {
         ends.cr += c == '\r';
         ends.lf += c == '\n';
         ends.pairs += c == '\n' && i > 0 && p[i - 1] == '\r';
+        if (c == '\n' && i > 0 && p[i - 1] == '\r') crlfs.push_back(i - 1);
         starts += (c & 0xC0) != 0x80;
         fourByte += c >= 0xF0;
       }
@@ -50,6 +53,9 @@ TEST(ByteScanTest, agreesWithAByteAtATimeReadingAtEveryOffset) {
       EXPECT_EQ(got.pairs, ends.pairs);
       // After a CR, a first LF completes a pair.
       EXPECT_EQ(CountLineEnds(p, n, true).pairs, ends.pairs + (n > 0 && p[0] == '\n' ? 1 : 0));
+      std::vector<std::size_t> found;
+      ForEachCrLf(p, n, [&found](std::size_t cr) { found.push_back(cr); });
+      EXPECT_EQ(found, crlfs);
       const Utf8Starts utf8 = CountUtf8Starts(p, n);
       EXPECT_EQ(utf8.starts, starts);
       EXPECT_EQ(utf8.fourByte, fourByte);
