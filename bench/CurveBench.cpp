@@ -79,7 +79,8 @@ class OurEditor {
   void Undo() { buffer_.UndoLast(); }
   // Reading, checking and normalising the file, then assigning it.
   bool Load(const QString& path) {
-    buffer_.AssignText(LoadDocumentFile(path).text);
+    LoadedDocument doc = LoadDocumentFile(path);
+    buffer_.TakeText(std::move(doc.text), SupportedEncoding(doc.detected).value_or(TextEncoding::Windows1252));
     return true;
   }
   void Assign(const std::string& text) { buffer_.AssignText(text); }

@@ -141,7 +141,7 @@ void DocumentCommands::Open() {
 void DocumentCommands::OpenDocumentFile(const QString& name) {
   // Read and check everything first: a failed Open leaves the editor as it was.
   LoadedDocument doc = LoadDocumentFile(name);
-  editor_.AssignText(doc.text, SupportedEncoding(doc.detected).value_or(TextEncoding::Windows1252));
+  editor_.TakeText(std::move(doc.text), SupportedEncoding(doc.detected).value_or(TextEncoding::Windows1252));
   currentIdentity_ = TakeFileIdentity(name);
   currentFileCut_ = doc.cutAtNul;
   SetCurrentFile(name);

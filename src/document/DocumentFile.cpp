@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -20,11 +22,30 @@
 #include "document/FileIdentity.h"
 #include "platform/FileNames.h"
 #include "document/RecoveryStore.h"
+#include "editor/ByteScan.h"
 #include "editor/CommandError.h"
 
 namespace tw {
 
 namespace {
+
+// Fresh memory of a big page costs a fault per 4 KiB when first written;
+// asked for in one call the kernel maps it for about half as much. Only a
+// hint: where the kernel cannot (before Linux 5.14), the writes fault as
+// usual.
+void MapForWriting(char* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::size_t kWorthIt = std::size_t{1} << 20;
+  if (size < kWorthIt) return;
+  const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const auto from = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+  const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)data;
+  (void)size;
+#endif
+}
 
 // Decodes the bytes in their own string, which becomes the text when no line
 // end needs expanding: a big file is then held once, not twice.
@@ -36,30 +57,32 @@ std::optional<LoadedDocument> Decode(std::string&& bytes, Pos capacity) {
     doc.cutAtNul = true;
   }
   const std::string_view raw = bytes;
-  doc.lineEnds = DetectLineEnds(raw);
-  // Measured first, so a text that will not fit is refused before a byte of
-  // it is copied, and one that fits is copied once into room of its size.
-  std::size_t size = raw.size();
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\r' && (i + 1 >= raw.size() || raw[i + 1] != '\n')) ++size;
-    else if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) ++size;
-  }
+  // One count of the line-end bytes tells the style (as DetectLineEnds: LF
+  // when there are line ends and no CR among them) and the size the text
+  // takes with each lone CR and lone LF grown into a CR LF. Measured first,
+  // so a text that will not fit is refused before a byte of it is copied,
+  // and one that fits is copied once into room of its size.
+  const LineEndCounts ends = CountLineEnds(raw.data(), raw.size());
+  doc.lineEnds = ends.cr == 0 && ends.lf > 0 ? LineEndStyle::Lf : LineEndStyle::CrLf;
+  const std::size_t size = raw.size() + (ends.cr - ends.pairs) + (ends.lf - ends.pairs);
   if (size > static_cast<std::size_t>(capacity)) return std::nullopt;
   if (size == raw.size()) {
     doc.text = std::move(bytes);
     return doc;
   }
+  doc.text.reserve(GapText::StorageFor(size));
+  MapForWriting(doc.text.data(), doc.text.capacity());
   doc.text.resize(size);
   char* out = doc.text.data();
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    const char c = raw[i];
-    if (c == '\r' || c == '\n') {
-      *out++ = '\r';
-      *out++ = '\n';
-      if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-    } else {
-      *out++ = c;
-    }
+  for (std::size_t i = 0; i < raw.size();) {
+    const std::size_t run = FirstLineEndByte(raw.data() + i, raw.size() - i);
+    std::memcpy(out, raw.data() + i, run);
+    out += run;
+    i += run;
+    if (i == raw.size()) break;
+    *out++ = '\r';
+    *out++ = '\n';
+    i += raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n' ? 2 : 1;
   }
   return doc;
 }
@@ -92,7 +115,13 @@ LoadedDocument LoadDocumentFile(const QString& path) {
   // more than the capacity is enough to decide, however the file grows while
   // it is read.
   const auto most = static_cast<std::size_t>(kEditCapacity) + 1;
-  std::string raw(std::min(most, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1), '\0');
+  // Room for the editor's gap too: a file whose line ends are already CR LF
+  // becomes the editor's buffer as it was read (EditBuffer::TakeText).
+  const std::size_t expected = std::min(most, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1);
+  std::string raw;
+  raw.reserve(GapText::StorageFor(expected));
+  MapForWriting(raw.data(), raw.capacity());
+  raw.resize(expected);
   std::size_t got = 0;
   while (true) {
     if (got == raw.size()) {

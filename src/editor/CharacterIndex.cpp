@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "editor/ByteScan.h"
+
 namespace tw {
 
 namespace {
@@ -41,7 +43,7 @@ CharacterIndex::Mark CharacterIndex::At(std::ptrdiff_t i) const {
   return {m.byte + shift_.byte, m.units + shift_.units};
 }
 
-void CharacterIndex::MoveGap(std::ptrdiff_t to) {
+void CharacterIndex::MoveGap(std::ptrdiff_t to) const {
   while (static_cast<std::ptrdiff_t>(before_.size()) > to) {
     const Mark m = before_.back();
     before_.pop_back();
@@ -79,33 +81,68 @@ Pos CharacterIndex::Bom(const GapText& text) const {
              : 0;
 }
 
-Pos CharacterIndex::Lay(const GapText& text, Mark start, Pos to) {
+Pos CharacterIndex::UnitsIn(const GapText& text, Pos from, Pos to) const {
+  Pos units = 0;
+  bool afterCr = from > 0 && text.At(from - 1) == '\r';
+  while (from < to) {
+    const std::string_view run = text.RunAt(from);
+    const auto n = static_cast<std::size_t>(std::min<Pos>(to - from, static_cast<Pos>(run.size())));
+    // Each character counts at its first byte; the LF of a CR LF not at all.
+    const LineEndCounts ends = CountLineEnds(run.data(), n, afterCr);
+    if (encoding_ == TextEncoding::Utf8) {
+      const Utf8Starts starts = CountUtf8Starts(run.data(), n);
+      units += static_cast<Pos>(starts.starts + starts.fourByte);
+    } else {
+      units += static_cast<Pos>(n);
+    }
+    units -= static_cast<Pos>(ends.pairs);
+    afterCr = run[n - 1] == '\r';
+    from += static_cast<Pos>(n);
+  }
+  return units;
+}
+
+Pos CharacterIndex::Lay(const GapText& text, Mark start, Pos to) const {
   to = std::min(to, text.Size());
   Pos units = start.units;
   Pos last = start.byte;
-  int prev = start.byte > 0 ? text.At(start.byte - 1) : -1;
-  for (Pos q = start.byte; q < to; ++q) {
+  // A mark stands at a character's start, never inside a CR LF pair, at the
+  // first such place a stretch past the one before, and not in the last
+  // half stretch of the text.
+  auto mayStand = [&](Pos q) {
     const unsigned char c = text.At(q);
-    // A mark stands at a character's start, never inside a CR LF pair.
-    if (q - last >= kStretch && to - q >= kStretch / 2 && !(prev == '\r' && c == '\n') &&
-        !Continues(c, encoding_)) {
-      before_.push_back({q, units});
-      last = q;
-    }
-    units += UnitsAdded(prev, c, encoding_);
-    prev = c;
+    return !(c == '\n' && text.At(q - 1) == '\r') && !Continues(c, encoding_);
+  };
+  for (;;) {
+    Pos q = last + kStretch;
+    while (q < to && !mayStand(q)) ++q;
+    if (q >= to || to - q < kStretch / 2) break;
+    units += UnitsIn(text, last, q);
+    before_.push_back({q, units});
+    last = q;
   }
-  return units;
+  return units + UnitsIn(text, last, to);
+}
+
+void CharacterIndex::EnsureMarks(const GapText& text) const {
+  if (marksLaid_) return;
+  before_.assign(1, Mark{});
+  after_.clear();
+  shift_ = {};
+  Lay(text, Mark{}, text.Size());
+  before_.shrink_to_fit();
+  marksLaid_ = true;
 }
 
 void CharacterIndex::Assign(const GapText& text, TextEncoding encoding) {
   encoding_ = encoding;
   before_.assign(1, Mark{});
   after_.clear();
-  shift_ = {};
-  units_ = Lay(text, Mark{}, text.Size());
   before_.shrink_to_fit();
   after_.shrink_to_fit();
+  shift_ = {};
+  units_ = UnitsIn(text, 0, text.Size());
+  marksLaid_ = false;
 }
 
 void CharacterIndex::Update(const GapText& text, Pos at, std::string_view removed, Pos inserted) {
@@ -127,6 +164,7 @@ void CharacterIndex::Update(const GapText& text, Pos at, std::string_view remove
     p = c;
   }
   units_ += newUnits - oldUnits;
+  if (!marksLaid_) return;  // they are laid over the text as it will be then
 
   const std::ptrdiff_t k = MarkAtByte(at);
   MoveGap(k + 1);
@@ -145,6 +183,7 @@ void CharacterIndex::Update(const GapText& text, Pos at, std::string_view remove
 }
 
 Pos CharacterIndex::UnitsBefore(const GapText& text, Pos p) const {
+  EnsureMarks(text);
   const Mark m = At(MarkAtByte(p));
   Pos units = m.units;
   int prev = m.byte > 0 ? text.At(m.byte - 1) : -1;
@@ -169,6 +208,7 @@ Pos CharacterIndex::OffsetOf(const GapText& text, Pos p) const {
 Pos CharacterIndex::PositionOf(const GapText& text, Pos offset) const {
   const Pos size = text.Size();
   const Pos u = std::clamp<Pos>(offset, 0, Count(text)) + Bom(text);
+  EnsureMarks(text);
   const Mark m = At(MarkAtUnit(u));
   Pos units = m.units;
   int prev = m.byte > 0 ? text.At(m.byte - 1) : -1;

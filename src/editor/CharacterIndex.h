@@ -8,6 +8,10 @@
 // line would still be walked whole. Like the line starts, the marks after
 // the last edit are stored without the shift the edits since gave them, so
 // an edit costs its own bytes and the marks between it and the edit before.
+//
+// Only the count is kept from the start. The marks are laid when the first
+// question needs them: a page opened with no screen reader listening never
+// pays for them, and one that is asked gets the same answers.
 #pragma once
 
 #include <string_view>
@@ -20,7 +24,8 @@ namespace tw {
 
 class CharacterIndex {
  public:
-  // Counts the whole text afresh, as it is read in `encoding`.
+  // Counts the whole text afresh, as it is read in `encoding`; its marks
+  // wait for the first OffsetOf or PositionOf.
   void Assign(const GapText& text, TextEncoding encoding);
   // After bytes `removed` at `at` were replaced by `inserted` bytes now at
   // `at` in `text` (the encoding stays).
@@ -49,7 +54,11 @@ class CharacterIndex {
 
   std::ptrdiff_t Size() const { return static_cast<std::ptrdiff_t>(before_.size() + after_.size()); }
   Mark At(std::ptrdiff_t i) const;
-  void MoveGap(std::ptrdiff_t to);
+  void MoveGap(std::ptrdiff_t to) const;
+  // Lays the marks over the whole text unless they are there.
+  void EnsureMarks(const GapText& text) const;
+  // Raw units of bytes [from, to), read after the byte before `from`.
+  Pos UnitsIn(const GapText& text, Pos from, Pos to) const;
   // The last mark at or before byte p / unit u.
   std::ptrdiff_t MarkAtByte(Pos p) const;
   std::ptrdiff_t MarkAtUnit(Pos u) const;
@@ -59,12 +68,15 @@ class CharacterIndex {
   // Lays marks about kStretch apart over the text up to `to`, from mark
   // `start` on, pushed before the gap, which stands after `start`.
   // Returns the units at `to`.
-  Pos Lay(const GapText& text, Mark start, Pos to);
+  Pos Lay(const GapText& text, Mark start, Pos to) const;
 
   TextEncoding encoding_ = TextEncoding::Windows1252;
-  std::vector<Mark> before_{Mark{}};  // marks before the gap, as they are
-  std::vector<Mark> after_;           // marks after it, last first, less the shift
-  Mark shift_;
+  // The marks are a cache of the text's counts, laid by the first question
+  // that needs them, which is why a const question may lay them.
+  mutable bool marksLaid_ = true;             // else before_ and after_ wait for EnsureMarks
+  mutable std::vector<Mark> before_{Mark{}};  // marks before the gap, as they are
+  mutable std::vector<Mark> after_;           // marks after it, last first, less the shift
+  mutable Mark shift_;
   Pos units_ = 0;  // raw units of the whole text
 };
 

@@ -205,9 +205,23 @@ bool EditBuffer::AssignText(std::string_view t) { return AssignText(t, TextEncod
 bool EditBuffer::AssignText(std::string_view t, TextEncoding encoding) {
   if (Refuses(static_cast<Pos>(t.size()))) return false;
   if (encoding == TextEncoding::Utf8 && !IsValidUtf8(t)) encoding = TextEncoding::Windows1252;
+  GapText fresh(t);
+  SwapInText(fresh, encoding);
+  return true;
+}
+
+bool EditBuffer::TakeText(std::string&& t, TextEncoding encoding) {
+  if (Refuses(static_cast<Pos>(t.size()))) return false;
+  if (encoding == TextEncoding::Utf8 && !IsValidUtf8(t)) encoding = TextEncoding::Windows1252;
+  GapText fresh;
+  fresh.Adopt(std::move(t));
+  SwapInText(fresh, encoding);
+  return true;
+}
+
+void EditBuffer::SwapInText(GapText& fresh, TextEncoding encoding) {
   const Pos oldLen = TextLength();
   // The new text and its layout are made whole before the old ones go.
-  GapText fresh(t);
   text_.Swap(fresh);
   try {
     lines_.SetEncoding(encoding);
@@ -230,7 +244,6 @@ bool EditBuffer::AssignText(std::string_view t, TextEncoding encoding) {
   e.unchangedFrom = TextLength() + 1;
   e.scroll = ScrollRequest::Top;
   Notify(e);
-  return true;
 }
 
 // ---------------------------------------------------------- line operations

@@ -160,6 +160,9 @@ class EditBuffer {
   void ClearText();
   bool AssignText(std::string_view t);
   bool AssignText(std::string_view t, TextEncoding encoding);
+  // AssignText without a copy: the string's storage becomes the buffer's
+  // (see GapText::Adopt), so a page read from a file is held once.
+  bool TakeText(std::string&& t, TextEncoding encoding);
 
   // Line operations. InsertLine throws CommandError(kCapacityRefusal) when
   // the line would pass the capacity, changing nothing, and
@@ -206,6 +209,9 @@ class EditBuffer {
   bool Replace(Pos at, Pos len, std::string_view t, UndoRecord undo, ScrollRequest scroll);
   // Tells onRefused when `newLength` bytes would not fit.
   bool Refuses(Pos newLength) const;
+  // The rest of AssignText and TakeText once the new text is built: it
+  // takes `fresh`'s place, and its layout is made before the old one goes.
+  void SwapInText(GapText& fresh, TextEncoding encoding);
   void Notify(const BufferEvent& e) { listeners_.Notify(e); }
   // A position clipped to the text and, in UTF-8, moved back to the start
   // of its character.

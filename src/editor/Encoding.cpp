@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "editor/ByteScan.h"
+
 namespace tw {
 
 namespace {
@@ -55,9 +57,9 @@ int Utf8SequenceLength(std::string_view bytes, Pos pos) {
 bool IsValidUtf8(std::string_view bytes) {
   Pos pos = 0;
   while (pos < Size(bytes)) {
-    // Plain ASCII runs are the common case; skip them quickly.
+    // Plain ASCII runs are the common case; skip them a word at a time.
     if (ByteAt(bytes, pos) < 0x80) {
-      ++pos;
+      pos += static_cast<Pos>(FirstHighByte(bytes.data() + pos, bytes.size() - static_cast<std::size_t>(pos)));
       continue;
     }
     const int length = Utf8SequenceLength(bytes, pos);

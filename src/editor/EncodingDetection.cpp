@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/ByteScan.h"
+
 namespace tw {
 
 namespace {
@@ -197,7 +199,11 @@ DetectedEncoding DetectEncoding(std::string_view bytes) {
       StartsWith(bytes, std::string_view("\x00\x00\xFE\xFF", 4)))
     return DetectedEncoding::Utf32;
   if (StartsWith(bytes, "\xFF\xFE") || StartsWith(bytes, "\xFE\xFF")) return DetectedEncoding::Utf16;
-  const bool valid = IsValidUtf8(bytes);
+  // One pass for the common page, all ASCII: the bytes before the first
+  // high one are valid UTF-8 whatever they are.
+  const std::size_t firstHigh = FirstHighByte(bytes.data(), bytes.size());
+  const bool anyHighByte = firstHigh < bytes.size();
+  const bool valid = !anyHighByte || IsValidUtf8(bytes.substr(firstHigh));
   if (Utf8BomLength(bytes) > 0)
     return valid ? DetectedEncoding::Utf8 : DetectedEncoding::Windows1252;
   if (auto wide = WideTextByNuls(bytes)) return *wide;
@@ -205,8 +211,6 @@ DetectedEncoding DetectEncoding(std::string_view bytes) {
     if (*declared == TextEncoding::Utf8 && valid) return DetectedEncoding::Utf8;
     return DetectedEncoding::Windows1252;
   }
-  const bool anyHighByte = std::any_of(bytes.begin(), bytes.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
   return valid && anyHighByte ? DetectedEncoding::Utf8 : DetectedEncoding::Windows1252;
 }
 

@@ -158,7 +158,7 @@ void GapText::Replace(Pos at, Pos length, std::string_view text) {
   if (inserted > GapLength() + length) {
     // Out of room: a new buffer with the gap at the edit, made whole before
     // anything here changes, so a failed allocation leaves the text as it was.
-    std::vector<char> grown(static_cast<std::size_t>(size + GapFor(size)));
+    std::string grown(static_cast<std::size_t>(size + GapFor(size)), '\0');
     const Pos tail = size_ - at - length;
     CopyTo(grown.data(), 0, at);
     if (inserted > 0) std::memcpy(grown.data() + at, text.data(), text.size());
@@ -175,11 +175,23 @@ void GapText::Replace(Pos at, Pos length, std::string_view text) {
 
 void GapText::Assign(std::string_view text) {
   const auto size = static_cast<Pos>(text.size());
-  std::vector<char> fresh(static_cast<std::size_t>(size + GapFor(size)));
+  std::string fresh(static_cast<std::size_t>(size + GapFor(size)), '\0');
   if (size > 0) std::memcpy(fresh.data(), text.data(), text.size());
   bytes_.swap(fresh);
   size_ = size;
   gap_ = size;
+}
+
+void GapText::Adopt(std::string&& text) {
+  const auto size = static_cast<Pos>(text.size());
+  text.resize(StorageFor(text.size()));
+  bytes_.swap(text);
+  size_ = size;
+  gap_ = size;
+}
+
+std::size_t GapText::StorageFor(std::size_t size) {
+  return size + static_cast<std::size_t>(GapFor(static_cast<Pos>(size)));
 }
 
 }  // namespace tw

@@ -59,6 +59,13 @@ class GapText {
   // still there.
   void Replace(Pos at, Pos length, std::string_view text);
   void Assign(std::string_view text);
+  // Assign without a copy: `text`'s own storage becomes the buffer, grown by
+  // the gap, in place when it was reserved with StorageFor(text.size()), so
+  // a page read from a file is held once. Throws (out of memory) before
+  // anything changes.
+  void Adopt(std::string&& text);
+  // The bytes a text of `size` bytes takes with its gap.
+  static std::size_t StorageFor(std::size_t size);
   void Swap(GapText& other) noexcept {
     bytes_.swap(other.bytes_);
     std::swap(gap_, other.gap_);
@@ -81,7 +88,7 @@ class GapText {
 
   // Text before the gap, the gap, text after it. Moving the gap changes no
   // byte of the text, so it is allowed on a const text.
-  mutable std::vector<char> bytes_;
+  mutable std::string bytes_;
   mutable Pos gap_ = 0;
   Pos size_ = 0;
 };

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "editor/ByteScan.h"
+
 namespace tw {
 
 namespace {
@@ -283,17 +285,15 @@ Pos LineMap::WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settl
 }
 
 void LineMap::Rebuild() {
-  std::vector<Pos> hard{0};
+  // A hard line starts after each CR LF. Counted first, so the starts of a
+  // big page are written once into room of their size.
   const std::string_view all = text_.View();
   const char* data = all.data();
   const auto len = all.size();
-  for (std::size_t i = 0; i + 1 < len;) {
-    const void* hit = std::memchr(data + i + 1, '\n', len - i - 1);
-    if (!hit) break;
-    auto lf = static_cast<std::size_t>(static_cast<const char*>(hit) - data);
-    if (data[lf - 1] == '\r') hard.push_back(static_cast<Pos>(lf + 1));
-    i = lf;
-  }
+  std::vector<Pos> hard;
+  hard.reserve(CountLineEnds(data, len).pairs + 1);
+  hard.push_back(0);
+  ForEachCrLf(data, len, [&hard](std::size_t cr) { hard.push_back(static_cast<Pos>(cr + 2)); });
   LineStarts fresh;
   fresh.Assign(std::move(hard));
   std::swap(hard_, fresh);

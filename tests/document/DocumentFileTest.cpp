@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <random>
 #include <string>
 
 #include "document/DocumentFile.h"
@@ -82,6 +83,43 @@ TEST(DocumentFileDecode, CutsAtNulAndMakesEveryLineEndCrLf) {
     LoadedDocument d = DecodeDocumentBytes(c.raw).value();
     EXPECT_EQ(d.text, c.text) << testing::PrintToString(c.raw);
     EXPECT_EQ(d.cutAtNul, c.cut) << testing::PrintToString(c.raw);
+  }
+}
+
+// Longer mixes than the table's, every line end and NUL at every place in
+// a word, against the rule read a byte at a time: the text, the cut, the
+// style and the refusal at the capacity.
+TEST(DocumentFileDecode, readsAnyMixOfLineEndsAsTheByteRuleSays) {
+  const char alphabet[] = {'a', 'a', 'a', '\r', '\n', '\0', '\xE9'};
+  std::mt19937 rng(3);
+  for (int round = 0; round < 4000; ++round) {
+    std::string raw(rng() % 40, ' ');
+    for (char& c : raw) c = alphabet[rng() % std::size(alphabet)];
+    std::string kept = raw.substr(0, raw.find('\0'));
+    std::string text;
+    bool cr = false, lf = false;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      if (kept[i] == '\r' || kept[i] == '\n') {
+        cr |= kept[i] == '\r';
+        lf |= kept[i] == '\n';
+        text += "\r\n";
+        if (kept[i] == '\r' && i + 1 < kept.size() && kept[i + 1] == '\n') ++i;
+      } else {
+        text += kept[i];
+      }
+    }
+    SCOPED_TRACE(testing::PrintToString(raw));
+    const std::optional<LoadedDocument> d = DecodeDocumentBytes(raw);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->text, text);
+    EXPECT_EQ(d->cutAtNul, kept.size() < raw.size());
+    EXPECT_EQ(d->lineEnds, lf && !cr ? LineEndStyle::Lf : LineEndStyle::CrLf);
+    // The capacity is measured on the text as it will be, line ends grown.
+    EXPECT_TRUE(DecodeDocumentBytes(raw, static_cast<Pos>(text.size())));
+    if (!text.empty()) {
+      EXPECT_FALSE(DecodeDocumentBytes(raw, static_cast<Pos>(text.size()) - 1));
+    }
+    if (HasFailure()) return;
   }
 }
 

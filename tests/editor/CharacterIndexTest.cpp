@@ -82,16 +82,47 @@ TEST(CharacterIndexTest, countsUtf16UnitsWithCrLfAsOneBreak) {
   EXPECT_EQ(index.PositionOf(emoji, 3), 5);
 }
 
+// A text counted whole while its gap parts a CR LF or a character: the
+// count reads across the gap as across any other byte.
+TEST(CharacterIndexTest, countsAcrossTheGapOfAnEditedText) {
+  std::string longText;
+  for (int i = 0; i < 300; ++i) longText += i % 7 == 0 ? "\r\n" : i % 5 == 0 ? "\xF0\x9F\x98\x80" : "ab\xC3\xA9";
+  struct Case {
+    std::string text;
+    Pos gapAt;  // the gap follows this byte
+  } cases[] = {
+      {"ab\r\ncd", 3},
+      {"a\xF0\x9F\x98\x80" "b", 2},
+      {"a\xF0\x9F\x98\x80" "b", 4},
+      {"\r\n\r\n", 1},
+      {longText, 601},
+      {longText, static_cast<Pos>(longText.size()) - 1},
+  };
+  for (const Case& c : cases) {
+    for (const TextEncoding e : {TextEncoding::Windows1252, TextEncoding::Utf8}) {
+      GapText text(c.text);
+      // Putting a byte back over itself leaves the gap right after it.
+      text.Replace(c.gapAt - 1, 1, c.text.substr(static_cast<std::size_t>(c.gapAt - 1), 1));
+      CharacterIndex index;
+      index.Assign(text, e);
+      ExpectAgrees(index, text, c.text, e);
+    }
+  }
+}
+
 // Edits of every size anywhere, breaks made and parted, against a count
-// from scratch: pieces long enough to lay and drop marks.
+// from scratch: pieces long enough to lay and drop marks. A second index
+// follows the same edits with no question until the last, so its marks are
+// first laid over an edited text whose gap stands anywhere.
 TEST(CharacterIndexTest, staysRightThroughRandomEdits) {
   const char* const pieces[] = {"a", "\r", "\n", "\r\n", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "<p>"};
   for (const TextEncoding e : {TextEncoding::Windows1252, TextEncoding::Utf8}) {
     std::mt19937 rng(e == TextEncoding::Utf8 ? 7 : 11);
     std::string s;
     GapText text;
-    CharacterIndex index;
+    CharacterIndex index, firstAskedLast;
     index.Assign(text, e);
+    firstAskedLast.Assign(text, e);
     auto piece = [&](std::size_t n) {
       std::string out;
       while (out.size() < n) out += pieces[rng() % std::size(pieces)];
@@ -113,10 +144,13 @@ TEST(CharacterIndexTest, staysRightThroughRandomEdits) {
       s.replace(at, end - at, inserted);
       text.Replace(static_cast<Pos>(at), static_cast<Pos>(removed.size()), inserted);
       index.Update(text, static_cast<Pos>(at), removed, static_cast<Pos>(inserted.size()));
+      firstAskedLast.Update(text, static_cast<Pos>(at), removed, static_cast<Pos>(inserted.size()));
+      ASSERT_EQ(firstAskedLast.Count(text), index.Count(text)) << "step " << step;
       if (step % 10 == 0 || s.size() < 64) ExpectAgrees(index, text, s, e);
       if (HasFatalFailure()) return;
     }
     ExpectAgrees(index, text, s, e);
+    ExpectAgrees(firstAskedLast, text, s, e);
   }
 }
 

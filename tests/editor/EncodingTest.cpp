@@ -138,6 +138,16 @@ TEST(Utf8, ValidityFollowsTheStrictDefinition) {
       {"\xF5\x80\x80\x80", false}, {"\xFE", false}, {"\xFF", false}, {"\xC3\xA9\xA9", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << Hex(c.bytes);
+  // Behind plain runs of every length, which are read a word at a time, and
+  // so as a page opens: UTF-8 when valid with a byte over 7F.
+  for (const Case& c : cases)
+    for (std::size_t run = 1; run <= 17; ++run) {
+      const std::string bytes = std::string(run, 'x') + c.bytes + std::string(run % 9, 'y');
+      EXPECT_EQ(IsValidUtf8(bytes), c.valid) << run << " " << Hex(c.bytes);
+      const bool high = std::any_of(c.bytes.begin(), c.bytes.end(), [](char b) { return (b & 0x80) != 0; });
+      EXPECT_EQ(DetectEncoding(bytes), c.valid && high ? DetectedEncoding::Utf8 : DetectedEncoding::Windows1252)
+          << run << " " << Hex(c.bytes);
+    }
 }
 
 TEST(Utf8, CharacterWalksNeverStopInsideASequence) {
