@@ -24,16 +24,23 @@ bool Continues(unsigned char c, TextEncoding encoding) {
   return encoding == TextEncoding::Utf8 && c >= 0x80 && c < 0xC0;
 }
 
+// What the bytes of one run add, read after a CR or not: each character
+// counts at its first byte, the LF of a CR LF not at all.
+Pos UnitsOfRun(std::string_view run, bool afterCr, TextEncoding encoding) {
+  if (run.empty()) return 0;
+  const LineEndCounts ends = CountLineEnds(run.data(), run.size(), afterCr);
+  Pos units = static_cast<Pos>(run.size());
+  if (encoding == TextEncoding::Utf8) {
+    const Utf8Starts starts = CountUtf8Starts(run.data(), run.size());
+    units = static_cast<Pos>(starts.starts + starts.fourByte);
+  }
+  return units - static_cast<Pos>(ends.pairs);
+}
+
 }  // namespace
 
 Pos CharacterIndex::UnitsOf(std::string_view bytes, int prev, TextEncoding encoding) {
-  Pos units = 0;
-  for (const char ch : bytes) {
-    const auto c = static_cast<unsigned char>(ch);
-    units += UnitsAdded(prev, c, encoding);
-    prev = c;
-  }
-  return units;
+  return UnitsOfRun(bytes, prev == '\r', encoding);
 }
 
 CharacterIndex::Mark CharacterIndex::At(std::ptrdiff_t i) const {
@@ -85,19 +92,10 @@ Pos CharacterIndex::UnitsIn(const GapText& text, Pos from, Pos to) const {
   Pos units = 0;
   bool afterCr = from > 0 && text.At(from - 1) == '\r';
   while (from < to) {
-    const std::string_view run = text.RunAt(from);
-    const auto n = static_cast<std::size_t>(std::min<Pos>(to - from, static_cast<Pos>(run.size())));
-    // Each character counts at its first byte; the LF of a CR LF not at all.
-    const LineEndCounts ends = CountLineEnds(run.data(), n, afterCr);
-    if (encoding_ == TextEncoding::Utf8) {
-      const Utf8Starts starts = CountUtf8Starts(run.data(), n);
-      units += static_cast<Pos>(starts.starts + starts.fourByte);
-    } else {
-      units += static_cast<Pos>(n);
-    }
-    units -= static_cast<Pos>(ends.pairs);
-    afterCr = run[n - 1] == '\r';
-    from += static_cast<Pos>(n);
+    const std::string_view run = text.RunAt(from).substr(0, static_cast<std::size_t>(to - from));
+    units += UnitsOfRun(run, afterCr, encoding_);
+    afterCr = run.back() == '\r';
+    from += static_cast<Pos>(run.size());
   }
   return units;
 }
@@ -156,13 +154,9 @@ void CharacterIndex::Update(const GapText& text, Pos at, std::string_view remove
   if (next >= 0)
     oldUnits += UnitsAdded(removed.empty() ? prev : static_cast<unsigned char>(removed.back()),
                            static_cast<unsigned char>(next), encoding_);
-  Pos newUnits = 0;
-  int p = prev;
-  for (Pos q = at; q < std::min(at + inserted + 1, size); ++q) {
-    const unsigned char c = text.At(q);
-    newUnits += UnitsAdded(p, c, encoding_);
-    p = c;
-  }
+  Pos newUnits = UnitsIn(text, at, at + inserted);
+  if (next >= 0) newUnits += UnitsAdded(inserted > 0 ? text.At(at + inserted - 1) : prev,
+                                        static_cast<unsigned char>(next), encoding_);
   units_ += newUnits - oldUnits;
   if (!marksLaid_) return;  // they are laid over the text as it will be then
 

@@ -2,7 +2,9 @@
 #include "editor/LineMap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -11,6 +13,22 @@
 namespace tw {
 
 namespace {
+
+// Byte lanes of w equal to b, each marked by its top bit; exact per lane
+// (no borrow runs from one lane into the next).
+std::uint64_t LanesEqualTo(std::uint64_t w, unsigned char b) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t v = w ^ (0x0101010101010101ULL * b);
+  return ~(((v & kLow7) + kLow7) | v | kLow7);
+}
+
+// No byte among the eight that the wrap must look at one by one: a tab,
+// the CR of a hard line's end, or a UTF-8 sequence.
+bool PlainForWrap(std::uint64_t w, bool utf8, bool crlf) {
+  if (utf8 && (w & 0x8080808080808080ULL)) return false;
+  if (LanesEqualTo(w, '\t')) return false;
+  return !(crlf && LanesEqualTo(w, '\r'));
+}
 
 bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
 
@@ -227,6 +245,27 @@ Pos LineMap::WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settl
       const Pos base = i;
       const Pos runEnd = std::min(to, i + static_cast<Pos>(run.size()));
       while (i < runEnd) {
+        if constexpr (kWhole) {
+          // Eight plain bytes that fit whole on the line are added at once:
+          // no break can fall among them (no advance is below zero), and
+          // whole 64ths add up exactly in any order.
+          if (runEnd - i >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, bytes + (i - base), 8);
+            if (PlainForWrap(w, utf8, crlf != nullptr)) {
+              const unsigned char* u = reinterpret_cast<const unsigned char*>(bytes + (i - base));
+              const Unit sum = (advanceOf(u[0]) + advanceOf(u[1])) + (advanceOf(u[2]) + advanceOf(u[3])) +
+                               ((advanceOf(u[4]) + advanceOf(u[5])) + (advanceOf(u[6]) + advanceOf(u[7])));
+              if (x + sum <= width) {
+                x += sum;
+                if (const std::uint64_t blanks = LanesEqualTo(w, ' '))
+                  lastBreak = i + 1 + (63 - std::countl_zero(blanks)) / 8;
+                i += 8;
+                continue;
+              }
+            }
+          }
+        }
         const auto c = static_cast<unsigned char>(bytes[i - base]);
         if (c == '\t' || (c >= 0x80 && utf8) || (c == '\r' && crlf)) break;
         const Unit adv = advanceOf(c);

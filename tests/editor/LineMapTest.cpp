@@ -165,6 +165,59 @@ class RandomScript {
   std::mt19937 random_;
 };
 
+// The wrap rule read one byte at a time, as plainly as it can be said: a
+// byte that would run past the edge breaks the line after its last blank,
+// or before itself when there is none; blanks may hang past the edge.
+std::vector<Pos> WrappedOneByteAtATime(const std::string& text, const WrapMetrics& m) {
+  std::vector<Pos> starts;
+  Pos lineFrom = 0;
+  const auto size = static_cast<Pos>(text.size());
+  for (;;) {
+    const auto cr = text.find("\r\n", static_cast<std::size_t>(lineFrom));
+    const Pos lineEnd = cr == std::string::npos ? size : static_cast<Pos>(cr);
+    starts.push_back(lineFrom);
+    Pos lineStart = lineFrom, lastBreak = -1;
+    double x = 0;
+    for (Pos i = lineFrom; i < lineEnd;) {
+      const auto c = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
+      const double adv = m.advance[c];
+      if (x + adv > m.width && i > lineStart && c != ' ') {
+        lineStart = i = lastBreak > lineStart ? lastBreak : i;
+        starts.push_back(lineStart);
+        lastBreak = -1;
+        x = 0;
+        continue;
+      }
+      x += adv;
+      if (c == ' ') lastBreak = i + 1;
+      ++i;
+    }
+    if (lineEnd == size) return starts;
+    lineFrom = lineEnd + 2;
+  }
+}
+
+// Runs of plain bytes are summed several at a time; wherever a run stops
+// against the edge, a blank, a line end or a byte of another width, the
+// breaks are the ones the rule gives byte by byte.
+TEST(LineMap, WrapsAsTheRuleReadByteByByte) {
+  std::mt19937 random(41);
+  for (int round = 0; round < 300; ++round) {
+    WrapMetrics m;
+    for (std::size_t c = 0; c < m.advance.size(); ++c)
+      m.advance[c] = static_cast<double>(1 + static_cast<int>(random() % 40)) / 4;  // whole 64ths
+    m.width = static_cast<double>(20 + static_cast<int>(random() % 400)) / 2;
+    const std::string alphabet = round % 3 == 0 ? std::string("ab \r\n\xE9W.") : std::string("abcdefgh ijk");
+    std::string text;
+    const std::size_t length = random() % 3000;
+    for (std::size_t k = 0; k < length; ++k) text += alphabet[random() % alphabet.size()];
+    if (round % 5 == 0) text += std::string(random() % 200, 'w');  // one word longer than a line
+    const GapText content(text);
+    const LineMap map(content, true, m, TextEncoding::Windows1252);
+    ASSERT_EQ(map.DisplayStarts(), WrappedOneByteAtATime(text, m)) << "round " << round << ": " << text;
+  }
+}
+
 TEST(LineMap, KeptLinesEqualAFreshLayoutThroughARandomScript) {
   for (unsigned seed : {1u, 2u, 3u}) {
     RandomScript script(seed);
