@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libclang-rt-14-dev
   fonts-liberation
-  # Check Page: the HTML checker, linked in
+  # Check Page: the HTML checker (its headers to build; loaded when first used)
   libtidy-dev
   # reading the running program's texts as a screen reader does
   at-spi2-core python3-gi gir1.2-atspi-2.0

@@ -208,7 +208,7 @@ void Program::FindAgain(bool backwards) {
 
 void Program::ShowAdvancedImage() { windows_.advancedImage->ShowModeless(); }
 
-void Program::Start() {
+void Program::Start(std::function<void()> afterFirstFrame) {
   MainWindow& main = *windows_.mainWindow;
   // Whatever building the windows did to the editor, the start-up text is
   // no unsaved change. Only here: showing the window again changes nothing.
@@ -218,7 +218,10 @@ void Program::Start() {
   // The dialogs' button pictures are loaded while the user looks at the
   // first frame, not when the first dialog that has them opens.
   if (QWindow* window = main.windowHandle())
-    new AfterFirstExpose(window, [&main] { PreloadStandardIcons(*main.style()); });
+    new AfterFirstExpose(window, [&main, afterFirstFrame = std::move(afterFirstFrame)] {
+      if (afterFirstFrame) afterFirstFrame();
+      PreloadStandardIcons(*main.style());  // last: it gives back what start-up freed
+    });
   QTimer::singleShot(0, &main, [this, &main] {
     // A box leaves no window active when it closes; the keyboard goes back
     // to the editor, as after any command.

@@ -83,7 +83,8 @@ class Program {
 
   // Shows the main window; the caller then runs the event loop, whose first
   // turns offer the text a program that did not end normally left behind.
-  void Start();
+  // `afterFirstFrame` runs from the loop once the window has been painted.
+  void Start(std::function<void()> afterFirstFrame = {});
   // Opens the file named at start as File > Open loads it, once the event
   // loop runs, through the error box; a failure leaves the new document.
   // Called before Start(), so that text recovered afterwards is not lost

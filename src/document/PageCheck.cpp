@@ -2,16 +2,62 @@
 // gathered as rows and a summary.
 #include "document/PageCheck.h"
 
+#include <dlfcn.h>
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <string>
+#include <type_traits>
 
 namespace tw {
 
 namespace {
+
+// Every function of the library the check calls.
+#define TW_TIDY_FUNCTIONS(X)                                                                                    \
+  X(tidyCreate) X(tidyRelease) X(tidySetAppData) X(tidyGetAppData) X(tidySetMessageCallback)                   \
+  X(tidyGetMessageDoc) X(tidyGetMessageLevel) X(tidyGetMessageLine) X(tidyGetMessageColumn) X(tidyGetMessage) \
+  X(tidyGetMessageKey) X(tidyBufInit) X(tidyBufFree) X(tidySetErrorBuffer) X(tidySetInCharEncoding)           \
+  X(tidyOptSetInt) X(tidyOptSetBool) X(tidyInitSource) X(tidyParseSource) X(tidyRunDiagnostics)
+
+// The library's functions, found in it when it is loaded.
+struct TidyLibrary {
+#define TW_TIDY_FIELD(name) decltype(&::name) name = nullptr;
+  TW_TIDY_FUNCTIONS(TW_TIDY_FIELD)
+#undef TW_TIDY_FIELD
+};
+
+[[noreturn]] void Fail(const std::string& why) { throw PageCheckFailure("Cannot check the page: " + why); }
+
+// Loaded for good (never closed): the check calls it from a thread of its own
+// at any time while the program runs.
+TidyLibrary LoadTidyLibrary(const char* file) {
+  void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+  const std::string library = std::string("the HTML checker library ") + file;
+  if (!handle) {
+    const char* why = dlerror();
+    Fail(library + " could not be loaded" + (why ? std::string(" (") + why + ")" : ""));
+  }
+  TidyLibrary lib;
+  auto find = [&](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+    if (!function) Fail(library + " has no " + name);
+  };
+#define TW_TIDY_FIND(name) find(lib.name, #name);
+  TW_TIDY_FUNCTIONS(TW_TIDY_FIND)
+#undef TW_TIDY_FIND
+  return lib;
+}
+
+// The installed library, loaded by the first check. A failed load throws
+// and the next check tries again.
+const TidyLibrary& Tidy() {
+  static const TidyLibrary library = LoadTidyLibrary(TW_TIDY_LIBRARY);
+  return library;
+}
 
 // The bytes tidy reads, one at a time; a cancelled check reads an early end.
 struct PageSource {
@@ -59,13 +105,14 @@ std::string Trimmed(const char* text) {
 }
 
 Bool TIDY_CALL TakeMessage(TidyMessage message) {
-  auto* gathered = static_cast<Gathered*>(tidyGetAppData(tidyGetMessageDoc(message)));
+  const TidyLibrary& tidy = Tidy();
+  auto* gathered = static_cast<Gathered*>(tidy.tidyGetAppData(tidy.tidyGetMessageDoc(message)));
   // Nothing is muted here, and the library's muted flag is not always set
   // for the messages it reports while parsing: it is not read.
-  const TidyReportLevel level = tidyGetMessageLevel(message);
-  const int line = tidyGetMessageLine(message);
-  const std::string text = Trimmed(tidyGetMessage(message));
-  const std::string_view key = tidyGetMessageKey(message) ? tidyGetMessageKey(message) : "";
+  const TidyReportLevel level = tidy.tidyGetMessageLevel(message);
+  const int line = tidy.tidyGetMessageLine(message);
+  const std::string text = Trimmed(tidy.tidyGetMessage(message));
+  const std::string_view key = tidy.tidyGetMessageKey(message) ? tidy.tidyGetMessageKey(message) : "";
   if (level == TidyFatal) gathered->fatal = text;
   if (line <= 0) {
     // The document-wide lines worth reading: what the checker takes the
@@ -86,22 +133,20 @@ Bool TIDY_CALL TakeMessage(TidyMessage message) {
   }
   // The library counts the warnings it was told not to show; they stay out.
   if (kind == PageCheckKind::Warning && !gathered->warningsShown) return no;
-  gathered->rows.push_back({line, std::max(1, tidyGetMessageColumn(message)), kind, text});
+  gathered->rows.push_back({line, std::max(1, tidy.tidyGetMessageColumn(message)), kind, text});
   return no;  // nothing goes to the checker's own output
 }
 
 struct TidyDocRelease {
-  void operator()(TidyDoc doc) const { tidyRelease(doc); }
+  void operator()(TidyDoc doc) const { Tidy().tidyRelease(doc); }
 };
 using TidyDocument = std::unique_ptr<std::remove_pointer_t<TidyDoc>, TidyDocRelease>;
 
-[[noreturn]] void Fail(const std::string& why) { throw PageCheckFailure("Cannot check the page: " + why); }
-
 void Set(TidyDoc doc, TidyOptionId option, int value) {
-  if (!tidyOptSetInt(doc, option, static_cast<ulong>(value))) Fail("the checker refused an option");
+  if (!Tidy().tidyOptSetInt(doc, option, static_cast<ulong>(value))) Fail("the checker refused an option");
 }
 void Set(TidyDoc doc, TidyOptionId option, bool value) {
-  if (!tidyOptSetBool(doc, option, value ? yes : no)) Fail("the checker refused an option");
+  if (!Tidy().tidyOptSetBool(doc, option, value ? yes : no)) Fail("the checker refused an option");
 }
 
 std::string Count(std::size_t n, const char* one, const char* many) {
@@ -141,23 +186,25 @@ std::string PageCheckSummary(const std::vector<PageCheckRow>& rows, const PageCh
 
 PageCheckResult CheckPage(std::string_view page, TextEncoding encoding, const PageCheckOptions& options,
                           const std::atomic<bool>* cancel) {
+  const TidyLibrary& tidy = Tidy();
   Gathered gathered;
   gathered.warningsShown = options.warningsShown;
-  TidyDocument doc(tidyCreate());
+  TidyDocument doc(tidy.tidyCreate());
   if (!doc) Fail("the checker could not start");
   TidyDoc d = doc.get();
-  tidySetAppData(d, &gathered);
-  if (!tidySetMessageCallback(d, TakeMessage)) Fail("the checker takes no messages");
+  tidy.tidySetAppData(d, &gathered);
+  if (!tidy.tidySetMessageCallback(d, TakeMessage)) Fail("the checker takes no messages");
   // Whatever still reaches the checker's report goes to a buffer, never to
   // the terminal.
   TidyBuffer report;
-  tidyBufInit(&report);
+  tidy.tidyBufInit(&report);
   struct BufferFree {
+    const TidyLibrary& tidy;
     TidyBuffer* b;
-    ~BufferFree() { tidyBufFree(b); }
-  } reportFree{&report};
-  tidySetErrorBuffer(d, &report);
-  if (tidySetInCharEncoding(d, encoding == TextEncoding::Utf8 ? "utf8" : "win1252") != 0)
+    ~BufferFree() { tidy.tidyBufFree(b); }
+  } reportFree{tidy, &report};
+  tidy.tidySetErrorBuffer(d, &report);
+  if (tidy.tidySetInCharEncoding(d, encoding == TextEncoding::Utf8 ? "utf8" : "win1252") != 0)
     Fail("the checker does not read " + std::string(EncodingName(encoding)));
   Set(d, TidyShowWarnings, options.warningsShown);
   Set(d, TidyAccessibilityCheckLevel, options.accessibilityChecks ? 1 : 0);
@@ -169,10 +216,10 @@ PageCheckResult CheckPage(std::string_view page, TextEncoding encoding, const Pa
 
   PageSource bytes{page, 0, cancel};
   TidyInputSource source;
-  if (!tidyInitSource(&source, &bytes, GetPageByte, UngetPageByte, PageAtEnd)) Fail("the checker takes no text");
-  const int parsed = tidyParseSource(d, &source);
+  if (!tidy.tidyInitSource(&source, &bytes, GetPageByte, UngetPageByte, PageAtEnd)) Fail("the checker takes no text");
+  const int parsed = tidy.tidyParseSource(d, &source);
   if (parsed < 0) Fail(gathered.fatal.empty() ? "the checker stopped (" + std::to_string(parsed) + ")" : gathered.fatal);
-  const int diagnosed = tidyRunDiagnostics(d);
+  const int diagnosed = tidy.tidyRunDiagnostics(d);
   if (diagnosed < 0)
     Fail(gathered.fatal.empty() ? "the checker stopped (" + std::to_string(diagnosed) + ")" : gathered.fatal);
 
@@ -207,6 +254,8 @@ std::vector<std::ptrdiff_t> PageCheckPlaces(std::string_view page, TextEncoding 
   }
   return places;
 }
+
+void LoadPageChecker(const char* file) { (void)LoadTidyLibrary(file); }
 
 std::ptrdiff_t PageCheckPlace(std::string_view page, TextEncoding encoding, int line, int column) {
   return PageCheckPlaces(page, encoding, {PageCheckRow{line, column, PageCheckKind::Warning, {}}}).front();

@@ -42,6 +42,12 @@ struct PageCheckFailure : std::exception {
   std::string message;
 };
 
+// The checker's library is not linked: it is loaded by the first check, so
+// a run that checks no page pays nothing for it at start. This loads `file`
+// the same way (CheckPage loads the installed one itself) and throws
+// PageCheckFailure naming the library when it or a function is missing.
+void LoadPageChecker(const char* file);
+
 // Checks `page`, the document's bytes (CR LF line ends, a UTF-8 BOM allowed)
 // read in `encoding`. When `cancel` turns true the check stops early and
 // what it returns means nothing. Throws PageCheckFailure.

@@ -41,6 +41,25 @@ std::string Describe(const PageCheckResult& r) {
   return s;
 }
 
+TEST(PageCheck, aMissingCheckerLibraryIsNamedInTheFailure) {
+  try {
+    LoadPageChecker("libtidy-not-installed.so.0");
+    FAIL() << "a library that is not there loaded";
+  } catch (const PageCheckFailure& e) {
+    const std::string expected =
+        "Cannot check the page: the HTML checker library libtidy-not-installed.so.0 could not be loaded";
+    EXPECT_EQ(e.message.rfind(expected, 0), 0u)
+        << e.message;
+  }
+  // One without the checker's functions is refused by name too.
+  try {
+    LoadPageChecker("libc.so.6");
+    FAIL() << "a library without the checker loaded";
+  } catch (const PageCheckFailure& e) {
+    EXPECT_EQ(e.message, "Cannot check the page: the HTML checker library libc.so.6 has no tidyCreate");
+  }
+}
+
 TEST(PageCheck, reportsEachFaultAtItsLineAndCharacterColumn) {
   const std::string head = kHead;
   const PageCase cases[] = {
