@@ -14,20 +14,12 @@ namespace tw {
 
 namespace {
 
-// Byte lanes of w equal to b, each marked by its top bit; exact per lane
-// (no borrow runs from one lane into the next).
-std::uint64_t LanesEqualTo(std::uint64_t w, unsigned char b) {
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  const std::uint64_t v = w ^ (0x0101010101010101ULL * b);
-  return ~(((v & kLow7) + kLow7) | v | kLow7);
-}
-
 // No byte among the eight that the wrap must look at one by one: a tab,
 // the CR of a hard line's end, or a UTF-8 sequence.
 bool PlainForWrap(std::uint64_t w, bool utf8, bool crlf) {
-  if (utf8 && (w & 0x8080808080808080ULL)) return false;
-  if (LanesEqualTo(w, '\t')) return false;
-  return !(crlf && LanesEqualTo(w, '\r'));
+  if (utf8 && (w & bytescan::kHigh)) return false;
+  if (bytescan::BytesEqual(w, '\t')) return false;
+  return !(crlf && bytescan::BytesEqual(w, '\r'));
 }
 
 bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
@@ -246,19 +238,41 @@ Pos LineMap::WrapHardLineIn(Pos from, Pos to, std::vector<Pos>& out, const Settl
       const Pos runEnd = std::min(to, i + static_cast<Pos>(run.size()));
       while (i < runEnd) {
         if constexpr (kWhole) {
-          // Eight plain bytes that fit whole on the line are added at once:
-          // no break can fall among them (no advance is below zero), and
-          // whole 64ths add up exactly in any order.
-          if (runEnd - i >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, bytes + (i - base), 8);
-            if (PlainForWrap(w, utf8, crlf != nullptr)) {
-              const unsigned char* u = reinterpret_cast<const unsigned char*>(bytes + (i - base));
-              const Unit sum = (advanceOf(u[0]) + advanceOf(u[1])) + (advanceOf(u[2]) + advanceOf(u[3])) +
-                               ((advanceOf(u[4]) + advanceOf(u[5])) + (advanceOf(u[6]) + advanceOf(u[7])));
+          // Plain bytes that fit whole on the line are added sixteen or
+          // eight at once: no break can fall among them (no advance is below
+          // zero), and whole 64ths add up exactly in any order.
+          const auto* u = reinterpret_cast<const unsigned char*>(bytes + (i - base));
+          auto sumOf = [&](int n) {
+            Unit sum = 0;
+            for (int k = 0; k < n; k += 4)
+              sum += (advanceOf(u[k]) + advanceOf(u[k + 1])) + (advanceOf(u[k + 2]) + advanceOf(u[k + 3]));
+            return sum;
+          };
+#if defined(__SSE2__)
+          if (runEnd - i >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u));
+            int special = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')));
+            if (crlf) special |= _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+            if (utf8) special |= _mm_movemask_epi8(v);
+            if (!special) {
+              const Unit sum = sumOf(16);
               if (x + sum <= width) {
                 x += sum;
-                if (const std::uint64_t blanks = LanesEqualTo(w, ' '))
+                if (const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))))
+                  lastBreak = i + 32 - std::countl_zero(blanks);
+                i += 16;
+                continue;
+              }
+            }
+          }
+#endif
+          if (runEnd - i >= 8) {
+            const std::uint64_t w = bytescan::Load(bytes + (i - base));
+            if (PlainForWrap(w, utf8, crlf != nullptr)) {
+              const Unit sum = sumOf(8);
+              if (x + sum <= width) {
+                x += sum;
+                if (const std::uint64_t blanks = bytescan::BytesEqual(w, ' '))
                   lastBreak = i + 1 + (63 - std::countl_zero(blanks)) / 8;
                 i += 8;
                 continue;
