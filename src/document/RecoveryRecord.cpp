@@ -98,25 +98,54 @@ bool IsKnownRecoveryEncoding(std::string_view encoding) {
 }
 
 std::string EncodeRecoveryRecord(const RecoveryRecord& record) {
-  // The name's own bytes: UTF-8 for any name that is, as the first records had it.
-  const QByteArray name = FileNameBytes(record.fileName);
-  std::string out(kHeader);
-  out.reserve(kHeader.size() + 24 + record.encoding.size() + static_cast<std::size_t>(name.size()) +
-              record.text.size() + 8 + kIdentityBytes + 8 + kCrLfLineEnds.size() + kChecksumBytes);
-  AppendLength(out, record.encoding.size());
-  out += record.encoding;
-  AppendLength(out, static_cast<std::uint64_t>(name.size()));
-  out.append(name.constData(), static_cast<std::size_t>(name.size()));
-  AppendLength(out, record.text.size());
-  out += record.text;
-  const std::string identity = IdentityBytes(record.identity);
-  AppendLength(out, identity.size());
-  out += identity;
-  const std::string_view lineEnds = record.lfLineEnds ? kLfLineEnds : kCrLfLineEnds;
-  AppendLength(out, lineEnds.size());
-  out += lineEnds;
-  out += Checksum(out);
+  std::string out;
+  out.reserve(record.text.size() + 256 + static_cast<std::size_t>(record.fileName.size()) * 3);
+  const std::string_view text[] = {record.text};
+  EncodeRecoveryRecord(record, text, [&out](std::string_view bytes) {
+    out += bytes;
+    return true;
+  });
   return out;
+}
+
+bool EncodeRecoveryRecord(const RecoveryRecord& fields, std::span<const std::string_view> text,
+                          const RecoveryByteSink& sink) {
+  QCryptographicHash checksum(QCryptographicHash::Sha256);
+  const auto give = [&](std::string_view bytes) {
+    checksum.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return sink(bytes);
+  };
+  std::uint64_t textLength = 0;
+  for (std::string_view piece : text) textLength += piece.size();
+
+  // The name's own bytes: UTF-8 for any name that is, as the first records had it.
+  const QByteArray name = FileNameBytes(fields.fileName);
+  std::string before(kHeader);
+  AppendLength(before, fields.encoding.size());
+  before += fields.encoding;
+  AppendLength(before, static_cast<std::uint64_t>(name.size()));
+  before.append(name.constData(), static_cast<std::size_t>(name.size()));
+  AppendLength(before, textLength);
+  if (!give(before)) return false;
+
+  for (std::string_view piece : text) {
+    while (!piece.empty()) {
+      const std::string_view chunk = piece.substr(0, kRecoveryTextChunk);
+      if (!give(chunk)) return false;
+      piece.remove_prefix(chunk.size());
+    }
+  }
+
+  const std::string identity = IdentityBytes(fields.identity);
+  std::string after;
+  AppendLength(after, identity.size());
+  after += identity;
+  const std::string_view lineEnds = fields.lfLineEnds ? kLfLineEnds : kCrLfLineEnds;
+  AppendLength(after, lineEnds.size());
+  after += lineEnds;
+  checksum.addData(QByteArrayView(after.data(), static_cast<qsizetype>(after.size())));
+  after += checksum.result().toStdString();
+  return sink(after);
 }
 
 std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes) {
