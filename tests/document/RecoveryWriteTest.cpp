@@ -73,6 +73,17 @@ TEST(RecoveryRecordPieces, aTextInAnyPiecesIsWrittenAsTheWholeRecordIs) {
   EXPECT_EQ(Streamed(fields, {}), ByHand(empty, identity));
 }
 
+// Every length of the checksummed bytes modulo its 64-byte blocks.
+TEST(RecoveryRecordPieces, theChecksumIsSha256AtEveryLength) {
+  std::string text;
+  for (int length = 0; length < 200; ++length) {
+    SCOPED_TRACE(length);
+    const RecoveryRecord record{text, std::string(kRecoveryWindows1252), "/home/u/p.htm"};
+    ASSERT_EQ(EncodeRecoveryRecord(record), ByHand(record, ""));
+    text.push_back(static_cast<char>(length * 37));
+  }
+}
+
 // Each chunk of the text asks whether to go on; a write given up anywhere
 // is a write that did not happen.
 TEST(RecoveryStorePieces, aWriteGivenUpPartWayLeavesTheLastRecordWholeAndNothingElse) {
