@@ -75,7 +75,10 @@ bool WriteRecord(int fd, const RecoveryRecord& fields, std::span<const std::stri
       return false;
     }
     if (!WriteAll(fd, bytes)) return false;
+    // Only a hint: where it is not supported, the fsync does it all.
+    const int cause = errno;
     ::sync_file_range(fd, written, static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+    errno = cause;
     written += static_cast<off_t>(bytes.size());
     return true;
   });
