@@ -16,6 +16,15 @@ namespace {
 
 // How soon to look again when the previous write is still going.
 constexpr std::chrono::milliseconds kBusyRetry{100};
+// After a change, when the memory for the first copy is made ready: not
+// in the key's own event, and long before the copy.
+constexpr std::chrono::milliseconds kPrepareAfter{100};
+constexpr Pos kPageBytes = 4096;
+
+// Memory for a copy of `length` bytes: room for the typing of a copy's
+// time, and for a text that grows a little between writes without new
+// memory each time.
+Pos CopyCapacityFor(Pos length) { return length + RecoveryKeeper::kCopyPiece + length / 16; }
 
 template <typename T>
 bool InFlight(const std::future<T>& f) {
@@ -76,6 +85,22 @@ RecoveryKeeper::~RecoveryKeeper() {
 void RecoveryKeeper::DocumentChanged() {
   if (ended_ || timer_.isActive() || copying_) return;
   timer_.start(kWriteDelay);
+  if (!copy_.bytes && !writing_.valid() && !preparing_.valid() && editor_.TextLength() > kCopyPiece)
+    QTimer::singleShot(kPrepareAfter, this, [this] { PrepareCopy(); });
+}
+
+void RecoveryKeeper::PrepareCopy() {
+  if (ended_ || copy_.bytes || writing_.valid() || preparing_.valid()) return;
+  const Pos wanted = CopyCapacityFor(editor_.TextLength());
+  try {
+    preparing_ = std::async(std::launch::async, [wanted] {
+      CopyBuffer memory{std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(wanted)), wanted};
+      for (Pos i = 0; i < wanted; i += kPageBytes) memory.bytes[static_cast<std::size_t>(i)] = 0;
+      return memory;
+    });
+  } catch (...) {
+    // No thread now: the copy maps its own memory.
+  }
 }
 
 void RecoveryKeeper::DocumentSaved() { StopAndRemove(); }
@@ -105,15 +130,24 @@ void RecoveryKeeper::WriteDue() {
 }
 
 void RecoveryKeeper::TakeBackCopy() {
-  if (!writing_.valid() || InFlight(writing_)) return;
-  CopyBuffer back = writing_.get();
-  if (!copy_.bytes) copy_ = std::move(back);
+  if (writing_.valid() && !InFlight(writing_)) {
+    CopyBuffer back = writing_.get();
+    if (!copy_.bytes) copy_ = std::move(back);
+  }
+  if (preparing_.valid() && !InFlight(preparing_)) {
+    try {
+      CopyBuffer ready = preparing_.get();
+      if (!copy_.bytes) copy_ = std::move(ready);
+    } catch (...) {
+      // No memory then: the copy asks again.
+    }
+  }
 }
 
 void RecoveryKeeper::ReserveCopy(Pos length) {
   headLength_ = 0;
   tailLength_ = 0;
-  const Pos wanted = length + kCopyPiece + length / 16;
+  const Pos wanted = CopyCapacityFor(length);
   if (copy_.capacity >= length + kCopyPiece && copy_.capacity <= 2 * wanted) return;
   copy_ = {};
   copy_ = {std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(wanted)), wanted};
@@ -248,6 +282,7 @@ void RecoveryKeeper::StopAndRemove() {
   timer_.stop();
   StopCopying();
   copy_ = {};
+  if (preparing_.valid() && !InFlight(preparing_)) preparing_ = {};
   if (control_) {
     control_->stop = true;
     int running = WriteControl::kRunning;

@@ -95,8 +95,13 @@ class RecoveryKeeper : public QObject {
   // Room for `length` bytes and the typing that may come during the copy,
   // in the memory of the last copy when it fits.
   void ReserveCopy(Pos length);
-  // The last write's memory back, once that write is done.
+  // The last write's memory back, once that write is done, or the memory
+  // made ready for the first copy.
   void TakeBackCopy();
+  // With no memory for the next copy yet, it is mapped and touched on a
+  // helper thread during the delay, so the copy between keys takes no page
+  // faults. Best effort: a failure leaves it to the copy.
+  void PrepareCopy();
   // An edit during the copy: the copied bytes it touched are copied again.
   void Edited(const BufferEvent& e);
 
@@ -117,6 +122,7 @@ class RecoveryKeeper : public QObject {
   Pos tailLength_ = 0;  // bytes at copy_'s end
   bool copying_ = false;
   std::future<CopyBuffer> writing_;
+  std::future<CopyBuffer> preparing_;
   std::shared_ptr<WriteControl> control_;  // of the last write started
   bool ended_ = false;
   OutcomeHook outcome_;
