@@ -201,6 +201,14 @@ if recovery:
                   f"{page}: keys within 80 ms before a recovery write ({len(near)} of them, {len(writes)} writes): "
                   f"worst {worst:.2f} ms = {worst / b:.2f} x the others' median ({len(far)} keys: median {b:.2f}, "
                   f"p99 {p99:.2f} ms); the near ones' median {a:.2f} ms")
+            # Like with like, beside the line above (not instead of it): the
+            # worst of n near keys is the top of n draws, so it is held
+            # against the far keys' value at that rank, and median against median.
+            rank = far[min(len(far) - 1, int((1 - 1 / (len(near) + 1)) * (len(far) - 1) + 0.5))]
+            check(a <= 1.5 * b and worst <= 1.5 * rank,
+                  f"{page}: the same keys like with like: near median {a:.2f} ms = {a / b:.2f} x the far median; "
+                  f"near worst {worst:.2f} ms = {worst / rank:.2f} x the far keys' {1 - 1 / (len(near) + 1):.0%} "
+                  f"quantile ({rank:.2f} ms)")
         else:
             print(f"  {page}: {len(writes)} recovery writes, {len(near)} keys near one")
 sys.exit(1 if missed else 0)

@@ -11,7 +11,6 @@
 #include <future>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "document/RecoveryStore.h"
 #include "editor/EditBuffer.h"
@@ -41,8 +40,9 @@ class RecoveryKeeper : public QObject {
   // and the program goes on. The store and the editor must outlive this.
   RecoveryKeeper(RecoveryStore& store, EditBuffer& editor, FieldSource fields, Platform& platform,
                  QObject* parent = nullptr);
-  // Waits for a write in flight (and the removal of one given up); keeps
-  // the file, since an end without ProgramEnded() is not a normal one.
+  // Waits for a write in flight (a write given up stops at its next chunk
+  // and removes the file); keeps the file, since an end without
+  // ProgramEnded() is not a normal one.
   ~RecoveryKeeper() override;
 
   bool WritePending() const { return timer_.isActive() || copying_; }
@@ -58,7 +58,7 @@ class RecoveryKeeper : public QObject {
   void DocumentChanged();
   // The text is safe on disk or was given up at the save-changes prompt.
   // Neither waits for a write in flight: that write is given up, and the
-  // file goes once it is done.
+  // file goes once it has stopped.
   void DocumentSaved();
   void DocumentReplaced();
   // File > Exit or the window closed: nothing is offered next time, and
@@ -70,14 +70,40 @@ class RecoveryKeeper : public QObject {
   bool ProgramEndedKeepingText();
 
  private:
+  // The copy's memory. It goes to the worker with the copy and comes back
+  // with the write's end, so the next copy fills pages that are already
+  // there: faulting in and unmapping 16 MiB at each write stalls the typing
+  // thread too (the address space is shared).
+  struct CopyBuffer {
+    std::unique_ptr<char[]> bytes;
+    Pos capacity = 0;  // bytes
+  };
+  // What the editor's thread and the worker share about one write.
+  struct WriteControl {
+    std::atomic<bool> stop{false};  // give the write up at its next chunk
+    enum State { kRunning, kRemove, kFinished };
+    // kRemove: the file goes once the write has stopped, and the worker
+    // removes it; whichever thread moves the state first decides who does.
+    std::atomic<int> state{kRunning};
+  };
+
   void WriteDue();
   void CopyPiece();
-  void StartWriting();
+  void StartWriting(std::string middle);
   void StopAndRemove();
   void StopCopying();
+  // Room for `length` bytes and the typing that may come during the copy,
+  // in the memory of the last copy when it fits.
+  void ReserveCopy(Pos length);
+  // The last write's memory back, once that write is done, or the memory
+  // made ready for the first copy.
+  void TakeBackCopy();
+  // With no memory for the next copy yet, it is mapped and touched on a
+  // helper thread during the delay, so the copy between keys takes no page
+  // faults. Best effort: a failure leaves it to the copy.
+  void PrepareCopy();
   // An edit during the copy: the copied bytes it touched are copied again.
   void Edited(const BufferEvent& e);
-  void DropTailFront(Pos bytes);
 
   RecoveryStore& store_;
   EditBuffer& editor_;
@@ -89,14 +115,15 @@ class RecoveryKeeper : public QObject {
   // The copy being taken grows from both ends of the text towards the
   // caret, where the typing goes on and the edits fall: bytes before and
   // after an edit are as they were, so only the copied bytes an edit
-  // touches are given up.
-  std::string head_;               // the text's first bytes
-  std::vector<std::string> tail_;  // its last bytes, in pieces; back() is the frontmost
-  Pos tailLength_ = 0;
+  // touches are given up. The text's first bytes are at the front of the
+  // memory, its last bytes at the end.
+  CopyBuffer copy_;
+  Pos headLength_ = 0;  // bytes at copy_'s front
+  Pos tailLength_ = 0;  // bytes at copy_'s end
   bool copying_ = false;
-  std::future<void> writing_;
-  // Set when the write in flight is given up: it then removes the file.
-  std::shared_ptr<std::atomic<bool>> givenUp_;
+  std::future<CopyBuffer> writing_;
+  std::future<CopyBuffer> preparing_;
+  std::shared_ptr<WriteControl> control_;  // of the last write started
   bool ended_ = false;
   OutcomeHook outcome_;
 };

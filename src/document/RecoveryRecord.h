@@ -5,7 +5,9 @@
 #include <QString>
 
 #include "document/FileIdentity.h"
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +47,20 @@ bool IsKnownRecoveryEncoding(std::string_view encoding);
 // everything before it, then the line-end style. Records of the earlier
 // versions, without the identity or the line ends (CR LF), are still read.
 std::string EncodeRecoveryRecord(const RecoveryRecord& record);
+
+// The text's bytes go to a sink in ranges of at most this, each checksummed
+// just before it goes, so a writer reads them once, from cache.
+inline constexpr std::size_t kRecoveryTextChunk = std::size_t{1} << 20;
+
+// Takes the record's bytes in order; false stops the encoding.
+using RecoveryByteSink = std::function<bool(std::string_view bytes)>;
+
+// The same bytes as EncodeRecoveryRecord(), given to `sink` as they are made,
+// with the text taken from `text` (its pieces in order; `fields.text` is not
+// read), so a 16 MiB text is never joined into one more copy. False when
+// the sink stopped it.
+bool EncodeRecoveryRecord(const RecoveryRecord& fields, std::span<const std::string_view> text,
+                          const RecoveryByteSink& sink);
 
 // Nothing unless the bytes are one whole, undamaged record of this version.
 std::optional<RecoveryRecord> DecodeRecoveryRecord(std::string_view bytes);

@@ -63,6 +63,27 @@ bool ReadAll(int fd, std::string& out, std::size_t limit) {
   }
 }
 
+// Each chunk is sent to the disk as soon as it is written, so the dirty
+// pages never pile up into one burst of writeback and the fsync that ends
+// the write finds little left to do.
+bool WriteRecord(int fd, const RecoveryRecord& fields, std::span<const std::string_view> text,
+                 const RecoveryStore::GoOn& goOn, bool& givenUp) {
+  off_t written = 0;
+  return EncodeRecoveryRecord(fields, text, [&](std::string_view bytes) {
+    if (goOn && !goOn()) {
+      givenUp = true;
+      return false;
+    }
+    if (!WriteAll(fd, bytes)) return false;
+    // Only a hint: where it is not supported, the fsync does it all.
+    const int cause = errno;
+    ::sync_file_range(fd, written, static_cast<off_t>(bytes.size()), SYNC_FILE_RANGE_WRITE);
+    errno = cause;
+    written += static_cast<off_t>(bytes.size());
+    return true;
+  });
+}
+
 void SyncFolder(const QString& folder) {
   const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -216,18 +237,24 @@ bool RecoveryStore::EnsureOwnLock() {
 }
 
 bool RecoveryStore::Save(const RecoveryRecord& record, QString* whyNot) {
+  const std::string_view text[] = {record.text};
+  return Save(record, text, whyNot);
+}
+
+bool RecoveryStore::Save(const RecoveryRecord& fields, std::span<const std::string_view> text, QString* whyNot,
+                         const GoOn& goOn) {
   QString why;
+  bool givenUp = false;
   // The reason is the system's for the call that failed, unless told.
   const auto fail = [&] {
     if (why.isEmpty()) why = QString::fromLocal8Bit(std::strerror(errno));
-    if (whyNot) *whyNot = ShownFileName(folder_) + QStringLiteral(": ") + why;
+    if (whyNot && !givenUp) *whyNot = ShownFileName(folder_) + QStringLiteral(": ") + why;
     return false;
   };
-  if (!IsKnownRecoveryEncoding(record.encoding)) {
+  if (!IsKnownRecoveryEncoding(fields.encoding)) {
     why = QStringLiteral("an unknown encoding");
     return fail();
   }
-  const std::string bytes = EncodeRecoveryRecord(record);
   std::lock_guard guard(mutex_);
   if (!EnsureFolder(&why) || !EnsureOwnLock()) return fail();
   // A fresh name each time, made new and never followed: whatever someone
@@ -246,7 +273,8 @@ bool RecoveryStore::Save(const RecoveryRecord& record, QString* whyNot) {
   const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
   if (!ours) why = QStringLiteral("a file there is not this program's");
   // The mode given to open() is narrowed by the umask only; set it outright.
-  const bool written = ours && ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written = ours && ::fchmod(fd, 0600) == 0 && WriteRecord(fd, fields, text, goOn, givenUp) &&
+                       ::fsync(fd) == 0;
   const int failure = errno;
   const bool closed = ::close(fd) == 0;
   if (!written) errno = failure;

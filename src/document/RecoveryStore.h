@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <mutex>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "document/RecoveryRecord.h"
@@ -59,6 +62,13 @@ class RecoveryStore {
   // says why: "<folder>: <reason>".
   // Safe to call from a worker thread.
   bool Save(const RecoveryRecord& record, QString* whyNot = nullptr);
+  // The same with the text in pieces (`fields.text` is not read), written
+  // from where they lie. `goOn`, when given, is asked between chunks of the
+  // text; when it says no, the write is given up at once, as a failed one
+  // is, and `whyNot` is left alone.
+  using GoOn = std::function<bool()>;
+  bool Save(const RecoveryRecord& fields, std::span<const std::string_view> text, QString* whyNot = nullptr,
+            const GoOn& goOn = {});
   // Removes this program's record; nothing is offered for it afterwards.
   void Remove();
   bool HasRecord() const;
