@@ -88,6 +88,8 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   void focusOutEvent(QFocusEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
   void LayOutWhileIdle();
+  void MoveGapWhileIdle();
+  void StartMovingGapIfFar();
   void scrollContentsBy(int dx, int dy) override;
 
  private:
@@ -232,6 +234,9 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   // Lays out the rest of a long wrapped text a slice at a time while the
   // event loop has nothing else to do.
   QBasicTimer idleLayout_;
+  // Moves the text's gap to the caret a slice at a time while idle, when a
+  // load or a jump left it far away, so the next key moves few bytes.
+  QBasicTimer idleGap_;
   bool dragging_ = false;
   bool wordDrag_ = false;                     // a double-click drag extends by words
   std::pair<Pos, Pos> dragWord_;              // byte range of the double-clicked word
@@ -250,7 +255,6 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
 
   // What the viewport showed after the last buffer event, so an edit can
   // repaint only what it changed.
-  LineNo shownLines_ = 0;                     // display lines; -1 when not all laid out
   Pos shownCaret_ = 0;                        // byte index
   Pos shownAnchor_ = 0;                       // byte index
   bool shownSelection_ = true;                // a highlight may be anywhere: repaint all
