@@ -170,6 +170,7 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   void OnBufferEvent(const BufferEvent& e);
   void RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAtWrapEnd);
   void UpdateLines(LineNo first, LineNo last);  // display lines, clipped to the view
+  void UpdateLineFrom(LineNo line, double x);    // display line `line` from x (pixels) on
   void ApplyMetrics(bool force);
   void RebuildWidths();
   void UpdateWidths(const BufferEvent& e);
@@ -196,7 +197,8 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   // The plain glyphs in their colours, one run per colour.
   void DrawColouredGlyphs(QPainter& p);
   void DrawFrames(QPainter& p, LineNo from, LineNo to);
-  void PaintLine(class QPainter& p, LineNo line, double y, const QColor& highlight,
+  // `across`: the viewport x range (pixels) to paint.
+  void PaintLine(class QPainter& p, LineNo line, double y, std::pair<double, double> across, const QColor& highlight,
                  const QColor& highlightText, GlyphRuns& runs) const;
 
   EditBuffer& buffer_;

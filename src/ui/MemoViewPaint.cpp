@@ -123,8 +123,13 @@ void MemoView::paintEvent(QPaintEvent* e) {
   const QColor highlightText = selection.text;
   runs_.Clear();
   runs_.recordBytes = colouring_ != nullptr;
+  // Only the glyphs that reach into the area across: a caret's blink or a
+  // key typed late in a long line paints a few glyphs, not the line. The
+  // margin takes in a glyph whose ink runs past its advance.
+  const double margin = lineHeight_;
+  const std::pair<double, double> across{area.left() - margin, area.right() + 1 + margin};
   for (LineNo line = from; line < to; ++line)
-    PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText, runs_);
+    PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, across, highlight, highlightText, runs_);
   const QColor colours[2] = {textColour_, highlightText};
   for (int s = 0; s < 2; ++s) {
     if (runs_.glyphs[s].isEmpty()) continue;
@@ -157,16 +162,17 @@ void MemoView::paintEvent(QPaintEvent* e) {
 }
 
 // Each byte goes at the x the advance table gives it, starting with the
-// first byte that reaches into the viewport and stopping at its right edge.
-void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highlight,
-                         const QColor& highlightText, GlyphRuns& runs) const {
+// first byte that reaches into the painted range and stopping at its end.
+void MemoView::PaintLine(QPainter& p, LineNo line, double y, std::pair<double, double> across,
+                         const QColor& highlight, const QColor& highlightText, GlyphRuns& runs) const {
   const GapText& t = buffer_.Content();
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = buffer_.LineEnd(line);
   const Pos selStart = buffer_.SelectionStart();
   const Pos selEnd = buffer_.SelectionEnd();
-  const double left = HScroll() - kLeftMargin;  // line x at the viewport's left edge
-  const double right = left + viewport()->width();
+  const double viewLeft = HScroll() - kLeftMargin;  // line x at the viewport's left edge
+  const double left = viewLeft + std::max(0.0, across.first);
+  const double right = viewLeft + std::min<double>(viewport()->width(), across.second);
   const double baseline = y + baseline_;
 
   const bool utf8 = Utf8();
@@ -202,7 +208,7 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
       glyph = wide.glyph;
     }
     const bool sel = i >= selStart && i < selEnd;
-    const double vx = x - left;
+    const double vx = x - viewLeft;
     if (sel) {
       if (selLeft < 0) selLeft = vx;
       selRight = vx + a;
@@ -230,8 +236,8 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
   const bool breakSelected = i == end && selStart <= end && selEnd > end &&
                              t.CrLfAt(end);
   if (breakSelected) {
-    if (selLeft < 0) selLeft = x - left;
-    selRight = x - left + breakWidth_;
+    if (selLeft < 0) selLeft = x - viewLeft;
+    selRight = x - viewLeft + breakWidth_;
   }
   if (selLeft >= 0) p.fillRect(QRectF(selLeft, y, selRight - selLeft, lineHeight_), highlight);
 

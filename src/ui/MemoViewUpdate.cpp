@@ -180,7 +180,27 @@ void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAt
     last = buffer_.LineFromPosition(brk < 0 ? upTo : brk);
     last = std::max(last, caretLine);
   }
+  // On the edit's own line the bytes before it stay where they were when
+  // that line starts where it did (at changedFrom) and the caret was at
+  // the edit: only from the edit's x on does the line change. Typing in a
+  // long wrapped line paints less of a line of glyphs so.
+  const LineNo editLine = buffer_.LineFromPosition(e.at);
+  if (first == editLine && oldCaret == e.at && !caretWasAtWrapEnd && buffer_.LineOffset(editLine) == e.changedFrom &&
+      e.at > e.changedFrom) {
+    UpdateLineFrom(editLine, XOfPosition(editLine, e.at));
+    ++first;
+  }
   UpdateLines(first, last);
+}
+
+void MemoView::UpdateLineFrom(LineNo line, double x) {
+  const LineNo top = FirstVisibleLine();
+  if (line < top || line > top + VisibleLines()) return;
+  // A pixel to the left for the caret and for a glyph's ink past its advance.
+  const int left = std::max(0, static_cast<int>(std::floor(kLeftMargin + x - HScroll())) - 1);
+  const double y0 = static_cast<double>(line - top) * lineHeight_;
+  viewport()->update(QRect(left, static_cast<int>(std::floor(y0)), viewport()->width() - left,
+                           static_cast<int>(std::ceil(y0 + lineHeight_ - std::floor(y0)))));
 }
 
 void MemoView::UpdateLines(LineNo first, LineNo last) {

@@ -326,6 +326,29 @@ TEST_F(MemoViewTest, anEditInAParagraphNotAllLaidOutRepaintsOnlyWhatItChanged) {
   QApplication::setCursorFlashTime(flash);
 }
 
+// A blink repaints a few pixels around the caret and draws only the glyphs
+// that reach into them: both phases must look as a full repaint does,
+// between glyphs of a proportional font, in a word and after a tab.
+TEST_F(MemoViewTest, aBlinkingCaretLeavesThePictureAFullRepaintShows) {
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(1000);
+  Open("fifty wide glyphs WMW, ijl\tand a tab\r\nsecond line", false, Arial());
+  auto shown = [&] {
+    QApplication::processEvents();
+    return window_->screen()->grabWindow(window_->winId()).toImage();
+  };
+  for (Pos caret : {Pos{19}, Pos{27}, Pos{30}}) {
+    buffer_->SetCaret(caret);
+    for (int phase = 0; phase < 2; ++phase) {
+      QTest::qWait(520);  // past a blink
+      const QImage blinked = shown();
+      RepaintAll();
+      EXPECT_TRUE(blinked == shown()) << "caret at " << caret << ", phase " << phase;
+    }
+  }
+  QApplication::setCursorFlashTime(flash);
+}
+
 // Moving the caret or the selection repaints the lines they were and are on;
 // the picture must be what a repaint of everything shows.
 TEST_F(MemoViewTest, aCaretOrSelectionMoveRepaintsItsLines) {
