@@ -149,7 +149,10 @@ void MemoView::SetColouring(std::shared_ptr<TextColouring> colouring) {
   colouring_ = std::move(colouring);
   if (colouring_)
     colouring_->onChanged = [this](Pos from, Pos to) {
-      UpdateLines(buffer_.LineFromPosition(from), buffer_.LineFromPosition(to));
+      // The bytes before `from` keep their colours, and on its line their place.
+      const LineNo first = buffer_.LineFromPosition(from);
+      UpdateLineFrom(first, XOfPosition(first, from));
+      UpdateLines(first + 1, buffer_.LineFromPosition(to));
     };
   viewport()->update();
 }

@@ -126,10 +126,21 @@ void MemoView::paintEvent(QPaintEvent* e) {
   // Only the glyphs that reach into the area across: a caret's blink or a
   // key typed late in a long line paints a few glyphs, not the line. The
   // margin takes in a glyph whose ink runs past its advance.
+  // A region of several pieces (an edit's line from the edit on, the lines
+  // below it whole) is taken line by line.
   const double margin = lineHeight_;
-  const std::pair<double, double> across{area.left() - margin, area.right() + 1 + margin};
-  for (LineNo line = from; line < to; ++line)
-    PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, across, highlight, highlightText, runs_);
+  const QRegion& region = e->region();
+  const bool pieces = region.rectCount() > 1;
+  for (LineNo line = from; line < to; ++line) {
+    const double y = static_cast<double>(line - first) * lineHeight_;
+    QRect band = area;
+    if (pieces)
+      band = (region & QRect(area.left(), static_cast<int>(std::floor(y)), area.width(),
+                             static_cast<int>(std::ceil(lineHeight_)) + 1))
+                 .boundingRect();
+    if (band.isEmpty()) continue;
+    PaintLine(p, line, y, {band.left() - margin, band.right() + 1 + margin}, highlight, highlightText, runs_);
+  }
   const QColor colours[2] = {textColour_, highlightText};
   for (int s = 0; s < 2; ++s) {
     if (runs_.glyphs[s].isEmpty()) continue;
