@@ -4,9 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QTimer>
 #include <algorithm>
 
@@ -192,7 +190,6 @@ void StatusLine::MeasureDocumentAreas() {
 }
 
 void StatusLine::Tick() {
-  if (!glyphsReady_) RasteriseDocumentGlyphs();
   StatusReadings r;
   r.now = platform_.CurrentDateTime();
   r.longTimeText = platform_.LongTimeText(r.now.time());
@@ -218,26 +215,9 @@ void StatusLine::Tick() {
   LayoutAreas();
 }
 
-// Once a second after start (the first tick) and after a font change: by
-// then the window has shown, and the few glyphs cost a fraction of a
-// millisecond of idle time instead of the first typed key's.
-void StatusLine::RasteriseDocumentGlyphs() {
-  glyphsReady_ = true;
-  if (!positionPanel_) return;
-  const QString glyphs = QStringLiteral("Modified Ln Col, 0123456789");
-  // As wide and tall as the text, so none of it is clipped away unrasterised;
-  // the format of a window's backing store.
-  const QFontMetrics fm(positionPanel_->font());
-  QImage scratch(fm.horizontalAdvance(glyphs) + 4, fm.height() + 4, QImage::Format_RGB32);
-  QPainter p(&scratch);
-  p.setFont(positionPanel_->font());
-  p.drawText(QPoint(2, 2 + fm.ascent()), glyphs);
-}
-
 void StatusLine::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange) {
     flags_.recomputeWidths = true;
-    glyphsReady_ = false;
     if (positionPanel_) {
       MeasureDocumentAreas();
       LayoutAreas();

@@ -78,9 +78,6 @@ class StatusLine : public QFrame {
   // it) but paint it just after the key's own change reached the screen,
   // not before it in the same paint; see event().
   void PaintAfterTheEdit(QLabel* area);
-  // Draws the glyphs the document's areas will show, off screen, so the
-  // first key that shows them does not wait while they are rasterised.
-  void RasteriseDocumentGlyphs();
 
   Platform& platform_;
   StatusFlags flags_;
@@ -109,7 +106,6 @@ class StatusLine : public QFrame {
   int modifiedWidth_ = 0;
   qsizetype longestPosition_ = 0;  // characters of the longest position text measured
   std::vector<QLabel*> paintLater_;  // areas whose painting waits for the paint of an edit
-  bool glyphsReady_ = false;         // RasteriseDocumentGlyphs has run for this font
   GaugeLevel gaugeLevel_ = GaugeLevel::Lime;
 };
 
