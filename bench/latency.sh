@@ -7,11 +7,15 @@
 # it typed into at the start and at the end, and 1 MiB and 4 MiB on one line.
 # For each page the bare Qt widget that draws one glyph per key
 # (bench/QtFloor.cpp), the floor of the toolkit's path, runs beside
-# Tagwright in the same batch; a bare Xlib window (bench/GlyphFloor.cpp) is
+# Tagwright in the same batch, the two taking turns in LATENCY_ROUNDS rounds
+# (4 unless told) of KEYS/rounds keys each, so a drift of the machine's
+# speed during the batch falls on both alike; each is judged on its keys
+# of every round together. A bare Xlib window (bench/GlyphFloor.cpp) is
 # the display's floor. Peer editors (FeatherPad, Geany, Bluefish) run where
 # they are installed; the script installs none of them, only the X headers
 # its tools are built with.
 #   bench/latency.sh [KEYS] [GAP_MS]
+# LATENCY_TAGWRIGHT=PATH times another build of the program in its place.
 # Prints the medians and 99th percentiles per page, the ratios and the
 # targets; exits 1 when one is missed. With RECOVERY_KEYS=1 it also keeps
 # the 16 MiB run's recovery writes and compares the keys pressed within 80 ms
@@ -21,6 +25,9 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 keys=${1:-200}
 gap=${2:-60}
+rounds=${LATENCY_ROUNDS:-4}
+((rounds >= 1 && rounds <= keys)) || { echo "LATENCY_ROUNDS must be from 1 to KEYS" >&2; exit 2; }
+tagwright=${LATENCY_TAGWRIGHT:-$root/build-bench/src/tagwright}
 
 need=(libxdamage-dev libxtst-dev)
 missing=()
@@ -36,7 +43,7 @@ if ((${#missing[@]})); then
 fi
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAGWRIGHT_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target tagwright tw_qtfloor >build-bench/latency-build.log 2>&1 ||
+cmake --build build-bench -j"${BENCH_JOBS:-$(nproc)}" --target tagwright tw_qtfloor >build-bench/latency-build.log 2>&1 ||
   { cat build-bench/latency-build.log; exit 1; }
 bin="$root/build-bench/bench"
 mkdir -p "$bin"
@@ -79,8 +86,8 @@ PY
 
 # Each program with a home of its own, so none restores a session or
 # shows a first-run page; the caret starts where each puts it on opening.
-run() {  # ROW TITLE CTRL_END COMMAND...
-  local name=$1 title=$2 ctrlEnd=$3
+run() {  # ROW TITLE CTRL_END COMMAND...  (LATENCY_KEYS: presses, KEYS unless told)
+  local name=$1 title=$2 ctrlEnd=$3 presses=${LATENCY_KEYS:-$keys}
   shift 3
   local home="$WORK/home-$name"
   mkdir -p "$home/.config/gtk-3.0"
@@ -109,10 +116,10 @@ with open(out, "w") as f:
 PY
     watcher=$!
   fi
-  if "$bin/tw_keylatency" "$title" --keys "$keys" --gap "$gap" --ctrl-end "$ctrlEnd" >"$WORK/$name.txt"; then
+  if "$bin/tw_keylatency" "$title" --keys "$presses" --gap "$gap" --ctrl-end "$ctrlEnd" >"$WORK/$name.txt"; then
     tail -1 "$WORK/$name.txt" | sed "s/^/$name /" >>"$WORK/summary.txt"
   else
-    echo "$name median_ms=nan p99_ms=nan missed=$keys" >>"$WORK/summary.txt"
+    echo "$name median_ms=nan p99_ms=nan missed=$presses" >>"$WORK/summary.txt"
     cat "$WORK/$name.log" >&2
   fi
   [ -z "$watcher" ] || kill "$watcher" 2>/dev/null || true
@@ -127,8 +134,17 @@ for entry in "${pages[@]}"; do
   read -r label file ctrlEnd <<<"$entry"
   # LATENCY_PAGES="16M-start 16M-end" runs only those.
   [ -z "${LATENCY_PAGES:-}" ] || [[ " $LATENCY_PAGES " == *" $label "* ]] || continue
-  run "QtFloor@$label" QtFloor 0 "$root/build-bench/bench/tw_qtfloor"
-  run "Tagwright@$label" Tagwright "$ctrlEnd" "$root/build-bench/src/tagwright" "$WORK/$file"
+  # Rounds of floor then Tagwright, each a fresh start; round r's rows are
+  # NAME~r, and their keys are pooled into NAME afterwards.
+  for ((r = 1; r <= rounds; ++r)); do
+    share=$(((keys * r) / rounds - (keys * (r - 1)) / rounds))
+    LATENCY_KEYS=$share run "QtFloor@$label~$r" QtFloor 0 "$root/build-bench/bench/tw_qtfloor"
+    LATENCY_KEYS=$share run "Tagwright@$label~$r" Tagwright "$ctrlEnd" "$tagwright" "$WORK/$file"
+  done
+  for prog in QtFloor Tagwright; do
+    cat "$WORK/$prog@$label~"*.txt | grep '^key_ms=' >"$WORK/$prog@$label.txt" || true
+    cat "$WORK/$prog@$label~"*.writes >"$WORK/$prog@$label.writes" 2>/dev/null || rm -f "$WORK/$prog@$label.writes"
+  done
   # The peers name their windows after the file; only those installed run.
   command -v featherpad >/dev/null && run "FeatherPad@$label" "$file" "$ctrlEnd" featherpad --standalone "$WORK/$file"
   command -v geany >/dev/null &&
@@ -138,15 +154,36 @@ done
 
 # LATENCY_KEEP=DIR keeps every key's time (and the recovery writes) there.
 [ -z "${LATENCY_KEEP:-}" ] || cp "$WORK"/*.txt "$WORK"/*.writes "$LATENCY_KEEP"/ 2>/dev/null || true
-python3 - "$WORK/summary.txt" "$keys" "$WORK" "${RECOVERY_KEYS:-0}" <<'PY'
+python3 - "$WORK/summary.txt" "$keys" "$WORK" "${RECOVERY_KEYS:-0}" "$rounds" <<'PY'
 import math, os, statistics, sys
 rows = {}
+pooled = {}
+keys, work, recovery = int(sys.argv[2]), sys.argv[3], sys.argv[4] == "1"
+def quantile(times, q):  # as tw_keylatency takes it
+    if not times: return math.nan
+    i = q * (len(times) - 1)
+    lo = math.floor(i)
+    hi = min(len(times) - 1, lo + 1)
+    return times[lo] + (times[hi] - times[lo]) * (i - lo)
 for line in open(sys.argv[1]):
     name, *kv = line.split()
-    rows[name] = {k: float(v) for k, v in (x.split("=") for x in kv)}
-keys, work, recovery = int(sys.argv[2]), sys.argv[3], sys.argv[4] == "1"
+    r = {k: float(v) for k, v in (x.split("=") for x in kv)}
+    if "~" not in name:
+        rows[name] = r
+        continue
+    # A round: its keys join the others of its program and page.
+    name, rnd = name.split("~")
+    rows.setdefault(name, None)  # in the order first run
+    p = pooled.setdefault(name, {"times": [], "missed": 0})
+    p["missed"] += r["missed"]
+    for l in open(f"{work}/{name}~{rnd}.txt"):
+        if l.startswith("key_ms="): p["times"].append(float(l.split()[0].split("=")[1]))
+for name, p in pooled.items():
+    t = sorted(p["times"])
+    rows[name] = {"median_ms": quantile(t, 0.5), "p99_ms": quantile(t, 0.99), "missed": p["missed"]}
 floor = rows["floor"]
 print(f"{keys} keys each, one at a time; times from the key event to the first XDamage report, ms")
+print(f"the bare Qt widget and Tagwright take turns in {sys.argv[5]} rounds; each is judged on all its keys")
 print(f"the display's floor (bare Xlib, one glyph per key): median {floor['median_ms']:.2f}, p99 {floor['p99_ms']:.2f}")
 print(f"{'page':<11}{'program':<12}{'median':>9}{'p99':>9}{'missed':>8}{'median/Qt':>11}{'p99/Qt p99':>12}")
 pages = []

@@ -98,6 +98,7 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, UndoRecord undo, S
   else if (undo == UndoRecord::Extend) undo_->inserted.reserve(undo_->inserted.size() + t.size());
   text_.Replace(at, len, t);
   LineChange lines;
+  const LineNo laidOut = lines_.LaidOutCount();
   try {
     lines = lines_.Update(at, len, ins);
   } catch (...) {
@@ -122,6 +123,10 @@ bool EditBuffer::Replace(Pos at, Pos len, std::string_view t, UndoRecord undo, S
   e.textChanged = true;
   e.changedFrom = lines.changedFrom;
   e.unchangedFrom = lines.unchangedFrom;
+  // Where the new layout met the old one, the lines laid out after the
+  // meeting were kept as they were, so the count of laid-out lines changed
+  // by what the edit added before it.
+  if (lines.unchangedFrom <= TextLength()) e.linesAdded = lines_.LaidOutCount() - laidOut;
   e.at = at;
   e.removed = len;
   e.inserted = ins;

@@ -53,6 +53,10 @@ struct BufferEvent {
   // shifted by it); unchangedFrom is past the text's end when none do.
   Pos changedFrom = 0;
   Pos unchangedFrom = 0;
+  // Display lines the edit added (less those it removed) before
+  // unchangedFrom, when that is within the text: how far the unchanged
+  // lines after it moved down, laid out or not.
+  LineNo linesAdded = 0;
   ScrollRequest scroll = ScrollRequest::None;
   CaretIntent intent;          // as SetSelection was given it; default for every other change
 };
@@ -70,7 +74,9 @@ class EditBuffer {
   // Queries.
   // The whole text in one piece: for work over all of it (saving,
   // searching), since it gathers the bytes on both sides of the last edit.
-  // Valid until the next edit or the next call of Text() or Content().Window().
+  // Valid until the next edit, the next call of Text() or Content().Window()
+  // or of MoveGapTowardEdit(), which a view runs in idle time: never keep it
+  // over a return to the event loop.
   std::string_view Text() const { return text_.View(); }
   // The bytes for reading around a position, which gathers nothing: what
   // painting, caret moves and typing read.
@@ -128,6 +134,19 @@ class EditBuffer {
   // How much is laid out at once past what is asked (see LineMap): tests
   // and benchmarks make it small to reach the lazy layout with short texts.
   void SetLayoutStretch(Pos bytes) { lines_.SetEagerBytes(bytes); }
+
+  // The text's gap, where an edit moves no bytes, follows the edits; after
+  // a load (the gap at the end) or a jump of the caret it can stand far
+  // from where the next key goes, and that key would move every byte in
+  // between. A view moves it there in idle time, a slice at a time: true
+  // while the next edit would move more than a slice's worth, and one step
+  // of at most `bytes` toward it. Neither changes the text or any answer,
+  // and no listener is told.
+  bool GapFarFromEdit(Pos bytes) const {
+    const Pos gap = text_.GapPosition(), at = SelectionStart();
+    return gap > at + bytes || at > gap + bytes;
+  }
+  bool MoveGapTowardEdit(Pos bytes) { return text_.MoveGapToward(SelectionStart(), bytes); }
 
   // Selection and caret.
   void SetCaret(Pos p);

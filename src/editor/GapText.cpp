@@ -34,6 +34,13 @@ void GapText::MoveGap(Pos to) const {
   gap_ = to;
 }
 
+bool GapText::MoveGapToward(Pos to, Pos bytes) const {
+  to = std::clamp<Pos>(to, 0, size_);
+  bytes = std::max<Pos>(bytes, 1);
+  MoveGap(to < gap_ ? std::max(to, gap_ - bytes) : std::min(to, gap_ + bytes));
+  return gap_ != to;
+}
+
 std::string_view GapText::View() const {
   MoveGap(size_);
   return {bytes_.data(), static_cast<std::size_t>(size_)};

@@ -58,6 +58,12 @@ class GapText {
   // edit removed never allocates: the room the text had before the edit is
   // still there.
   void Replace(Pos at, Pos length, std::string_view text);
+  // Where the gap stands: an edit there moves no byte.
+  Pos GapPosition() const { return gap_; }
+  // Moves the gap toward `to` (clipped to the text) by at most `bytes`, so
+  // that an edit there later moves little; changes no byte of the text and
+  // allocates nothing. True while the gap has not got there.
+  bool MoveGapToward(Pos to, Pos bytes) const;
   void Assign(std::string_view text);
   // Assign without a copy: `text`'s own storage becomes the buffer, grown by
   // the gap, in place when it was reserved with StorageFor(text.size()), so

@@ -1,10 +1,12 @@
 // StatusLine: builds the status line's areas, lays them out and applies each tick.
 #include "statusline/StatusLine.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 #include "statusline/ResourceGauge.h"
 #include "statusline/StatusLineAccessible.h"
@@ -23,6 +25,9 @@ QLabel* MakeArea(const QString& name, Qt::Alignment align, QWidget* parent) {
   area->setWordWrap(false);
   return area;
 }
+
+// Posted behind the paint request of the edit that changed an area.
+const QEvent::Type kPaintAreasNow = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 QColor GaugeColour(GaugeLevel level) {
   return level == GaugeLevel::Red      ? QColor(255, 0, 0)
@@ -110,12 +115,34 @@ QString StatusLine::Caption() const { return fileNamePanel_->text(); }
 void StatusLine::SetPositionText(const QString& text) {
   if (positionPanel_->text() == text) return;
   // Digits are alike in width: only a text longer than any before can need more room.
+  PaintAfterTheEdit(positionPanel_);
   if (text.size() > longestPosition_) {
     longestPosition_ = text.size();
     ShowInArea(positionPanel_, positionWidth_, text);
   } else {
     positionPanel_->setText(text);
   }
+}
+
+// The edit's lines are the change the user waits for; a paint request for
+// them is already queued when the listeners that set these areas run. An
+// area's updates are held until an event posted now, which comes after
+// that request, so the edit is painted and shown without waiting for the
+// area, which is painted in the next paint, a fraction of a millisecond
+// later. The text itself is set at once.
+void StatusLine::PaintAfterTheEdit(QLabel* area) {
+  if (!isVisible()) return;
+  if (std::find(paintLater_.begin(), paintLater_.end(), area) != paintLater_.end()) return;
+  if (paintLater_.empty()) QCoreApplication::postEvent(this, new QEvent(kPaintAreasNow), Qt::LowEventPriority);
+  paintLater_.push_back(area);
+  area->setUpdatesEnabled(false);
+}
+
+bool StatusLine::event(QEvent* e) {
+  if (e->type() != kPaintAreasNow) return QFrame::event(e);
+  for (QLabel* area : paintLater_) area->setUpdatesEnabled(true);  // which repaints it
+  paintLater_.clear();
+  return true;
 }
 
 QString StatusLine::PositionText() const { return positionPanel_->text(); }
@@ -126,7 +153,9 @@ void StatusLine::SetLineEndsText(const QString& text) { ShowInArea(lineEndsPanel
 
 void StatusLine::SetModified(bool modified) {
   const QString text = modified ? QStringLiteral("Modified") : QString();
-  if (modifiedPanel_->text() != text) modifiedPanel_->setText(text);
+  if (modifiedPanel_->text() == text) return;
+  PaintAfterTheEdit(modifiedPanel_);
+  modifiedPanel_->setText(text);
 }
 
 void StatusLine::ShowInArea(QLabel* area, int& width, const QString& text) {

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "statusline/StatusTick.h"
@@ -60,6 +61,7 @@ class StatusLine : public QFrame {
   void Tick();
 
  protected:
+  bool event(QEvent* e) override;
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
@@ -72,6 +74,10 @@ class StatusLine : public QFrame {
   void ShowInArea(QLabel* area, int& width, const QString& text);
   void ShowGaugeLevel(GaugeLevel level);
   int TextWidthOf(const QString& text) const;
+  // The areas a key changes hold their new text at once (for whoever reads
+  // it) but paint it just after the key's own change reached the screen,
+  // not before it in the same paint; see event().
+  void PaintAfterTheEdit(QLabel* area);
 
   Platform& platform_;
   StatusFlags flags_;
@@ -99,6 +105,7 @@ class StatusLine : public QFrame {
   int lineEndsWidth_ = 0;
   int modifiedWidth_ = 0;
   qsizetype longestPosition_ = 0;  // characters of the longest position text measured
+  std::vector<QLabel*> paintLater_;  // areas whose painting waits for the paint of an edit
   GaugeLevel gaugeLevel_ = GaugeLevel::Lime;
 };
 

@@ -149,7 +149,10 @@ void MemoView::SetColouring(std::shared_ptr<TextColouring> colouring) {
   colouring_ = std::move(colouring);
   if (colouring_)
     colouring_->onChanged = [this](Pos from, Pos to) {
-      UpdateLines(buffer_.LineFromPosition(from), buffer_.LineFromPosition(to));
+      // The bytes before `from` keep their colours, and on its line their place.
+      const LineNo first = buffer_.LineFromPosition(from);
+      UpdateLineFrom(first, XOfPosition(first, from));
+      UpdateLines(first + 1, buffer_.LineFromPosition(to));
     };
   viewport()->update();
 }
@@ -435,6 +438,20 @@ void MemoView::LayOutWhileIdle() {
   UpdateScrollBars();
 }
 
+namespace {
+// A gap this near the caret costs the next key a few microseconds to move.
+constexpr Pos kGapNear = Pos{64} * 1024;  // bytes
+}  // namespace
+
+void MemoView::StartMovingGapIfFar() {
+  if (!idleGap_.isActive() && buffer_.GapFarFromEdit(kGapNear)) idleGap_.start(0, this);
+}
+
+void MemoView::MoveGapWhileIdle() {
+  constexpr Pos kSlice = Pos{256} * 1024;  // bytes, a few tens of microseconds
+  if (!buffer_.MoveGapTowardEdit(kSlice)) idleGap_.stop();
+}
+
 void MemoView::timerEvent(QTimerEvent* e) {
   if (e->timerId() == blink_.timerId()) {
     RunCommand(platform_, [this] {
@@ -445,6 +462,8 @@ void MemoView::timerEvent(QTimerEvent* e) {
     RunCommand(platform_, [this] { DragTo(lastMouse_); });
   } else if (e->timerId() == idleLayout_.timerId()) {
     RunCommand(platform_, [this] { LayOutWhileIdle(); });
+  } else if (e->timerId() == idleGap_.timerId()) {
+    MoveGapWhileIdle();  // allocates nothing and cannot throw
   } else {
     QAbstractScrollArea::timerEvent(e);
   }

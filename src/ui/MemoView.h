@@ -88,6 +88,8 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   void focusOutEvent(QFocusEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
   void LayOutWhileIdle();
+  void MoveGapWhileIdle();
+  void StartMovingGapIfFar();
   void scrollContentsBy(int dx, int dy) override;
 
  private:
@@ -168,6 +170,7 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   void OnBufferEvent(const BufferEvent& e);
   void RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAtWrapEnd);
   void UpdateLines(LineNo first, LineNo last);  // display lines, clipped to the view
+  void UpdateLineFrom(LineNo line, double x);    // display line `line` from x (pixels) on
   void ApplyMetrics(bool force);
   void RebuildWidths();
   void UpdateWidths(const BufferEvent& e);
@@ -194,7 +197,8 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   // The plain glyphs in their colours, one run per colour.
   void DrawColouredGlyphs(QPainter& p);
   void DrawFrames(QPainter& p, LineNo from, LineNo to);
-  void PaintLine(class QPainter& p, LineNo line, double y, const QColor& highlight,
+  // `across`: the viewport x range (pixels) to paint.
+  void PaintLine(class QPainter& p, LineNo line, double y, std::pair<double, double> across, const QColor& highlight,
                  const QColor& highlightText, GlyphRuns& runs) const;
 
   EditBuffer& buffer_;
@@ -232,6 +236,9 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
   // Lays out the rest of a long wrapped text a slice at a time while the
   // event loop has nothing else to do.
   QBasicTimer idleLayout_;
+  // Moves the text's gap to the caret a slice at a time while idle, when a
+  // load or a jump left it far away, so the next key moves few bytes.
+  QBasicTimer idleGap_;
   bool dragging_ = false;
   bool wordDrag_ = false;                     // a double-click drag extends by words
   std::pair<Pos, Pos> dragWord_;              // byte range of the double-clicked word
@@ -250,7 +257,6 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
 
   // What the viewport showed after the last buffer event, so an edit can
   // repaint only what it changed.
-  LineNo shownLines_ = 0;                     // display lines; -1 when not all laid out
   Pos shownCaret_ = 0;                        // byte index
   Pos shownAnchor_ = 0;                       // byte index
   bool shownSelection_ = true;                // a highlight may be anywhere: repaint all

@@ -123,8 +123,24 @@ void MemoView::paintEvent(QPaintEvent* e) {
   const QColor highlightText = selection.text;
   runs_.Clear();
   runs_.recordBytes = colouring_ != nullptr;
-  for (LineNo line = from; line < to; ++line)
-    PaintLine(p, line, static_cast<double>(line - first) * lineHeight_, highlight, highlightText, runs_);
+  // Only the glyphs that reach into the area across: a caret's blink or a
+  // key typed late in a long line paints a few glyphs, not the line. The
+  // margin takes in a glyph whose ink runs past its advance.
+  // A region of several pieces (an edit's line from the edit on, the lines
+  // below it whole) is taken line by line.
+  const double margin = lineHeight_;
+  const QRegion& region = e->region();
+  const bool pieces = region.rectCount() > 1;
+  for (LineNo line = from; line < to; ++line) {
+    const double y = static_cast<double>(line - first) * lineHeight_;
+    QRect band = area;
+    if (pieces)
+      band = (region & QRect(area.left(), static_cast<int>(std::floor(y)), area.width(),
+                             static_cast<int>(std::ceil(lineHeight_)) + 1))
+                 .boundingRect();
+    if (band.isEmpty()) continue;
+    PaintLine(p, line, y, {band.left() - margin, band.right() + 1 + margin}, highlight, highlightText, runs_);
+  }
   const QColor colours[2] = {textColour_, highlightText};
   for (int s = 0; s < 2; ++s) {
     if (runs_.glyphs[s].isEmpty()) continue;
@@ -157,16 +173,17 @@ void MemoView::paintEvent(QPaintEvent* e) {
 }
 
 // Each byte goes at the x the advance table gives it, starting with the
-// first byte that reaches into the viewport and stopping at its right edge.
-void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highlight,
-                         const QColor& highlightText, GlyphRuns& runs) const {
+// first byte that reaches into the painted range and stopping at its end.
+void MemoView::PaintLine(QPainter& p, LineNo line, double y, std::pair<double, double> across,
+                         const QColor& highlight, const QColor& highlightText, GlyphRuns& runs) const {
   const GapText& t = buffer_.Content();
   const Pos start = buffer_.LineOffset(line).value_or(0);
   const Pos end = buffer_.LineEnd(line);
   const Pos selStart = buffer_.SelectionStart();
   const Pos selEnd = buffer_.SelectionEnd();
-  const double left = HScroll() - kLeftMargin;  // line x at the viewport's left edge
-  const double right = left + viewport()->width();
+  const double viewLeft = HScroll() - kLeftMargin;  // line x at the viewport's left edge
+  const double left = viewLeft + std::max(0.0, across.first);
+  const double right = viewLeft + std::min<double>(viewport()->width(), across.second);
   const double baseline = y + baseline_;
 
   const bool utf8 = Utf8();
@@ -202,7 +219,7 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
       glyph = wide.glyph;
     }
     const bool sel = i >= selStart && i < selEnd;
-    const double vx = x - left;
+    const double vx = x - viewLeft;
     if (sel) {
       if (selLeft < 0) selLeft = vx;
       selRight = vx + a;
@@ -230,8 +247,8 @@ void MemoView::PaintLine(QPainter& p, LineNo line, double y, const QColor& highl
   const bool breakSelected = i == end && selStart <= end && selEnd > end &&
                              t.CrLfAt(end);
   if (breakSelected) {
-    if (selLeft < 0) selLeft = x - left;
-    selRight = x - left + breakWidth_;
+    if (selLeft < 0) selLeft = x - viewLeft;
+    selRight = x - viewLeft + breakWidth_;
   }
   if (selLeft >= 0) p.fillRect(QRectF(selLeft, y, selRight - selLeft, lineHeight_), highlight);
 

@@ -109,8 +109,8 @@ void MemoView::OnBufferEvent(const BufferEvent& e) {
   }
   RestartBlink();
   RepaintEdit(e, FirstVisibleLine() == topBefore && HScroll() == sidewaysBefore, caretWasAtWrapEnd);
-  shownLines_ = buffer_.LayoutComplete() ? buffer_.DisplayLineCount() : -1;
   if (!buffer_.LayoutComplete() && !idleLayout_.isActive()) idleLayout_.start(0, this);
+  StartMovingGapIfFar();
   shownCaret_ = buffer_.Caret();
   shownAnchor_ = buffer_.Anchor();
   shownSelection_ = buffer_.SelectionLength() > 0;
@@ -153,14 +153,16 @@ void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAt
   const LineNo caretLine = buffer_.LineFromPosition(oldCaret);
   LineNo first = std::min(buffer_.LineFromPosition(e.changedFrom), caretLine - (caretWasAtWrapEnd ? 1 : 0));
   LineNo last = 0;
-  // Lines not all laid out, now or before: everything below may have moved.
-  const bool counted = shownLines_ >= 0 && buffer_.LayoutComplete();
-  if (!counted || buffer_.DisplayLineCount() != shownLines_) {
+  // The first unchanged line starts at unchangedFrom, moved down by
+  // linesAdded, whether the text is laid out to its end or not; where the
+  // new layout did not meet the old one, everything below may have moved.
+  const Pos from = e.unchangedFrom;
+  const bool met = from <= buffer_.TextLength();
+  if (!met || e.linesAdded != 0) {
     last = top + VisibleLines();
-    const Pos from = e.unchangedFrom;  // the first unchanged line starts here
-    const LineNo movedTo = counted ? buffer_.LineFromPosition(from) : 0;
-    if (counted && viewStill && from <= buffer_.TextLength() && buffer_.LineOffset(movedTo) == from) {
-      const LineNo by = buffer_.DisplayLineCount() - shownLines_;
+    const LineNo movedTo = met ? buffer_.LineFromPosition(from) : 0;
+    if (met && viewStill && buffer_.LineOffset(movedTo) == from) {
+      const LineNo by = e.linesAdded;
       const LineNo upper = std::min(movedTo, movedTo - by);
       if (upper >= top) {
         const int y = static_cast<int>(static_cast<double>(upper - top) * lineHeight_);
@@ -178,7 +180,27 @@ void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAt
     last = buffer_.LineFromPosition(brk < 0 ? upTo : brk);
     last = std::max(last, caretLine);
   }
+  // On the edit's own line the bytes before it stay where they were when
+  // that line starts where it did (at changedFrom) and the caret was at
+  // the edit: only from the edit's x on does the line change. Typing in a
+  // long wrapped line paints less of a line of glyphs so.
+  const LineNo editLine = buffer_.LineFromPosition(e.at);
+  if (first == editLine && oldCaret == e.at && !caretWasAtWrapEnd && buffer_.LineOffset(editLine) == e.changedFrom &&
+      e.at > e.changedFrom) {
+    UpdateLineFrom(editLine, XOfPosition(editLine, e.at));
+    ++first;
+  }
   UpdateLines(first, last);
+}
+
+void MemoView::UpdateLineFrom(LineNo line, double x) {
+  const LineNo top = FirstVisibleLine();
+  if (line < top || line > top + VisibleLines()) return;
+  // A pixel to the left for the caret and for a glyph's ink past its advance.
+  const int left = std::max(0, static_cast<int>(std::floor(kLeftMargin + x - HScroll())) - 1);
+  const double y0 = static_cast<double>(line - top) * lineHeight_;
+  viewport()->update(QRect(left, static_cast<int>(std::floor(y0)), viewport()->width() - left,
+                           static_cast<int>(std::ceil(y0 + lineHeight_ - std::floor(y0)))));
 }
 
 void MemoView::UpdateLines(LineNo first, LineNo last) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editor/CommandError.h"
 #include "editor/EditBuffer.h"
@@ -344,6 +346,47 @@ TEST(EditBufferWrap, IncrementalLayoutMatchesAFreshOneAfterEveryEdit) {
       EXPECT_TRUE(SameLinesAsFresh(b));
     }
   }
+}
+
+// Where an edit's re-wrap meets the old layout, the lines after the meeting
+// moved down by linesAdded, laid out or not: a view moves their pixels by
+// it instead of painting them again.
+TEST(EditBufferWrap, LinesAddedIsHowFarTheUnchangedLinesMoved) {
+  std::string text;
+  for (int i = 0; text.size() < 4000; ++i) text += (i % 5 ? "word " : "longer words ") + std::string(i % 3, 'y') + " ";
+  struct Edit {
+    Pos anchor, caret;
+    std::string text;
+  } edits[] = {
+      {3, 3, "x"}, {3, 3, "\r\n"}, {40, 40, "\r\n\r\n\r\n"}, {40, 46, ""}, {7, 7, std::string(30, 'z') + " "},
+      {0, 12, ""}, {100, 100, "a b c d e f g h i j k l m n o p q r s t u v w x y z "}, {50, 53, "q"},
+  };
+  bool moved = false;  // an edit met the old layout with lines added or removed
+  for (Pos stretch : {Pos{64}, Pos{1} << 20}) {
+    EditBuffer b(text);
+    b.SetLayoutStretch(stretch);
+    b.SetLineWrap(true);
+    b.SetWrapMetrics(FixedMetrics(150));
+    BufferEvent heard;
+    auto listening = b.AddListener([&](const BufferEvent& e) { heard = e; });
+    for (const Edit& e : edits) {
+      SCOPED_TRACE(testing::Message() << "stretch " << stretch << ", edit at " << e.anchor);
+      const std::vector<Pos> before = LineMap(b.Content(), true, b.Metrics()).DisplayStarts();
+      b.SetSelection(e.anchor, e.caret);
+      b.ReplaceSelection(e.text);
+      ASSERT_TRUE(heard.textChanged);
+      const std::vector<Pos> after = LineMap(b.Content(), true, b.Metrics()).DisplayStarts();
+      if (heard.unchangedFrom > b.TextLength()) continue;
+      const Pos delta = heard.inserted - heard.removed;
+      const auto now = std::find(after.begin(), after.end(), heard.unchangedFrom);
+      const auto was = std::find(before.begin(), before.end(), heard.unchangedFrom - delta);
+      ASSERT_NE(now, after.end());
+      ASSERT_NE(was, before.end());
+      EXPECT_EQ(heard.linesAdded, (now - after.begin()) - (was - before.begin()));
+      moved |= heard.linesAdded != 0;
+    }
+  }
+  EXPECT_TRUE(moved);
 }
 
 // A whole text that does not fit is refused as loudly as an edit is: the

@@ -2,12 +2,15 @@
 // value and colour, the Caption and the timer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "statusline/StatusLine.h"
@@ -256,6 +259,46 @@ TEST(StatusLine, CaptionPutsOneBlankBeforeTheValue) {
     EXPECT_EQ(b.bar->property("Caption").toString(), c.shown);
   }
   EXPECT_EQ(b.Area("FileNamePanel")->textFormat(), Qt::PlainText);  // a name is never markup
+}
+
+// The areas a key changes are painted just after the key's own change, but
+// hold their new text at once for whoever reads it; once the events are
+// through, the screen shows what a full repaint shows.
+TEST(StatusLine, AreasAKeyChangesHoldTheirTextAtOnceAndShowItRightAfter) {
+  FakePlatform p;
+  Bar b(p);
+  auto shown = [&] {
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return b.bar->screen()->grabWindow(b.bar->winId()).toImage();
+  };
+  (void)shown();
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    const char* area;
+    QString text;
+  } cases[] = {
+      {"a column", [&] { b.bar->SetPositionText(QStringLiteral("Ln 1, Col 2")); }, "PositionPanel", "Ln 1, Col 2"},
+      {"a longer position, which widens its area",
+       [&] { b.bar->SetPositionText(QStringLiteral("Ln 12345, Col 67890")); }, "PositionPanel", "Ln 12345, Col 67890"},
+      {"the flag set", [&] { b.bar->SetModified(true); }, "ModifiedPanel", "Modified"},
+      {"both at once",
+       [&] {
+         b.bar->SetPositionText(QStringLiteral("Ln 3, Col 4"));
+         b.bar->SetModified(false);
+       },
+       "PositionPanel", "Ln 3, Col 4"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_EQ(b.Area(c.area)->text(), c.text) << c.name;
+    EXPECT_EQ(b.bar->PositionText(), b.Area("PositionPanel")->text()) << c.name;
+    const QImage after = shown();
+    b.bar->repaint();
+    EXPECT_TRUE(after == shown()) << c.name;
+  }
+  EXPECT_EQ(b.Area("ModifiedPanel")->text(), QString());
 }
 
 TEST(StatusLine, TimerRefreshesWithinASecondOrSo) {

@@ -272,6 +272,83 @@ TEST_F(MemoViewTest, anEditRepaintsEverythingItChanged) {
   QApplication::setCursorFlashTime(flash);
 }
 
+// A long paragraph is laid out as far as it shows while the rest waits for
+// idle time; a key typed in it must still repaint only the lines its
+// re-wrap changed (the lines after them are as they were, and where), and
+// leave the picture a full repaint shows.
+TEST_F(MemoViewTest, anEditInAParagraphNotAllLaidOutRepaintsOnlyWhatItChanged) {
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  // Words of many lengths, as prose has them: a re-wrap soon meets the old
+  // breaks again.
+  const char* words[] = {"the", "of", "paragraph", "a", "table", "list", "item", "heading", "links", "image"};
+  std::string paragraph;
+  for (unsigned k = 1; paragraph.size() < (std::size_t{3} << 20); ++k)
+    paragraph.append(words[(k * 7919u) % 10007u % 10u]).append(" ");
+  Open(paragraph, true, Arial());
+  auto shown = [&] {
+    QApplication::processEvents();
+    return window_->screen()->grabWindow(window_->winId()).toImage();
+  };
+  const int lh = view_->CaretRect().height();
+  struct Case {
+    const char* name;
+    Pos caret;
+    std::function<void()> edit;
+    int paintsAtMost = 0;  // lines; 0: any number
+  } cases[] = {
+      {"a letter at the start", 0, [&] { QTest::keyClicks(view_, "x"); }, 3},
+      {"letters inside the second line", 80, [&] { QTest::keyClicks(view_, "abc"); }, 4},
+      {"a backspace at the start of a display line", -1, [&] { Keys({Qt::Key_Backspace}); }, 3},
+      {"enter in the first line", 12, [&] { Keys({Qt::Key_Return}); }},
+      {"a break taken out", 12, [&] {
+         Keys({Qt::Key_Return});
+         (void)shown();
+         Keys({Qt::Key_Backspace});
+       }},
+  };
+  for (const auto& c : cases) {
+    buffer_->AssignText(paragraph);
+    buffer_->SetCaret(c.caret >= 0 ? c.caret : *buffer_->LineOffset(2));
+    RepaintAll();
+    (void)shown();
+    ASSERT_FALSE(buffer_->LayoutComplete()) << c.name;
+    PaintedArea painted(view_->viewport());
+    c.edit();
+    const QImage afterEdit = shown();
+    if (c.paintsAtMost) {
+      EXPECT_FALSE(painted.area.isEmpty()) << c.name;
+      EXPECT_LE(painted.area.boundingRect().height(), c.paintsAtMost * lh) << c.name;
+    }
+    RepaintAll();
+    EXPECT_TRUE(afterEdit == shown()) << c.name;
+  }
+  QApplication::setCursorFlashTime(flash);
+}
+
+// A blink repaints a few pixels around the caret and draws only the glyphs
+// that reach into them: both phases must look as a full repaint does,
+// between glyphs of a proportional font, in a word and after a tab.
+TEST_F(MemoViewTest, aBlinkingCaretLeavesThePictureAFullRepaintShows) {
+  const int flash = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(1000);
+  Open("fifty wide glyphs WMW, ijl\tand a tab\r\nsecond line", false, Arial());
+  auto shown = [&] {
+    QApplication::processEvents();
+    return window_->screen()->grabWindow(window_->winId()).toImage();
+  };
+  for (Pos caret : {Pos{19}, Pos{27}, Pos{30}}) {
+    buffer_->SetCaret(caret);
+    for (int phase = 0; phase < 2; ++phase) {
+      QTest::qWait(520);  // past a blink
+      const QImage blinked = shown();
+      RepaintAll();
+      EXPECT_TRUE(blinked == shown()) << "caret at " << caret << ", phase " << phase;
+    }
+  }
+  QApplication::setCursorFlashTime(flash);
+}
+
 // Moving the caret or the selection repaints the lines they were and are on;
 // the picture must be what a repaint of everything shows.
 TEST_F(MemoViewTest, aCaretOrSelectionMoveRepaintsItsLines) {
