@@ -1,7 +1,9 @@
 // QtFloor: the floor of keystroke to screen for a Qt Widgets program on this
 // display: one bare widget (title "QtFloor") that draws one glyph per key
 // press and nothing else, so its time is the toolkit's path alone (event
-// reader thread, key delivery, backing store, flush).
+// reader thread, key delivery, backing store, flush). It takes input
+// methods, as every text-entry widget must (compose and dead keys go through
+// them): the toolkit's path for typed text includes that filter.
 //   tw_qtfloor
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,7 +14,14 @@
 namespace {
 
 class GlyphPerKey : public QWidget {
+ public:
+  GlyphPerKey() { setAttribute(Qt::WA_InputMethodEnabled); }
+
  protected:
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+    if (query == Qt::ImEnabled) return true;
+    return QWidget::inputMethodQuery(query);
+  }
   void keyPressEvent(QKeyEvent* event) override {
     if (event->text().isEmpty()) return;
     // The same places as the Xlib floor's: 60 columns of 8 pixels, 20 rows.
