@@ -23,25 +23,8 @@ start_display
 export XDG_RUNTIME_DIR="$WORK/runtime" NO_AT_BRIDGE=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The 16 MiB page of bench/latency.sh: a 32 000-byte page of headings,
-# paragraphs, lists and a table, its body repeated to 16 MiB less 4 KiB.
-python3 - "$WORK" <<'PY'
-import random, sys
-random.seed(23)
-words = "the of and page table list item heading link image form input value colour width border".split()
-def sentence(n): return " ".join(random.choice(words) for _ in range(n)).capitalize() + "."
-out = ["<html>", "<head><title>Page</title></head>", "<body>"]
-while sum(len(l) + 2 for l in out) < 32000 - 200:
-    out += [f"<h2>{sentence(4)}</h2>", f"<p>{sentence(40)}</p>", "<ul>",
-            *[f"<li>{sentence(6)}</li>" for _ in range(3)], "</ul>",
-            "<table border=1><tr><td>" + sentence(3) + "</td><td>" + sentence(3) + "</td></tr></table>"]
-out += ["</body>", "</html>"]
-page = ("\r\n".join(out) + "\r\n").encode("ascii")[:32000]
-body = ("\r\n".join(out[3:-2]) + "\r\n").encode("ascii")
-text = bytearray(page)
-while len(text) + len(body) < (16 << 20) - 4096: text += body
-open(f"{sys.argv[1]}/page16m.htm", "wb").write(bytes(text))
-PY
+# The 16 MiB page of bench/latency.sh (bench/pages.py).
+python3 bench/pages.py "$WORK" page16m.htm
 
 # Each run with a fresh home, so none restores what another left.
 launch() {  # PROGRAM [FILE]

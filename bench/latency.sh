@@ -56,33 +56,9 @@ start_display
 export XDG_RUNTIME_DIR="$WORK/runtime" NO_AT_BRIDGE=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The pages. 32 000 bytes (under the load limit) of headings, paragraphs
-# long enough to wrap, lists and a table; that page repeated to 16 MiB
-# (less room for the typed keys); words on one line of 1 MiB and of 4 MiB.
-python3 - "$WORK" <<'PY'
-import random, sys
-random.seed(23)
-words = "the of and page table list item heading link image form input value colour width border".split()
-def sentence(n): return " ".join(random.choice(words) for _ in range(n)).capitalize() + "."
-out = ["<html>", "<head><title>Page</title></head>", "<body>"]
-while sum(len(l) + 2 for l in out) < 32000 - 200:
-    out += [f"<h2>{sentence(4)}</h2>", f"<p>{sentence(40)}</p>", "<ul>",
-            *[f"<li>{sentence(6)}</li>" for _ in range(3)], "</ul>",
-            "<table border=1><tr><td>" + sentence(3) + "</td><td>" + sentence(3) + "</td></tr></table>"]
-out += ["</body>", "</html>"]
-page = ("\r\n".join(out) + "\r\n").encode("ascii")[:32000]
-work = sys.argv[1]
-open(f"{work}/page32k.htm", "wb").write(page)
-body = ("\r\n".join(out[3:-2]) + "\r\n").encode("ascii")
-big = (16 << 20) - 4096
-text = bytearray(page)
-while len(text) + len(body) < big: text += body
-open(f"{work}/page16m.htm", "wb").write(bytes(text))
-for name, size in (("line1m", 1 << 20), ("line4m", 4 << 20)):
-    line = bytearray()
-    while len(line) < size: line += (sentence(12) + " ").encode("ascii")
-    open(f"{work}/{name}.htm", "wb").write(bytes(line[:size]))
-PY
+# The pages (bench/pages.py): 32 KB of HTML, that page repeated to 16 MiB,
+# and words on one line of 1 MiB and of 4 MiB.
+python3 bench/pages.py "$WORK"
 
 # Each program with a home of its own, so none restores a session or
 # shows a first-run page; the caret starts where each puts it on opening.
