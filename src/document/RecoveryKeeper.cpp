@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -29,18 +28,6 @@ Pos CopyCapacityFor(Pos length) { return length + RecoveryKeeper::kCopyPiece + l
 template <typename T>
 bool InFlight(const std::future<T>& f) {
   return f.valid() && f.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
-
-// Bytes [from, to) of the text to `out`, from both sides of the gap without
-// moving it.
-void CopyText(const GapText& text, Pos from, Pos to, char* out) {
-  while (from < to) {
-    const std::string_view run = text.RunAt(from);
-    const auto n = std::min(static_cast<Pos>(run.size()), to - from);
-    std::memcpy(out, run.data(), static_cast<std::size_t>(n));
-    out += n;
-    from += n;
-  }
 }
 
 // The whole text as it lies, before and after the gap.
@@ -166,7 +153,7 @@ void RecoveryKeeper::CopyPiece() {
     if (left <= kCopyPiece) {
       std::string middle;
       if (left <= room) {
-        CopyText(text, headLength_, tailFrom, copy_.bytes.get() + headLength_);
+        text.CopyTo(copy_.bytes.get() + headLength_, headLength_, tailFrom);
         headLength_ = tailFrom;
       } else {
         middle = text.Copy(headLength_, tailFrom);
@@ -185,12 +172,12 @@ void RecoveryKeeper::CopyPiece() {
     const Pos aim = std::clamp(editor_.Caret(), headLength_, tailFrom);
     if (aim - headLength_ >= tailFrom - aim) {
       const Pos to = std::min(aim, headLength_ + kCopyPiece);
-      CopyText(text, headLength_, to, copy_.bytes.get() + headLength_);
+      text.CopyTo(copy_.bytes.get() + headLength_, headLength_, to);
       headLength_ = to;
     } else {
       const Pos from = std::max(aim, tailFrom - kCopyPiece);
       tailLength_ += tailFrom - from;
-      CopyText(text, from, tailFrom, copy_.bytes.get() + copy_.capacity - tailLength_);
+      text.CopyTo(copy_.bytes.get() + copy_.capacity - tailLength_, from, tailFrom);
     }
     copyTimer_.start();
   } catch (...) {

@@ -41,6 +41,8 @@ class GapText {
   // without moving it, so a copy costs the bytes copied and nothing else.
   std::string Copy(Pos from, Pos to) const;
   void AppendTo(std::string& out, Pos from, Pos to) const;
+  // Bytes [from, to), within the text, to `out`, without moving the gap.
+  void CopyTo(char* out, Pos from, Pos to) const;
   bool CrLfAt(Pos i) const { return i >= 0 && i + 1 < size_ && (*this)[i] == '\r' && (*this)[i + 1] == '\n'; }
   // The first c in [from, to), or -1.
   Pos Find(char c, Pos from, Pos to) const;
@@ -81,8 +83,6 @@ class GapText {
  private:
   Pos GapLength() const { return static_cast<Pos>(bytes_.size()) - size_; }
   void MoveGap(Pos to) const;
-  // Bytes [from, to), within the text, to `out`, without moving the gap.
-  void CopyTo(char* out, Pos from, Pos to) const;
   // Bytes around pos copied out, with where pos falls in them.
   struct Around {
     char bytes[32];

@@ -169,7 +169,8 @@ class MemoView : public QAbstractScrollArea, private LineGeometry {
 
   void OnBufferEvent(const BufferEvent& e);
   void RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAtWrapEnd);
-  void UpdateLines(LineNo first, LineNo last);  // display lines, clipped to the view
+  // Display lines, clipped to the view, from `left` (viewport pixels) across.
+  void UpdateLines(LineNo first, LineNo last, int left = 0);
   void UpdateLineFrom(LineNo line, double x);    // display line `line` from x (pixels) on
   void ApplyMetrics(bool force);
   void RebuildWidths();

@@ -194,23 +194,18 @@ void MemoView::RepaintEdit(const BufferEvent& e, bool viewStill, bool caretWasAt
 }
 
 void MemoView::UpdateLineFrom(LineNo line, double x) {
-  const LineNo top = FirstVisibleLine();
-  if (line < top || line > top + VisibleLines()) return;
   // A pixel to the left for the caret and for a glyph's ink past its advance.
-  const int left = std::max(0, static_cast<int>(std::floor(kLeftMargin + x - HScroll())) - 1);
-  const double y0 = static_cast<double>(line - top) * lineHeight_;
-  viewport()->update(QRect(left, static_cast<int>(std::floor(y0)), viewport()->width() - left,
-                           static_cast<int>(std::ceil(y0 + lineHeight_ - std::floor(y0)))));
+  UpdateLines(line, line, std::max(0, static_cast<int>(std::floor(kLeftMargin + x - HScroll())) - 1));
 }
 
-void MemoView::UpdateLines(LineNo first, LineNo last) {
+void MemoView::UpdateLines(LineNo first, LineNo last, int left) {
   const LineNo top = FirstVisibleLine();
   first = std::max(first, top);
   last = std::min(last, top + VisibleLines());
   if (last < first) return;
   const double y0 = static_cast<double>(first - top) * lineHeight_;
   const double y1 = static_cast<double>(last + 1 - top) * lineHeight_;
-  viewport()->update(QRect(0, static_cast<int>(std::floor(y0)), viewport()->width(),
+  viewport()->update(QRect(left, static_cast<int>(std::floor(y0)), viewport()->width() - left,
                            static_cast<int>(std::ceil(y1 - std::floor(y0)))));
 }
 
